@@ -1,0 +1,77 @@
+#include "WexlorManager.h"
+
+#include "BaseRuntime.h"
+
+namespace {
+void report(int line) { BASERT_AbnormalOutput("ASSERT", "WexlorManager", line); }
+}  // namespace
+
+CWexlorManager g_wexlorManager;
+
+CWexlorManager::CWexlorManager() : m_pack(nullptr) {}
+
+CWexlorManager::~CWexlorManager() {
+    if (!m_newNodes.empty()) report(kLineUnloadWithNewNodes);
+    if (m_pack != nullptr) {
+        report(kLineUnloadWithPackage);
+        delete m_pack;
+        m_pack = nullptr;
+    }
+}
+
+bool CWexlorManager::Initial(CWexlorInfoHelp* host) { return m_property.Initial(host); }
+
+void CWexlorManager::Quit() { m_property.Quit(); }
+
+bool CWexlorManager::Begin() {
+    if (m_pack != nullptr) report(kLineBeginWithPackage);
+    if (!m_newNodes.empty()) report(kLineBeginWithNewNodes);
+    delete m_pack;  // a replaced package is freed
+    m_pack = new CWexlor;
+    return true;
+}
+
+bool CWexlorManager::GetConfigData(CWexlor& out) {
+    if (m_pack == nullptr) return false;
+    out = *m_pack;
+    return true;
+}
+
+const char* CWexlorManager::GetConfigData(int& length) {
+    length = 0;
+    if (m_pack == nullptr) return nullptr;
+    u8* buffer = nullptr;
+    length = m_pack->GetConfigData(buffer);
+    return reinterpret_cast<const char*>(buffer);
+}
+
+bool CWexlorManager::End(const char* buffer) {
+    ClearNewNodes();
+    delete[] buffer;
+    if (m_pack != nullptr) {
+        delete m_pack;
+        m_pack = nullptr;
+    }
+    return true;
+}
+
+CWexlor* CWexlorManager::CheckPack(int reportLine) const {
+    if (m_pack == nullptr && reportLine != 0) report(reportLine);
+    return m_pack;
+}
+
+bool CWexlorManager::AddNewNode(const _GUID& guid) {
+    if (m_pack == nullptr || guid == GUID_NULL) return false;
+    if (!m_newNodes.insert(guid).second) report(kLineNodeRecordedTwice);
+    return true;
+}
+
+bool CWexlorManager::IsNewNode(const _GUID& guid) const {
+    return m_pack != nullptr && m_newNodes.count(guid) != 0;
+}
+
+void CWexlorManager::ClearNewNodes() { m_newNodes.clear(); }
+
+bool CWexlorManager::UnusedHook(void*) { return true; }
+
+void CWexlorManager::SetGB28181XML(const tagXmlConfig& config) { m_gbConfig = config; }

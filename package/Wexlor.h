@@ -1,0 +1,81 @@
+// CWexlor: the configuration package. Items are kept in insertion order
+// (the serialized order) and, again, grouped by item type. The package owns
+// every item buffer handed to AddItem.
+//
+// Serialized form (little-endian): u32 12, u32 item count, u32 3, the item
+// headers in insertion order, then the payloads back to back.
+#ifndef WEXLOR_PACKAGE_H
+#define WEXLOR_PACKAGE_H
+
+#include "ConfigItem.h"
+#include "WexlorTypes.h"
+
+#include <cstddef>
+#include <list>
+#include <map>
+#include <set>
+
+class CWexlorPackIndex;
+
+class WEXLOR_EXPORT CWexlor {
+public:
+    CWexlor();
+    CWexlor(const CWexlor& other);
+    CWexlor& operator=(const CWexlor& other);
+    virtual ~CWexlor();
+    // Exists for the host's vtable; does nothing.
+    virtual i32 UnimplementedHook(void* a, u32 b, void* c, void* d);
+    // delete[] a buffer (when not null) and null the pointer.
+    virtual void ReleaseBuffer(u8*& buffer);
+
+    void Clear();
+    // Appends an item; the package owns its buffer from then on. An item
+    // whose length disagrees with its header, or whose header names another
+    // type, is reported and freed, not added.
+    void AddItem(u32 type, ConfigItem& item);
+
+    // Serializes into a new[] buffer and returns its length. Returns 0 and
+    // leaves `out` untouched for an empty package or one whose serialized
+    // length would pass INT32_MAX.
+    i32 GetConfigData(u8*& out);
+    // total = sum of item lengths (saturated at UINT32_MAX); count = items.
+    i32 GetDataInfo(u32& total, u32& count);
+    // Sum of item lengths without the 12-byte head; -1 past INT32_MAX.
+    i32 GetConfigDataLen();
+    i32 GetItemList(std::list<ConfigItem>& out);
+    void GetItemsByType(u32 type, std::list<ConfigItem>& out);
+    i32 GetItemsByTypes(const std::set<u16>& types, std::list<ConfigItem>& out);
+
+    // Reader side for buffers this library produced: no checks.
+    i32 LoadConfigData(const u8* serialized);
+    // Checked reader side for outside buffers: returns 0, or -1 with the
+    // package unchanged when the item count, a header or the data lengths
+    // do not fit `length`.
+    i32 LoadConfigData(const u8* buffer, size_t length);
+    i32 LoadItems(u32 n, const ConfigItemHeader* headers, const u8* payloads);
+    void LoadItem(const ConfigItemHeader* header, const u8* payload);
+    i32 AddRecord(CWexlor* pack, u32 type, u32 recordSize, const void* record);
+
+    i32 RemoveTypes(const std::set<u16>& types);
+    i32 RemoveGuidItems();
+    i32 RemoveItem(ConfigItem& item);
+    CWexlor* Clone();
+    void SetFlag(u32 flag);
+
+    // The first record, in insertion order, of an item of `type` whose
+    // leading 16 bytes equal `guid`, with that item's op; null when none.
+    // Backed by a per-type index built on first use.
+    u8* FindRecord(u32 type, const _GUID& guid, u16* op);
+
+private:
+    void Append(u32 type, const ConfigItem& item);
+    void DropIndex(u32 type);
+
+    std::list<ConfigItem> m_itemList;
+    std::map<u32, std::list<ConfigItem>*> m_typeMap;
+    u32 m_flag;
+    u64 m_totalLen;  // sum of nLen over m_itemList
+    CWexlorPackIndex* m_index;
+};
+
+#endif

@@ -1,0 +1,3 @@
+#include "AccountStore.h"
+
+const char* ACCOUNTSTORE_Version() { return "stand-in 1.0"; }

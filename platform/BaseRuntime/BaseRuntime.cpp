@@ -1,0 +1,78 @@
+#include "BaseRuntime.h"
+
+#include <cstdio>
+#include <mutex>
+
+namespace {
+
+struct Journal {
+    std::mutex mu;
+    std::vector<BaseRtRecord> records;
+    int level = 0;
+    bool quiet = false;
+};
+
+// Never destroyed: libraries report from their own static destructors.
+Journal& journal() {
+    static Journal* j = new Journal;
+    return *j;
+}
+
+void add(BaseRtRecord rec, const char* echo) {
+    Journal& j = journal();
+    std::lock_guard<std::mutex> lock(j.mu);
+    if (!j.quiet && echo) std::fputs(echo, stderr);
+    j.records.push_back(std::move(rec));
+}
+
+const char* orEmpty(const char* s) { return s ? s : ""; }
+
+}  // namespace
+
+void BASERT_AbnormalOutput(const char* kind, const char* file, int line) {
+    char echo[512];
+    std::snprintf(echo, sizeof(echo), "[%s] %s:%d\n", orEmpty(kind), orEmpty(file), line);
+    add({BaseRtCall::Abnormal, orEmpty(kind), "", orEmpty(file), line, 0}, echo);
+}
+
+void BASERT_NormalOutput(const char* text) {
+    std::string echo = std::string(orEmpty(text)) + "\n";
+    add({BaseRtCall::Normal, "", orEmpty(text), "", 0, 0}, echo.c_str());
+}
+
+int CLogWrapper::GetLevel() {
+    Journal& j = journal();
+    std::lock_guard<std::mutex> lock(j.mu);
+    return j.level;
+}
+
+void CLogWrapper::Log(int level, const char* text, const char* path,
+                      const char* function, int line) {
+    std::string echo = "[log " + std::to_string(level) + "] " + orEmpty(function) + ": " +
+                       orEmpty(text) + "\n";
+    add({BaseRtCall::Log, "", orEmpty(text), orEmpty(path), line, level}, echo.c_str());
+}
+
+std::vector<BaseRtRecord> BASERT_JournalRecords() {
+    Journal& j = journal();
+    std::lock_guard<std::mutex> lock(j.mu);
+    return j.records;
+}
+
+void BASERT_JournalClear() {
+    Journal& j = journal();
+    std::lock_guard<std::mutex> lock(j.mu);
+    j.records.clear();
+}
+
+void BASERT_SetLogLevel(int level) {
+    Journal& j = journal();
+    std::lock_guard<std::mutex> lock(j.mu);
+    j.level = level;
+}
+
+void BASERT_SetQuiet(bool quiet) {
+    Journal& j = journal();
+    std::lock_guard<std::mutex> lock(j.mu);
+    j.quiet = quiet;
+}

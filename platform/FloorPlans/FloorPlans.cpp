@@ -1,0 +1,3 @@
+#include "FloorPlans.h"
+
+const char* FLOORPLANS_Version() { return "stand-in 1.0"; }

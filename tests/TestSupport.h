@@ -1,0 +1,51 @@
+// Small helpers shared by the test suites.
+#ifndef WEXLOR_TEST_SUPPORT_H
+#define WEXLOR_TEST_SUPPORT_H
+
+#include "BaseRuntime.h"
+#include "ConfigItem.h"
+#include "WexlorTypes.h"
+
+#include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace testsupport {
+
+inline u32 ReadU32(const void* p) {
+    u32 v;
+    std::memcpy(&v, p, sizeof(v));
+    return v;
+}
+
+inline ConfigItemHeader ReadHeader(const void* p) {
+    ConfigItemHeader h;
+    std::memcpy(&h, p, sizeof(h));
+    return h;
+}
+
+inline _GUID MakeGuid(u32 d1, u16 d2 = 0, u16 d3 = 0, u8 last = 0) {
+    _GUID g{d1, d2, d3, {0, 0, 0, 0, 0, 0, 0, last}};
+    return g;
+}
+
+// (file, line) of every assertion report in the runtime journal.
+inline std::vector<std::pair<std::string, int>> Reports() {
+    std::vector<std::pair<std::string, int>> out;
+    for (const BaseRtRecord& r : BASERT_JournalRecords())
+        if (r.call == BaseRtCall::Abnormal) out.emplace_back(r.file, r.line);
+    return out;
+}
+
+// A record of `size` bytes whose first 16 bytes are `guid` and whose other
+// bytes are `fill`.
+inline std::vector<u8> RecordBytes(const _GUID& guid, size_t size, u8 fill = 0xAB) {
+    std::vector<u8> bytes(size, fill);
+    std::memcpy(bytes.data(), &guid, sizeof(guid) < size ? sizeof(guid) : size);
+    return bytes;
+}
+
+}  // namespace testsupport
+
+#endif

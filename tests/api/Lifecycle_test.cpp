@@ -1,0 +1,99 @@
+// The package lifecycle as a host sees it, through libWexlor.so only.
+#include "WexlorApi.h"
+
+#include "BaseRuntime.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+using ReportList = std::vector<std::pair<std::string, int>>;
+
+ReportList reports() {
+    ReportList out;
+    for (const BaseRtRecord& r : BASERT_JournalRecords())
+        if (r.call == BaseRtCall::Abnormal) out.emplace_back(r.file, r.line);
+    return out;
+}
+
+class Host : public CWexlorInfoHelp {
+public:
+    u32 GetSystemType() override { return 0x1201; }
+    bool QueryFlag() override { return false; }
+    _GUID GetLocalServerGUID() override { return _GUID{1, 2, 3, {4, 5, 6, 7, 8, 9, 10, 11}}; }
+    bool GetIPChannelFilePath(char* buffer, u32 size) override {
+        std::strncpy(buffer, "/tmp/ipch.xml", size);
+        return true;
+    }
+};
+
+class LifecycleTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        BASERT_SetQuiet(true);
+        BASERT_JournalClear();
+        ASSERT_TRUE(WEXLOR_Initial(&host));
+    }
+    void TearDown() override {
+        WEXLOR_End(nullptr);
+        WEXLOR_Quit();
+    }
+    Host host;
+};
+
+TEST_F(LifecycleTest, EmptyPackageRound) {
+    EXPECT_TRUE(WEXLOR_Begin());
+    int length = 5;
+    EXPECT_EQ(WEXLOR_GetConfigData(length), nullptr);
+    EXPECT_EQ(length, 0);
+    CWexlor copy;
+    EXPECT_TRUE(WEXLOR_GetConfigData(copy));
+    EXPECT_EQ(copy.GetConfigDataLen(), 0);
+    EXPECT_TRUE(WEXLOR_End(nullptr));
+    EXPECT_TRUE(reports().empty());
+}
+
+TEST_F(LifecycleTest, NoPackageOpen) {
+    int length = 5;
+    EXPECT_EQ(WEXLOR_GetConfigData(length), nullptr);
+    EXPECT_EQ(length, 0);
+
+    CWexlor out;
+    ConfigItem item{new u8[32](), 32};
+    reinterpret_cast<ConfigItemHeader*>(item.pBuf)->type = ITEM_TYPE_AREA;
+    out.AddItem(ITEM_TYPE_AREA, item);
+    EXPECT_FALSE(WEXLOR_GetConfigData(out));
+    EXPECT_EQ(out.GetConfigDataLen(), 32);
+    EXPECT_TRUE(WEXLOR_End(nullptr));
+}
+
+TEST_F(LifecycleTest, SecondBeginReportsAndReplaces) {
+    WEXLOR_Begin();
+    WEXLOR_Begin();
+    EXPECT_EQ(reports(), (ReportList{{"WexlorManager", 81}}));
+    int length = 0;
+    EXPECT_EQ(WEXLOR_GetConfigData(length), nullptr);
+}
+
+TEST_F(LifecycleTest, HostRegistration) {
+    WEXLOR_Quit();
+    EXPECT_TRUE(WEXLOR_Initial(nullptr));
+    EXPECT_EQ(reports(), (ReportList{{"ConfigProperty", 22}}));
+    WEXLOR_Quit();
+    EXPECT_TRUE(WEXLOR_Initial(&host));
+}
+
+TEST_F(LifecycleTest, GB28181SettingsCanBeSetAnyTime) {
+    tagXmlConfig config;
+    config.noChannelCodes = true;
+    WEXLOR_SetGB28181XML(config);  // no package open
+    WEXLOR_Begin();
+    WEXLOR_SetGB28181XML(tagXmlConfig());
+    EXPECT_TRUE(WEXLOR_End(nullptr));
+    EXPECT_TRUE(reports().empty());
+}
+
+}  // namespace

@@ -1,0 +1,305 @@
+#include "ConfigMathod.h"
+
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <list>
+#include <vector>
+
+using testsupport::MakeGuid;
+using testsupport::ReadHeader;
+using testsupport::ReadU32;
+using testsupport::Reports;
+
+namespace {
+
+#pragma pack(push, 1)
+struct Rec {
+    _GUID guid;
+    char name[8];
+    u32 mask;
+    u32 value;
+};
+#pragma pack(pop)
+
+class ConfigMathodTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        BASERT_SetQuiet(true);
+        BASERT_JournalClear();
+        NODESTORE_Reset();
+    }
+    void TearDown() override { NODESTORE_Reset(); }
+
+    std::list<ConfigItem> items() {
+        std::list<ConfigItem> out;
+        pack.GetItemList(out);
+        return out;
+    }
+
+    CWexlor pack;
+};
+
+Rec rec(u32 d1, u32 value = 0) {
+    Rec r{};
+    r.guid = MakeGuid(d1);
+    r.value = value;
+    return r;
+}
+
+TEST_F(ConfigMathodTest, AppendWritesOneRecordItem) {
+    Rec r = rec(1, 5);
+    ConfigMathod::Append(&pack, &r, ITEM_TYPE_AREA, ITEM_OP_MODIFY, MakeGuid(9));
+    ASSERT_EQ(items().size(), 1u);
+    const ConfigItem item = items().front();
+    EXPECT_EQ(item.nLen, static_cast<i32>(32 + sizeof(Rec)));
+    ConfigItemHeader h = ReadHeader(item.pBuf);
+    EXPECT_EQ(h.type, 518u);
+    EXPECT_EQ(h.count, 1);
+    EXPECT_EQ(h.op, ITEM_OP_MODIFY);
+    EXPECT_EQ(h.recordSize, sizeof(Rec));
+    EXPECT_EQ(h.dataLen, sizeof(Rec));
+    EXPECT_EQ(h.guid, MakeGuid(9));
+    EXPECT_EQ(std::memcmp(item.pBuf + 32, &r, sizeof(r)), 0);
+}
+
+TEST_F(ConfigMathodTest, AppendListEmptyAndCapped) {
+    std::list<Rec> none;
+    ConfigMathod::AppendList(&pack, &none, ITEM_TYPE_AREA, ITEM_OP_CREATE);
+    EXPECT_TRUE(items().empty());
+
+    std::list<Rec> many;
+    for (u32 i = 0; i < 70000; ++i) many.push_back(rec(i));
+    ConfigMathod::AppendList(&pack, &many, ITEM_TYPE_AREA, ITEM_OP_CREATE);
+    ASSERT_EQ(items().size(), 1u);
+    const ConfigItem item = items().front();
+    ConfigItemHeader h = ReadHeader(item.pBuf);
+    EXPECT_EQ(h.count, 65535);
+    EXPECT_EQ(h.dataLen, 65535u * sizeof(Rec));
+    EXPECT_EQ(ReadU32(item.pBuf + 32 + sizeof(Rec) * 65534), 65534u);
+}
+
+TEST_F(ConfigMathodTest, AppendWithDataNullBlobIsZeros) {
+    Rec r = rec(1);
+    ConfigMathod::AppendWithData(&pack, &r, ITEM_TYPE_VOICE_FILE, ITEM_OP_CREATE, nullptr, 100);
+    const ConfigItem item = items().front();
+    ConfigItemHeader h = ReadHeader(item.pBuf);
+    EXPECT_EQ(h.dataLen, sizeof(Rec) + 100);
+    EXPECT_EQ(h.recordSize, sizeof(Rec));
+    for (int i = 0; i < 100; ++i) EXPECT_EQ(item.pBuf[32 + sizeof(Rec) + i], 0);
+
+    const char blob[] = "abc";
+    ConfigMathod::AppendWithData(&pack, &r, ITEM_TYPE_VOICE_FILE, ITEM_OP_CREATE, blob, 3);
+    EXPECT_EQ(std::memcmp(items().back().pBuf + 32 + sizeof(Rec), "abc", 3), 0);
+}
+
+TEST_F(ConfigMathodTest, FindInPackFirstMatchAndDeleteReport) {
+    Rec a = rec(1, 10), again = rec(1, 20), deleted = rec(2, 30);
+    ConfigMathod::Append(&pack, &a, ITEM_TYPE_AREA, ITEM_OP_CREATE);
+    ConfigMathod::Append(&pack, &again, ITEM_TYPE_AREA, ITEM_OP_CREATE);
+    ConfigMathod::Append(&pack, &deleted, ITEM_TYPE_AREA, ITEM_OP_DELETE);
+
+    Rec* found = ConfigMathod::FindInPack<Rec>(&pack, ITEM_TYPE_AREA, MakeGuid(1));
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->value, 10u);
+    EXPECT_TRUE(Reports().empty());
+    EXPECT_EQ(reinterpret_cast<u8*>(found), items().front().pBuf + 32);  // inside the package
+
+    Rec* inDelete = ConfigMathod::FindInPack<Rec>(&pack, ITEM_TYPE_AREA, MakeGuid(2));
+    ASSERT_NE(inDelete, nullptr);
+    EXPECT_EQ(inDelete->value, 30u);
+    const std::vector<std::pair<std::string, int>> expected = {{"./ConfigMathod", 28}};
+    EXPECT_EQ(Reports(), expected);
+
+    EXPECT_EQ(ConfigMathod::FindInPack<Rec>(&pack, ITEM_TYPE_USER, MakeGuid(1)), nullptr);
+    EXPECT_EQ(ConfigMathod::FindInPack<Rec>(&pack, ITEM_TYPE_AREA, MakeGuid(3)), nullptr);
+}
+
+TEST_F(ConfigMathodTest, FindInPackFollowsLaterChangesToThePackage) {
+    std::list<Rec> list{rec(1, 1), rec(2, 2)};
+    ConfigMathod::AppendList(&pack, &list, ITEM_TYPE_AREA, ITEM_OP_CREATE);
+    ASSERT_NE(ConfigMathod::FindInPack<Rec>(&pack, ITEM_TYPE_AREA, MakeGuid(2)), nullptr);
+
+    // Added after the first lookup.
+    Rec later = rec(3, 3);
+    ConfigMathod::Append(&pack, &later, ITEM_TYPE_AREA, ITEM_OP_CREATE);
+    Rec* found = ConfigMathod::FindInPack<Rec>(&pack, ITEM_TYPE_AREA, MakeGuid(3));
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->value, 3u);
+
+    // Removed after a lookup: never a pointer into a freed item.
+    ConfigItem first = items().front();
+    pack.RemoveItem(first);
+    EXPECT_EQ(ConfigMathod::FindInPack<Rec>(&pack, ITEM_TYPE_AREA, MakeGuid(1)), nullptr);
+    EXPECT_NE(ConfigMathod::FindInPack<Rec>(&pack, ITEM_TYPE_AREA, MakeGuid(3)), nullptr);
+
+    // A copy finds its own records.
+    CWexlor copy(pack);
+    Rec* inCopy = ConfigMathod::FindInPack<Rec>(&copy, ITEM_TYPE_AREA, MakeGuid(3));
+    ASSERT_NE(inCopy, nullptr);
+    EXPECT_NE(inCopy, ConfigMathod::FindInPack<Rec>(&pack, ITEM_TYPE_AREA, MakeGuid(3)));
+
+    pack.Clear();
+    EXPECT_EQ(ConfigMathod::FindInPack<Rec>(&pack, ITEM_TYPE_AREA, MakeGuid(3)), nullptr);
+}
+
+TEST_F(ConfigMathodTest, ReadersWalkItemsAndRecords) {
+    std::list<Rec> list{rec(1, 1), rec(2, 2), rec(3, 3)};
+    ConfigMathod::AppendList(&pack, &list, ITEM_TYPE_AREA, ITEM_OP_CREATE);
+    Rec other = rec(4, 4);
+    ConfigMathod::Append(&pack, &other, ITEM_TYPE_USER, ITEM_OP_DELETE);
+
+    PackItemIterator all(&pack);
+    int itemCount = 0;
+    while (all.HasNext()) {
+        all.Next();
+        ++itemCount;
+    }
+    EXPECT_EQ(itemCount, 2);
+
+    PackItemIterator areas(ITEM_TYPE_AREA, &pack);
+    ASSERT_TRUE(areas.HasNext());
+    PackItemReader reader(areas.Next());
+    EXPECT_FALSE(areas.HasNext());
+    EXPECT_EQ(reader.GetType(), 518u);
+    EXPECT_EQ(reader.GetOp(), ITEM_OP_CREATE);
+    u32 sum = 0;
+    while (reader.HasNext()) sum += reader.Next<Rec>()->value;
+    EXPECT_EQ(sum, 6u);
+}
+
+TEST(GuidOrder, ComparesFieldsAsNumbersThenBytes) {
+    struct Case {
+        _GUID a, b;
+        bool less;
+    };
+    _GUID hi2 = MakeGuid(1, 0xFFFF), lo1 = MakeGuid(2, 0);
+    const Case cases[] = {
+        {hi2, lo1, true},
+        {lo1, hi2, false},
+        {MakeGuid(1, 1, 0x0100), MakeGuid(1, 1, 0x00FF), false},
+        {MakeGuid(0, 0, 0, 0x7F), MakeGuid(0, 0, 0, 0x80), true},
+        {MakeGuid(0, 0, 0, 0x80), MakeGuid(0, 0, 0, 0x7F), false},
+        {GUID_NULL, GUID_NULL, false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.a < c.b, c.less);
+    EXPECT_TRUE(GUID_NULL == GUID_NULL);
+    EXPECT_TRUE(MakeGuid(0, 0, 0, 1) != GUID_NULL);
+}
+
+// ---- GetExisting and the builder pattern over the node store ----
+
+NODESTORE_FAMILY_ITERATOR(CTestIterator, nullptr);
+
+bool getExisting(const _GUID& guid, Rec* out) {
+    return ConfigMathod::GetExisting<CTestIterator>(guid, out, {"TestMathod", 7});
+}
+
+const ConfigMathod::Family<Rec> kFamily{ITEM_TYPE_AREA, offsetof(Rec, mask), &getExisting};
+
+void seed(const _GUID& guid, const std::vector<u8>& record) {
+    NodeSeed s;
+    s.guid = guid;
+    s.nodeType = 131;
+    s.itemType = ITEM_TYPE_AREA;
+    s.record = record;
+    NODESTORE_AddNode(s);
+}
+
+TEST_F(ConfigMathodTest, GetExistingReadsTheStoredRecordOrFails) {
+    Rec stored = rec(1, 42);
+    stored.mask = 0xFFFFFFFF;
+    NODESTORE_AddNode(MakeNodeSeed(stored.guid, 131, "a", ITEM_TYPE_AREA, stored));
+    seed(MakeGuid(2), {});                                              // no record
+    seed(MakeGuid(3), testsupport::RecordBytes(MakeGuid(3), sizeof(Rec) - 1));  // too small
+
+    Rec out{};
+    EXPECT_TRUE(getExisting(MakeGuid(1), &out));
+    EXPECT_EQ(std::memcmp(&out, &stored, sizeof(out)), 0);
+    EXPECT_TRUE(Reports().empty());
+
+    for (u32 failing : {2u, 3u, 4u}) {
+        BASERT_JournalClear();
+        Rec untouched = rec(77, 77);
+        EXPECT_FALSE(getExisting(MakeGuid(failing), &untouched)) << failing;
+        EXPECT_EQ(untouched.value, 77u) << failing;
+        const std::vector<std::pair<std::string, int>> expected = {{"TestMathod", 7}};
+        EXPECT_EQ(Reports(), expected) << failing;
+    }
+}
+
+TEST_F(ConfigMathodTest, BuilderCreateAndSetters) {
+    // Create: GUID at +0, fields filled, op 2.
+    _GUID made = ConfigMathod::Create(&pack, kFamily, MakeGuid(5), [](Rec& r) { r.value = 9; });
+    EXPECT_EQ(made, MakeGuid(5));
+    EXPECT_EQ(ConfigMathod::Create(&pack, kFamily, GUID_NULL, [](Rec&) {}), GUID_NULL);
+    ASSERT_EQ(items().size(), 1u);
+    EXPECT_EQ(ReadHeader(items().front().pBuf).op, ITEM_OP_CREATE);
+
+    // In-package setter edits the create record; no item appended.
+    EXPECT_TRUE(ConfigMathod::SetInPack(&pack, kFamily, MakeGuid(5), [](Rec& r) {
+        r.value = 10;
+        return true;
+    }));
+    EXPECT_EQ(items().size(), 1u);
+    EXPECT_EQ(ReadU32(items().front().pBuf + 32 + offsetof(Rec, value)), 10u);
+    EXPECT_FALSE(ConfigMathod::SetInPack(&pack, kFamily, MakeGuid(6), [](Rec&) { return true; }));
+
+    // Node-tree setter: whole stored record, mask replaced, op 4 each call.
+    Rec stored = rec(1, 42);
+    stored.mask = 0xFFFFFFFF;
+    NODESTORE_AddNode(MakeNodeSeed(stored.guid, 131, "a", ITEM_TYPE_AREA, stored));
+    auto setValue = [](u32 v) {
+        return [v](Rec& r) {
+            r.value = v;
+            return true;
+        };
+    };
+    EXPECT_TRUE(ConfigMathod::SetStored(&pack, kFamily, MakeGuid(1), 0x4, setValue(7)));
+    EXPECT_TRUE(ConfigMathod::SetStored(&pack, kFamily, MakeGuid(1), 0x8, setValue(8)));
+    EXPECT_FALSE(ConfigMathod::SetStored(&pack, kFamily, MakeGuid(1), 0x8,
+                                         [](Rec&) { return false; }));  // refused change
+    EXPECT_FALSE(ConfigMathod::SetStored(&pack, kFamily, MakeGuid(99), 0x8, setValue(1)));
+    ASSERT_EQ(items().size(), 3u);
+    const ConfigItem last = items().back();
+    EXPECT_EQ(ReadHeader(last.pBuf).op, ITEM_OP_MODIFY);
+    Rec written;
+    std::memcpy(&written, last.pBuf + 32, sizeof(written));
+    EXPECT_EQ(written.value, 8u);
+    EXPECT_EQ(written.mask, 0x8u);
+    EXPECT_EQ(written.guid, MakeGuid(1));
+}
+
+TEST_F(ConfigMathodTest, BuilderDeleteCleansUpFirst) {
+    Rec stored = rec(1, 42);
+    NODESTORE_AddNode(MakeNodeSeed(stored.guid, 131, "a", ITEM_TYPE_AREA, stored));
+    auto cleanup = [this](CLocalNode* node) {
+        Rec link = rec(node->GetGUID().Data1, 1);
+        ConfigMathod::Append(&pack, &link, ITEM_TYPE_LINK_CONTAIN, ITEM_OP_DELETE);
+    };
+    EXPECT_TRUE(ConfigMathod::Delete<CTestIterator>(&pack, MakeGuid(1), cleanup));
+    EXPECT_FALSE(ConfigMathod::Delete<CTestIterator>(&pack, MakeGuid(2), cleanup));
+    ASSERT_EQ(items().size(), 2u);
+    EXPECT_EQ(ReadHeader(items().front().pBuf).type, 522u);
+    ConfigItemHeader own = ReadHeader(items().back().pBuf);
+    EXPECT_EQ(own.type, 518u);
+    EXPECT_EQ(own.op, ITEM_OP_DELETE);
+}
+
+TEST(CopyText, BoundedAndNullSafe) {
+    struct Case {
+        const char* text;
+        const char* expected;
+    };
+    const Case cases[] = {{"abc", "abc"}, {"abcdefgh", "abcdefg"}, {"", ""}, {nullptr, ""}};
+    for (const Case& c : cases) {
+        char field[8];
+        std::memset(field, 'x', sizeof(field));
+        ConfigMathod::CopyText(field, c.text);
+        EXPECT_STREQ(field, c.expected);
+        for (size_t i = std::strlen(c.expected); i < sizeof(field); ++i) EXPECT_EQ(field[i], 0);
+    }
+}
+
+}  // namespace
