@@ -1,0 +1,136 @@
+// Package engine costs beside their floors:
+//  Serialize vs MemcpyFloor   one fresh buffer holding every item's bytes
+//  Append    vs AppendFloor   N times new[] + zero + copy of one record
+//  FindInPack per lookup at 1k, 10k and 100k records of one type
+#include "ConfigMathod.h"
+#include "Wexlor.h"
+
+#include <benchmark/benchmark.h>
+
+#include <malloc.h>
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace {
+
+#pragma pack(push, 1)
+struct DeviceSized {
+    _GUID guid;
+    u8 body[8976 - 16];
+};
+#pragma pack(pop)
+WEXLOR_RECORD_SIZE(DeviceSized, ITEM_TYPE_DEVICE);
+
+DeviceSized record(u32 i) {
+    DeviceSized r;
+    std::memset(&r, static_cast<int>(i & 0xFF), sizeof(r));
+    r.guid = _GUID{i, 1, 2, {3, 4, 5, 6, 7, 8, 9, 10}};
+    return r;
+}
+
+void fill(CWexlor& pack, u32 n) {
+    for (u32 i = 0; i < n; ++i) {
+        DeviceSized r = record(i);
+        ConfigMathod::Append(&pack, &r, ITEM_TYPE_DEVICE, ITEM_OP_CREATE);
+    }
+}
+
+void Serialize(benchmark::State& state) {
+    CWexlor pack;
+    fill(pack, static_cast<u32>(state.range(0)));
+    i32 len = 0;
+    for (auto _ : state) {
+        u8* buf = nullptr;
+        len = pack.GetConfigData(buf);
+        benchmark::DoNotOptimize(buf);
+        delete[] buf;
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(len));
+}
+
+void MemcpyFloor(benchmark::State& state) {
+    const size_t n = static_cast<size_t>(state.range(0));
+    const size_t total = 12 + n * (32 + sizeof(DeviceSized));
+    std::unique_ptr<u8[]> source(new u8[total]);
+    std::memset(source.get(), 1, total);
+    for (auto _ : state) {
+        u8* buf = new u8[total];
+        std::memcpy(buf, source.get(), total);
+        benchmark::DoNotOptimize(buf);
+        delete[] buf;
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(total));
+}
+
+void Append(benchmark::State& state) {
+    const u32 n = static_cast<u32>(state.range(0));
+    const DeviceSized r = record(7);
+    for (auto _ : state) {
+        CWexlor pack;
+        for (u32 i = 0; i < n; ++i) ConfigMathod::Append(&pack, &r, ITEM_TYPE_DEVICE, ITEM_OP_CREATE);
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+
+void AppendFloor(benchmark::State& state) {
+    const u32 n = static_cast<u32>(state.range(0));
+    const DeviceSized r = record(7);
+    std::vector<u8*> buffers(n);
+    for (auto _ : state) {
+        for (u32 i = 0; i < n; ++i) {
+            u8* buf = new u8[32 + sizeof(r)]();
+            std::memcpy(buf + 32, &r, sizeof(r));
+            buffers[i] = buf;
+        }
+        benchmark::ClobberMemory();
+        for (u8* buf : buffers) delete[] buf;
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+
+#pragma pack(push, 1)
+struct SmallRecord {
+    _GUID guid;
+    u8 body[340 - 16];
+};
+#pragma pack(pop)
+
+void FindInPack(benchmark::State& state) {
+    const u32 n = static_cast<u32>(state.range(0));
+    CWexlor pack;
+    std::vector<_GUID> guids(n);
+    for (u32 i = 0; i < n; ++i) {
+        SmallRecord r{};
+        r.guid = _GUID{i * 2654435761u, static_cast<u16>(i), 0, {1, 2, 3, 4, 5, 6, 7, 8}};
+        guids[i] = r.guid;
+        ConfigMathod::Append(&pack, &r, ITEM_TYPE_AREA, ITEM_OP_CREATE);
+    }
+    for (auto _ : state) {
+        for (const _GUID& g : guids)
+            benchmark::DoNotOptimize(ConfigMathod::FindInPack<SmallRecord>(&pack, ITEM_TYPE_AREA, g));
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+
+BENCHMARK(Serialize)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(MemcpyFloor)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(Append)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(AppendFloor)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(FindInPack)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Keep freed memory in the heap so that no case pays for the previous
+    // case's pages being handed back to the kernel.
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    mallopt(M_TOP_PAD, 64 << 20);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
