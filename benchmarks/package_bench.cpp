@@ -124,10 +124,11 @@ BENCHMARK(FindInPack)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMill
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Keep freed memory in the heap so that no case pays for the previous
-    // case's pages being handed back to the kernel.
+    // Steady-state heap for every case: freed memory stays in the process and
+    // buffers up to 32 MB come from the heap, so no case pays for pages the
+    // previous iteration handed back to the kernel.
     mallopt(M_TRIM_THRESHOLD, 1 << 30);
-    mallopt(M_TOP_PAD, 64 << 20);
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

@@ -86,10 +86,10 @@ void AppendWithData(CWexlor* pack, const Record* record, ConfigItemType type, u3
 template <class Record>
 Record* FindInPack(CWexlor* pack, ConfigItemType type, const _GUID& guid) {
     if (pack == nullptr) return nullptr;
-    u16 op = 0;
-    u8* record = pack->FindRecord(type, guid, &op);
+    bool inDeleteItem = false;
+    u8* record = pack->FindRecord(type, guid, &inDeleteItem);
     if (record == nullptr) return nullptr;
-    if (op == ITEM_OP_DELETE)
+    if (inDeleteItem)
         BASERT_AbnormalOutput("ASSERT", "./ConfigMathod", kLineFoundInDeleteItem);
     return reinterpret_cast<Record*>(record);
 }

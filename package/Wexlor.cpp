@@ -1,10 +1,10 @@
 #include "Wexlor.h"
 
 #include "BaseRuntime.h"
+#include "PackIndex.h"
 
 #include <climits>
 #include <cstring>
-#include <unordered_map>
 
 namespace {
 
@@ -28,45 +28,11 @@ u32 readU32(const u8* p) {
 
 void writeU32(u8* p, u32 v) { std::memcpy(p, &v, sizeof(v)); }
 
-struct GuidHash {
-    size_t operator()(const _GUID& g) const {
-        u64 a, b;
-        std::memcpy(&a, &g, 8);
-        std::memcpy(&b, reinterpret_cast<const u8*>(&g) + 8, 8);
-        u64 h = a * 0x9E3779B97F4A7C15ULL ^ (b + 0x632BE59BD9B4E019ULL + (a << 6) + (a >> 2));
-        return static_cast<size_t>(h ^ (h >> 29));
-    }
-};
-
 }  // namespace
 
-// Per-type index of the first record holding each GUID. A type's index is
-// built on its first lookup, extended by AddItem and dropped by every removal.
-class CWexlorPackIndex {
-public:
-    struct Hit {
-        u8* item;    // item buffer
-        u32 offset;  // record offset inside it
-    };
-    using TypeIndex = std::unordered_map<_GUID, Hit, GuidHash>;
-
-    std::unordered_map<u32, TypeIndex> types;
-
-    static void AddRecords(TypeIndex& index, const ConfigItem& item) {
-        const ConfigItemHeader* h = headerOf(item);
-        if (h->recordSize < sizeof(_GUID)) return;
-        u64 avail = static_cast<u64>(item.nLen) - kItemHeadSize;
-        for (u32 i = 0; i < h->count; ++i) {
-            u64 off = static_cast<u64>(h->recordSize) * i;
-            if (off + h->recordSize > avail) break;
-            _GUID g;
-            std::memcpy(&g, item.pBuf + kItemHeadSize + off, sizeof(g));
-            index.emplace(g, Hit{item.pBuf, static_cast<u32>(kItemHeadSize + off)});
-        }
-    }
-};
-
-CWexlor::CWexlor() : m_flag(1), m_totalLen(0), m_index(new CWexlorPackIndex) {}
+CWexlor::CWexlor()
+    : m_nodePool(4096), m_itemList(&m_nodePool), m_flag(1), m_totalLen(0),
+      m_index(new CWexlorPackIndex), m_indexBuilt(false) {}
 
 CWexlor::CWexlor(const CWexlor& other) : CWexlor() { *this = other; }
 
@@ -107,20 +73,18 @@ void CWexlor::Clear() {
     }
     m_typeMap.clear();
     m_itemList.clear();
+    m_nodePool.release();
     m_totalLen = 0;
-    m_index->types.clear();
+    DropIndex();
 }
 
 void CWexlor::Append(u32 type, const ConfigItem& item) {
-    std::list<ConfigItem>*& group = m_typeMap[type];
-    if (group == nullptr) group = new std::list<ConfigItem>;
+    ItemList*& group = m_typeMap[type];
+    if (group == nullptr) group = new ItemList(&m_nodePool);
     group->push_back(item);
     m_itemList.push_back(item);
     m_totalLen += static_cast<u64>(item.nLen);
-    if (!m_index->types.empty()) {
-        auto it = m_index->types.find(type);
-        if (it != m_index->types.end()) CWexlorPackIndex::AddRecords(it->second, item);
-    }
+    if (m_indexBuilt) m_index->AddItem(item);
 }
 
 void CWexlor::AddItem(u32 type, ConfigItem& item) {
@@ -171,7 +135,7 @@ i32 CWexlor::GetConfigDataLen() {
 }
 
 i32 CWexlor::GetItemList(std::list<ConfigItem>& out) {
-    out = m_itemList;
+    out.assign(m_itemList.begin(), m_itemList.end());
     return static_cast<i32>(out.size());
 }
 
@@ -243,7 +207,10 @@ i32 CWexlor::AddRecord(CWexlor*, u32 type, u32 recordSize, const void* record) {
     return 1;
 }
 
-void CWexlor::DropIndex(u32 type) { m_index->types.erase(type); }
+void CWexlor::DropIndex() {
+    m_index->Clear();
+    m_indexBuilt = false;
+}
 
 i32 CWexlor::RemoveTypes(const std::set<u16>& types) {
     for (u16 type : types) {
@@ -261,7 +228,7 @@ i32 CWexlor::RemoveTypes(const std::set<u16>& types) {
             delete group->second;
             m_typeMap.erase(group);
         }
-        DropIndex(type);
+        DropIndex();
     }
     return 1;
 }
@@ -269,10 +236,11 @@ i32 CWexlor::RemoveTypes(const std::set<u16>& types) {
 namespace {
 
 // Erases the entry holding `buf` from its type list; drops an emptied list.
-void eraseFromGroup(std::map<u32, std::list<ConfigItem>*>& typeMap, u32 type, const u8* buf) {
+template <class TypeMap>
+void eraseFromGroup(TypeMap& typeMap, u32 type, const u8* buf) {
     auto group = typeMap.find(type);
     if (group == typeMap.end() || group->second == nullptr) return;
-    std::list<ConfigItem>& items = *group->second;
+    auto& items = *group->second;
     for (auto it = items.begin(); it != items.end(); ++it) {
         if (it->pBuf == buf) {
             items.erase(it);
@@ -293,7 +261,7 @@ i32 CWexlor::RemoveGuidItems() {
         if (h->guid != GUID_NULL) {
             const u32 type = h->type;
             eraseFromGroup(m_typeMap, type, it->pBuf);
-            DropIndex(type);
+            DropIndex();
             m_totalLen -= static_cast<u64>(it->nLen);
             delete[] it->pBuf;
             it = m_itemList.erase(it);
@@ -308,7 +276,7 @@ i32 CWexlor::RemoveItem(ConfigItem& item) {
     if (item.pBuf != nullptr) {
         const u32 type = headerOf(item)->type;
         eraseFromGroup(m_typeMap, type, item.pBuf);
-        DropIndex(type);
+        DropIndex();
         for (auto it = m_itemList.begin(); it != m_itemList.end(); ++it) {
             if (it->pBuf == item.pBuf) {
                 m_totalLen -= static_cast<u64>(it->nLen);
@@ -331,26 +299,13 @@ CWexlor* CWexlor::Clone() {
 
 void CWexlor::SetFlag(u32 flag) { m_flag = flag; }
 
-u8* CWexlor::FindRecord(u32 type, const _GUID& guid, u16* op) {
-    auto group = m_typeMap.find(type);
-    if (group == m_typeMap.end() || group->second == nullptr) return nullptr;
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        auto built = m_index->types.find(type);
-        if (built == m_index->types.end()) {
-            built = m_index->types.emplace(type, CWexlorPackIndex::TypeIndex{}).first;
-            built->second.reserve(group->second->size());
-            for (const ConfigItem& item : *group->second)
-                CWexlorPackIndex::AddRecords(built->second, item);
-        }
-        auto hit = built->second.find(guid);
-        if (hit == built->second.end()) return nullptr;
-        u8* record = hit->second.item + hit->second.offset;
-        if (std::memcmp(record, &guid, sizeof(guid)) == 0) {
-            if (op) *op = reinterpret_cast<const ConfigItemHeader*>(hit->second.item)->op;
-            return record;
-        }
-        // A record's GUID was rewritten in place: rebuild this type's index.
-        DropIndex(type);
+u8* CWexlor::FindRecord(u32 type, const _GUID& guid, bool* inDeleteItem) {
+    if (!m_indexBuilt) {
+        for (const ConfigItem& item : m_itemList) m_index->AddItem(item);
+        m_indexBuilt = true;
     }
-    return nullptr;
+    const CWexlorPackIndex::Hit hit = m_index->Find(type, guid);
+    if (hit.item == nullptr) return nullptr;
+    if (inDeleteItem) *inDeleteItem = hit.inDeleteItem;
+    return hit.item + hit.offset;
 }

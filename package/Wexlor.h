@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <list>
 #include <map>
+#include <memory_resource>
 #include <set>
 
 class CWexlorPackIndex;
@@ -63,19 +64,29 @@ public:
     void SetFlag(u32 flag);
 
     // The first record, in insertion order, of an item of `type` whose
-    // leading 16 bytes equal `guid`, with that item's op; null when none.
-    // Backed by a per-type index built on first use.
-    u8* FindRecord(u32 type, const _GUID& guid, u16* op);
+    // leading 16 bytes equal `guid`, and whether that item is a delete item;
+    // null when none.
+    // Backed by an index built on first use, extended by every append and
+    // dropped by every removal. A record's first 16 bytes (its node's GUID)
+    // are never rewritten in place.
+    u8* FindRecord(u32 type, const _GUID& guid, bool* inDeleteItem);
 
 private:
     void Append(u32 type, const ConfigItem& item);
-    void DropIndex(u32 type);
+    void DropIndex();
 
-    std::list<ConfigItem> m_itemList;
-    std::map<u32, std::list<ConfigItem>*> m_typeMap;
+    typedef std::pmr::list<ConfigItem> ItemList;
+
+    // List nodes come from a pool of their own, away from the item buffers,
+    // and are released together by Clear (removed items' nodes stay in the
+    // pool until then).
+    std::pmr::monotonic_buffer_resource m_nodePool;
+    ItemList m_itemList;
+    std::map<u32, ItemList*> m_typeMap;
     u32 m_flag;
     u64 m_totalLen;  // sum of nLen over m_itemList
     CWexlorPackIndex* m_index;
+    bool m_indexBuilt;
 };
 
 #endif
