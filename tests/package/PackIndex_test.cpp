@@ -46,15 +46,15 @@ TEST(PackIndex, FirstRecordWinsAcrossGrowth) {
 TEST(PackIndex, KeysAreTypeAndGuid) {
     CWexlorPackIndex index;
     OwnedItem area(518, ITEM_OP_DELETE, {MakeGuid(1), MakeGuid(2)});
-    OwnedItem far(0x01000206, ITEM_OP_CREATE, {MakeGuid(1)});  // differs above bit 24
+    OwnedItem far(0x01000207, ITEM_OP_CREATE, {MakeGuid(1)});  // differs above bit 24
     index.AddItem(area.item);
     index.AddItem(far.item);
     CWexlorPackIndex::Hit second = index.Find(518, MakeGuid(2));
     EXPECT_EQ(second.item, area.item.pBuf);
     EXPECT_EQ(second.offset, 32u + 20u);
     EXPECT_TRUE(second.inDeleteItem);
-    EXPECT_EQ(index.Find(0x01000206, MakeGuid(1)).item, far.item.pBuf);
-    EXPECT_EQ(index.Find(0x206, MakeGuid(1)).item, nullptr);
+    EXPECT_EQ(index.Find(0x01000207, MakeGuid(1)).item, far.item.pBuf);
+    EXPECT_EQ(index.Find(0x207, MakeGuid(1)).item, nullptr);
     index.Clear();
     EXPECT_EQ(index.Find(518, MakeGuid(1)).item, nullptr);
 }
