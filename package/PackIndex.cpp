@@ -8,14 +8,27 @@ constexpr size_t kFirstCapacity = 64;
 constexpr u32 kDeleteBit = 0x80000000u;
 }  // namespace
 
-size_t CWexlorPackIndex::HashOf(u32 type, const _GUID& guid) {
+u64 CWexlorPackIndex::HashOf(u32 type, const _GUID& guid) {
     u64 a, b;
     std::memcpy(&a, &guid, 8);
     std::memcpy(&b, reinterpret_cast<const u8*>(&guid) + 8, 8);
     u64 h = (a ^ (static_cast<u64>(type) << 32)) * 0x9E3779B97F4A7C15ULL;
     h ^= b + 0x632BE59BD9B4E019ULL + (h << 6) + (h >> 2);
     h *= 0xBF58476D1CE4E5B9ULL;
-    return static_cast<size_t>(h ^ (h >> 31));
+    return h ^ (h >> 31);
+}
+
+size_t CWexlorPackIndex::Probe(u32 type, const _GUID& guid, u64 hash) const {
+    const size_t mask = m_slots.size() - 1;
+    const u64 fingerprint = hash >> 32;
+    for (size_t i = static_cast<size_t>(hash) & mask;; i = (i + 1) & mask) {
+        const u64 slot = m_slots[i];
+        if (slot == 0) return i;
+        if ((slot >> 32) == fingerprint) {
+            const Entry& e = m_entries[static_cast<u32>(slot) - 1];
+            if (e.type == type && e.guid == guid) return i;
+        }
+    }
 }
 
 void CWexlorPackIndex::AddItem(const ConfigItem& item) {
@@ -34,41 +47,35 @@ void CWexlorPackIndex::AddItem(const ConfigItem& item) {
 }
 
 void CWexlorPackIndex::Insert(u32 type, const _GUID& guid, u8* item, u32 offsetDel) {
-    if ((m_size + 1) * 4 > m_slots.size() * 3) Grow();
-    const size_t mask = m_slots.size() - 1;
-    for (size_t i = HashOf(type, guid) & mask;; i = (i + 1) & mask) {
-        Slot& s = m_slots[i];
-        if (s.item == nullptr) {
-            s = Slot{guid, item, type, offsetDel};
-            ++m_size;
-            return;
-        }
-        if (s.type == type && s.guid == guid) return;  // an earlier record wins
-    }
+    if ((m_entries.size() + 1) * 5 > m_slots.size() * 4) Grow();
+    const u64 hash = HashOf(type, guid);
+    const size_t i = Probe(type, guid, hash);
+    if (m_slots[i] != 0) return;  // an earlier record wins
+    m_entries.push_back(Entry{guid, type, offsetDel, item});
+    m_slots[i] = (hash >> 32) << 32 | static_cast<u64>(m_entries.size());
 }
 
 CWexlorPackIndex::Hit CWexlorPackIndex::Find(u32 type, const _GUID& guid) const {
     if (m_slots.empty()) return Hit{nullptr, 0, false};
-    const size_t mask = m_slots.size() - 1;
-    for (size_t i = HashOf(type, guid) & mask;; i = (i + 1) & mask) {
-        const Slot& s = m_slots[i];
-        if (s.item == nullptr) return Hit{nullptr, 0, false};
-        if (s.type == type && s.guid == guid)
-            return Hit{s.item, s.offsetDel & ~kDeleteBit, (s.offsetDel & kDeleteBit) != 0};
-    }
+    const u64 slot = m_slots[Probe(type, guid, HashOf(type, guid))];
+    if (slot == 0) return Hit{nullptr, 0, false};
+    const Entry& e = m_entries[static_cast<u32>(slot) - 1];
+    return Hit{e.item, e.offsetDel & ~kDeleteBit, (e.offsetDel & kDeleteBit) != 0};
 }
 
 void CWexlorPackIndex::Grow() {
-    std::vector<Slot> old;
-    old.swap(m_slots);
-    m_slots.assign(old.empty() ? kFirstCapacity : old.size() * 2, Slot{GUID_NULL, nullptr, 0, 0});
-    m_size = 0;
-    // Keys are unique here, so the order of re-insertion does not matter.
-    for (const Slot& s : old)
-        if (s.item != nullptr) Insert(s.type, s.guid, s.item, s.offsetDel);
+    m_slots.assign(m_slots.empty() ? kFirstCapacity : m_slots.size() * 2, 0);
+    const size_t mask = m_slots.size() - 1;
+    for (size_t n = 0; n < m_entries.size(); ++n) {
+        const Entry& e = m_entries[n];
+        const u64 hash = HashOf(e.type, e.guid);
+        size_t i = static_cast<size_t>(hash) & mask;
+        while (m_slots[i] != 0) i = (i + 1) & mask;
+        m_slots[i] = (hash >> 32) << 32 | static_cast<u64>(n + 1);
+    }
 }
 
 void CWexlorPackIndex::Clear() {
+    m_entries.clear();
     m_slots.clear();
-    m_size = 0;
 }
