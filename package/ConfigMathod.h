@@ -11,6 +11,7 @@
 #include "WexlorTypes.h"
 
 #include <climits>
+#include <cstdio>
 #include <cstdint>
 #include <cstring>
 #include <list>
@@ -212,6 +213,22 @@ inline void CopyText(char* field, size_t size, const char* text) {
 template <size_t N>
 void CopyText(char (&field)[N], const char* text) {
     CopyText(field, N, text);
+}
+
+// The default-name loop: writes `format` with the counter's value into the
+// zeroed field, advancing the counter for every name tried, until a name
+// comes up that `exists` does not know.
+template <class Exists>
+void MakeDefaultName(char* field, size_t size, const char* format, u32& counter, Exists exists) {
+    do {
+        std::memset(field, 0, size);
+        std::snprintf(field, size, format, counter++);
+    } while (exists(static_cast<const char*>(field)));
+}
+
+template <size_t N, class Exists>
+void MakeDefaultName(char (&field)[N], const char* format, u32& counter, Exists exists) {
+    MakeDefaultName(field, N, format, counter, exists);
 }
 
 }  // namespace ConfigMathod

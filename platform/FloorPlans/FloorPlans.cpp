@@ -1,3 +1,8 @@
 #include "FloorPlans.h"
 
-const char* FLOORPLANS_Version() { return "stand-in 1.0"; }
+namespace {
+const NodeKind kMapKinds[] = {NodeKind::EMap, NodeKind::HotSpot, NodeKind::HotArea};
+}  // namespace
+
+CEMapOneNodeIterator::CEMapOneNodeIterator(const _GUID& guid)
+    : CEMapIteratorBase(ByGuidOfKind(guid, kMapKinds, 3)) {}

@@ -1,6 +1,8 @@
-// libFloorPlans: e-maps, hot spots and hot areas. Nodes, the iterator protocol and the store are those
-// of NodeStore.h; this library adds its own iterator classes as the
-// families that read them arrive.
+// libFloorPlans: e-maps, hot spots and hot areas. Nodes are the CEMapNode
+// objects of NodeStore.h; a hot spot's or sub-map's parent is its e-map.
+//
+//  CEMapOneNodeIterator(guid)  the e-map, hot spot or hot area of a GUID;
+//                              GetNext() -> CEMapNode*
 #ifndef FLOORPLANS_H
 #define FLOORPLANS_H
 
@@ -8,7 +10,19 @@
 
 #define FLOORPLANS_API __attribute__((visibility("default")))
 
-// Version text of the stand-in.
-FLOORPLANS_API const char* FLOORPLANS_Version();
+class FLOORPLANS_API CEMapIteratorBase : public CIteratorBase {
+public:
+    CEMapNode* GetNext() { return static_cast<CEMapNode*>(CIteratorBase::GetNext()); }
+    CEMapNode* At() const { return static_cast<CEMapNode*>(CIteratorBase::At()); }
+    CEMapNode* operator->() const { return At(); }
+
+protected:
+    explicit CEMapIteratorBase(std::vector<CLocalNode*> nodes) : CIteratorBase(std::move(nodes)) {}
+};
+
+class FLOORPLANS_API CEMapOneNodeIterator : public CEMapIteratorBase {
+public:
+    explicit CEMapOneNodeIterator(const _GUID& guid);
+};
 
 #endif

@@ -30,6 +30,10 @@ struct CLocalNode::Extra {
     std::map<std::string, std::vector<_GUID>> relations;
     std::map<std::string, u32> numbers;
     std::map<std::string, std::string> texts;
+    std::map<std::string, _GUID> guids;
+    std::map<u32, _GUID> alarmTypeSchedules;
+    std::map<u32, _GUID> taskTypeSchedules;
+    std::map<_GUID, u64> rights;
 };
 
 // The store and its indexes. Every list keeps insertion order.
@@ -64,10 +68,24 @@ struct NodeStoreAccess {
         order.push_back(node);
     }
 
+    static std::unique_ptr<CLocalNode> make(const NodeSeed& seed) {
+        std::unique_ptr<CLocalNode> node;
+        switch (seed.kind) {
+        case NodeKind::User:
+        case NodeKind::UserGroup: node = std::make_unique<CUserNode>(seed.guid, seed.nodeType); break;
+        case NodeKind::EMap:
+        case NodeKind::HotSpot:
+        case NodeKind::HotArea: node = std::make_unique<CEMapNode>(seed.guid, seed.nodeType); break;
+        default: node = std::make_unique<CLocalNode>(seed.guid, seed.nodeType); break;
+        }
+        node->m_kind = seed.kind;
+        return node;
+    }
+
     CLocalNode* add(const NodeSeed& seed) {
         if (seed.guid == GUID_NULL) return nullptr;
         remove(seed.guid);
-        auto node = std::make_unique<CLocalNode>(seed.guid, seed.nodeType);
+        std::unique_ptr<CLocalNode> node = make(seed);
         node->m_name = seed.name;
         node->m_linkNodeType = seed.linkNodeType;
         node->m_parent = seed.parent;
@@ -97,6 +115,7 @@ struct NodeStoreAccess {
     }
 
     static CLocalNode::Extra& extra(CLocalNode* node) { return *node->m_extra; }
+    static const CLocalNode::Extra& extra(const CLocalNode* node) { return *node->m_extra; }
 
     static void setRecord(CLocalNode* node, u32 itemType, std::vector<u8> record) {
         node->m_itemType = itemType;
@@ -120,6 +139,32 @@ const std::vector<_GUID> kNoGuids;
 
 }  // namespace
 
+namespace {
+bool scheduleOf(const std::map<u32, _GUID>& schedules, u32 type, _GUID* out) {
+    auto it = schedules.find(type);
+    if (it == schedules.end()) return false;
+    if (out) *out = it->second;
+    return true;
+}
+
+// One item of `count` records of `size` bytes, built by `fill(record, i)`.
+template <class Fill>
+void appendItem(CWexlor* pack, u32 type, u32 op, u16 count, u32 size, Fill fill) {
+    ConfigItemHeader header{};
+    header.type = type;
+    header.count = count;
+    header.recordSize = size;
+    header.op = static_cast<u16>(op);
+    header.dataLen = size * count;
+    header.guid = GUID_NULL;
+    const i32 length = static_cast<i32>(sizeof(header) + header.dataLen);
+    ConfigItem item{new u8[length](), length};
+    std::memcpy(item.pBuf, &header, sizeof(header));
+    for (u16 i = 0; i < count; ++i) fill(item.pBuf + sizeof(header) + size * i, i);
+    pack->AddItem(type, item);
+}
+}  // namespace
+
 // ---- CLocalNode ----
 
 CLocalNode::CLocalNode(const _GUID& guid, u32 nodeType)
@@ -133,22 +178,11 @@ u32 CLocalNode::GetLinkNodeType() const { return m_linkNodeType; }
 
 void CLocalNode::SerializeToPack(CWexlor* pack, u32 op) {
     if (pack == nullptr) return;
-    const bool isDelete = op == ITEM_OP_DELETE;
-    if (m_record.empty() && !isDelete) return;
+    if (m_record.empty() && op != ITEM_OP_DELETE) return;
     const u8* body = m_record.empty() ? reinterpret_cast<const u8*>(&m_guid) : m_record.data();
     const u32 size = m_record.empty() ? sizeof(_GUID) : static_cast<u32>(m_record.size());
-
-    ConfigItemHeader header{};
-    header.type = m_itemType;
-    header.count = 1;
-    header.recordSize = size;
-    header.op = static_cast<u16>(op);
-    header.dataLen = size;
-    header.guid = GUID_NULL;
-    ConfigItem item{new u8[sizeof(header) + size], static_cast<i32>(sizeof(header) + size)};
-    std::memcpy(item.pBuf, &header, sizeof(header));
-    std::memcpy(item.pBuf + sizeof(header), body, size);
-    pack->AddItem(m_itemType, item);
+    appendItem(pack, m_itemType, op, 1, size,
+               [&](u8* record, u16) { std::memcpy(record, body, size); });
 }
 
 const std::vector<_GUID>& CLocalNode::GetRelation(const char* relation) const {
@@ -164,6 +198,53 @@ u32 CLocalNode::GetNumber(const char* key, u32 fallback) const {
 std::string CLocalNode::GetText(const char* key, const std::string& fallback) const {
     auto it = m_extra->texts.find(key ? key : "");
     return it == m_extra->texts.end() ? fallback : it->second;
+}
+
+bool CLocalNode::GetGuid(const char* key, _GUID* out) const {
+    auto it = m_extra->guids.find(key ? key : "");
+    if (it == m_extra->guids.end()) return false;
+    if (out) *out = it->second;
+    return true;
+}
+
+
+bool CLocalNode::GetAlarmTypeSchedule(u32 alarmType, _GUID* out) const {
+    return scheduleOf(m_extra->alarmTypeSchedules, alarmType, out);
+}
+
+bool CLocalNode::GetTaskTypeSchedule(u32 taskType, _GUID* out) const {
+    return scheduleOf(m_extra->taskTypeSchedules, taskType, out);
+}
+
+void CLocalNode::GetAlarmTypeSchedules(std::map<u32, _GUID>& out) const {
+    out.insert(m_extra->alarmTypeSchedules.begin(), m_extra->alarmTypeSchedules.end());
+}
+
+void CLocalNode::GetTaskTypeSchedules(std::map<u32, _GUID>& out) const {
+    out.insert(m_extra->taskTypeSchedules.begin(), m_extra->taskTypeSchedules.end());
+}
+
+// ---- CUserNode ----
+
+bool CUserNode::AcceptsSchedule() const { return GetNumber(nodekeys::kAcceptsSchedule, 1) != 0; }
+bool CUserNode::AcceptsSourceArea() const { return GetNumber(nodekeys::kAcceptsSourceArea, 1) != 0; }
+bool CUserNode::HasSchedule() const { return GetGuid(nodekeys::kSchedule, nullptr); }
+bool CUserNode::GetScheduleGUID(_GUID* out) const { return GetGuid(nodekeys::kSchedule, out); }
+bool CUserNode::HasSourceArea() const { return GetGuid(nodekeys::kSourceArea, nullptr); }
+bool CUserNode::GetSourceAreaGUID(_GUID* out) const { return GetGuid(nodekeys::kSourceArea, out); }
+std::map<_GUID, u64> CUserNode::GetRightMap() const { return extra().rights; }
+
+void CUserNode::SerializeRightsToPack(CWexlor* pack, u32 op) {
+    const std::map<_GUID, u64>& rights = extra().rights;
+    if (pack == nullptr || rights.empty()) return;
+    std::vector<std::pair<_GUID, u64>> list(rights.begin(), rights.end());
+    const u16 count = list.size() > 0xFFFF ? 0xFFFF : static_cast<u16>(list.size());
+    const _GUID user = GetGUID();
+    appendItem(pack, ITEM_TYPE_USER_RIGHT, op, count, 40, [&](u8* record, u16 i) {
+        std::memcpy(record, &user, 16);
+        std::memcpy(record + 16, &list[i].first, 16);
+        std::memcpy(record + 32, &list[i].second, 8);
+    });
 }
 
 // ---- CIteratorBase ----
@@ -196,6 +277,22 @@ std::vector<CLocalNode*> CIteratorBase::Children(const _GUID& parent, NodeTypeFi
     auto it = store().byParent.find(parent);
     if (it == store().byParent.end()) return {};
     return filtered(it->second, filter);
+}
+
+std::vector<CLocalNode*> CIteratorBase::OfKind(NodeKind kind) {
+    std::vector<CLocalNode*> out;
+    for (CLocalNode* node : store().order)
+        if (node->GetKind() == kind) out.push_back(node);
+    return out;
+}
+
+std::vector<CLocalNode*> CIteratorBase::ByGuidOfKind(const _GUID& guid, const NodeKind* kinds,
+                                                     size_t count) {
+    CLocalNode* node = store().find(guid);
+    if (node == nullptr) return {};
+    for (size_t i = 0; i < count; ++i)
+        if (node->GetKind() == kinds[i]) return {node};
+    return {};
 }
 
 std::vector<CLocalNode*> CIteratorBase::Related(const _GUID& guid, const char* relation,
@@ -256,6 +353,35 @@ bool NODESTORE_SetText(const _GUID& guid, const char* key, const char* value) {
     CLocalNode* node = store().find(guid);
     if (node == nullptr || key == nullptr) return false;
     NodeStoreAccess::extra(node).texts[key] = value ? value : "";
+    return true;
+}
+
+bool NODESTORE_SetGuid(const _GUID& guid, const char* key, const _GUID& value) {
+    CLocalNode* node = store().find(guid);
+    if (node == nullptr || key == nullptr) return false;
+    NodeStoreAccess::extra(node).guids[key] = value;
+    return true;
+}
+
+bool NODESTORE_SetAlarmTypeSchedule(const _GUID& node, u32 alarmType, const _GUID& schedule) {
+    CLocalNode* n = store().find(node);
+    if (n == nullptr) return false;
+    NodeStoreAccess::extra(n).alarmTypeSchedules[alarmType] = schedule;
+    return true;
+}
+
+bool NODESTORE_SetTaskTypeSchedule(const _GUID& node, u32 taskType, const _GUID& schedule) {
+    CLocalNode* n = store().find(node);
+    if (n == nullptr) return false;
+    NodeStoreAccess::extra(n).taskTypeSchedules[taskType] = schedule;
+    return true;
+}
+
+bool NODESTORE_SetRight(const _GUID& user, const _GUID& node, u64 rights) {
+    CLocalNode* n = store().find(user);
+    if (n == nullptr || (n->GetKind() != NodeKind::User && n->GetKind() != NodeKind::UserGroup))
+        return false;
+    NodeStoreAccess::extra(n).rights[node] = rights;
     return true;
 }
 

@@ -26,12 +26,34 @@
 #include "WexlorTypes.h"
 
 #include <cstddef>
+#include <map>
 #include <string>
 #include <vector>
 
 #define NODESTORE_API __attribute__((visibility("default")))
 
 class CWexlor;
+
+// Keys of the node attributes the getters read (seeded with NODESTORE_Set*).
+namespace nodekeys {
+// GUID attributes
+inline constexpr const char* kArea = "area";
+inline constexpr const char* kStorage = "storage";
+inline constexpr const char* kStorageServer = "storageServer";
+inline constexpr const char* kTransferServer = "transferServer";
+inline constexpr const char* kCGU = "cgu";
+inline constexpr const char* kRecordSchedule = "recordSchedule";
+inline constexpr const char* kSchedule = "schedule";      // users
+inline constexpr const char* kSourceArea = "sourceArea";  // user groups
+// number attributes (0 or 1 for flags)
+inline constexpr const char* kAcceptsSchedule = "acceptsSchedule";
+inline constexpr const char* kAcceptsSourceArea = "acceptsSourceArea";
+// relations
+inline constexpr const char* kOwnerServers = "ownerServers";  // servers owning the node
+}  // namespace nodekeys
+
+// What kind of object the store makes for a node.
+enum class NodeKind { Tree, User, UserGroup, EMap, HotSpot, HotArea };
 
 class NODESTORE_API CLocalNode {
 public:
@@ -47,6 +69,7 @@ public:
 
     const char* GetName() const { return m_name.c_str(); }
     _GUID GetParentGUID() const { return m_parent; }
+    NodeKind GetKind() const { return m_kind; }
     u32 GetItemType() const { return m_itemType; }
     const std::vector<u8>& GetRecord() const { return m_record; }
     // The GUIDs related to this node under `relation`, in insertion order.
@@ -54,9 +77,27 @@ public:
     // A named number or text of the node; `fallback` when not set.
     u32 GetNumber(const char* key, u32 fallback = 0) const;
     std::string GetText(const char* key, const std::string& fallback = std::string()) const;
+    // A named GUID of the node: true and *out set when the node has it.
+    bool GetGuid(const char* key, _GUID* out) const;
+
+    // Getters of the tree's nodes: true and *out set when the node has one.
+    bool GetAreaGUID(_GUID* out) const { return GetGuid(nodekeys::kArea, out); }
+    bool GetStorageGUID(_GUID* out) const { return GetGuid(nodekeys::kStorage, out); }
+    bool GetStorageServerGUID(_GUID* out) const { return GetGuid(nodekeys::kStorageServer, out); }
+    bool GetTransferServerGUID(_GUID* out) const { return GetGuid(nodekeys::kTransferServer, out); }
+    bool GetCGUGUID(_GUID* out) const { return GetGuid(nodekeys::kCGU, out); }
+    bool GetRecordScheduleGUID(_GUID* out) const { return GetGuid(nodekeys::kRecordSchedule, out); }
+    // The node's schedule for one alarm or task type, and all of them by type.
+    bool GetAlarmTypeSchedule(u32 alarmType, _GUID* out) const;
+    bool GetTaskTypeSchedule(u32 taskType, _GUID* out) const;
+    void GetAlarmTypeSchedules(std::map<u32, _GUID>& out) const;
+    void GetTaskTypeSchedules(std::map<u32, _GUID>& out) const;
+
+protected:
+    friend struct NodeStoreAccess;
+    NodeKind m_kind = NodeKind::Tree;
 
 private:
-    friend struct NodeStoreAccess;
     struct Extra;
 
     _GUID m_guid;
@@ -66,7 +107,37 @@ private:
     _GUID m_parent = GUID_NULL;
     u32 m_itemType = 0;
     std::vector<u8> m_record;
-    Extra* m_extra;  // relations, numbers, texts
+    Extra* m_extra;  // relations, numbers, texts, GUIDs, schedules, rights
+
+protected:
+    const Extra& extra() const { return *m_extra; }
+};
+
+// A user or user group of the account store.
+class NODESTORE_API CUserNode : public CLocalNode {
+public:
+    using CLocalNode::CLocalNode;
+    bool IsGroup() const { return GetKind() == NodeKind::UserGroup; }
+    virtual bool AcceptsSchedule() const;
+    virtual bool AcceptsSourceArea() const;
+    virtual bool HasSchedule() const;
+    virtual bool GetScheduleGUID(_GUID* out) const;
+    virtual bool HasSourceArea() const;
+    virtual bool GetSourceAreaGUID(_GUID* out) const;
+    // Node GUID -> 64-bit right mask.
+    virtual std::map<_GUID, u64> GetRightMap() const;
+    // The user's rights as one item 1282 {user, node, mask} records with the
+    // given op; nothing when the user holds no right.
+    virtual void SerializeRightsToPack(CWexlor* pack, u32 op);
+};
+
+// An e-map, hot spot or hot area of the floor plans; its parent is the
+// e-map that holds it (GetParentGUID).
+class NODESTORE_API CEMapNode : public CLocalNode {
+public:
+    using CLocalNode::CLocalNode;
+    bool IsEMap() const { return GetKind() == NodeKind::EMap; }
+    bool IsHotSpot() const { return GetKind() == NodeKind::HotSpot; }
 };
 
 // Accepts or refuses a node type; null accepts every node.
@@ -93,6 +164,11 @@ protected:
     // The nodes that `guid` lists under `relation`, in the relation's order.
     static std::vector<CLocalNode*> Related(const _GUID& guid, const char* relation,
                                             NodeTypeFilter filter);
+    // Every node of the given kinds, in insertion order.
+    static std::vector<CLocalNode*> OfKind(NodeKind kind);
+    // The node of `guid` when its kind is one of kinds[0 .. count).
+    static std::vector<CLocalNode*> ByGuidOfKind(const _GUID& guid, const NodeKind* kinds,
+                                                 size_t count);
 
     std::vector<CLocalNode*> m_nodes;
     size_t m_pos = 0;
@@ -111,6 +187,7 @@ protected:
 // ---- seeding side ----
 
 struct NodeSeed {
+    NodeKind kind = NodeKind::Tree;
     _GUID guid = GUID_NULL;
     u32 nodeType = 0;
     std::string name;
@@ -134,6 +211,13 @@ NODESTORE_API bool NODESTORE_AddRelation(const _GUID& from, const char* relation
                                          const _GUID& to);
 NODESTORE_API bool NODESTORE_SetNumber(const _GUID& guid, const char* key, u32 value);
 NODESTORE_API bool NODESTORE_SetText(const _GUID& guid, const char* key, const char* value);
+NODESTORE_API bool NODESTORE_SetGuid(const _GUID& guid, const char* key, const _GUID& value);
+NODESTORE_API bool NODESTORE_SetAlarmTypeSchedule(const _GUID& node, u32 alarmType,
+                                                  const _GUID& schedule);
+NODESTORE_API bool NODESTORE_SetTaskTypeSchedule(const _GUID& node, u32 taskType,
+                                                 const _GUID& schedule);
+// Gives a user or user group a right mask on a node.
+NODESTORE_API bool NODESTORE_SetRight(const _GUID& user, const _GUID& node, u64 rights);
 NODESTORE_API size_t NODESTORE_Count();
 
 // Builds a seed from a record struct.

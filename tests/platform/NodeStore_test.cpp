@@ -152,3 +152,150 @@ TEST_F(NodeStoreTest, SerializeToPackLayouts) {
 }
 
 }  // namespace
+
+#include "AccountStore.h"
+#include "FloorPlans.h"
+
+namespace {
+
+class TreeFamiliesTest : public ::testing::Test {
+protected:
+    void SetUp() override { NODESTORE_Reset(); }
+    void TearDown() override { NODESTORE_Reset(); }
+
+    static void add(NodeKind kind, u32 d1, u32 type, const char* name, u32 parent = 0) {
+        NodeSeed s;
+        s.kind = kind;
+        s.guid = MakeGuid(d1);
+        s.nodeType = type;
+        s.name = name;
+        s.parent = parent ? MakeGuid(parent) : GUID_NULL;
+        NODESTORE_AddNode(s);
+    }
+};
+
+TEST_F(TreeFamiliesTest, DeviceChildrenAreaAndServers) {
+    add(NodeKind::Tree, 1, 0x101, "dev");
+    add(NodeKind::Tree, 2, 129, "ch0", 1);
+    add(NodeKind::Tree, 3, 0x301, "in0", 1);
+    add(NodeKind::Tree, 4, 0x401, "out0", 1);
+    add(NodeKind::Tree, 5, 129, "ch1", 1);
+    add(NodeKind::Tree, 6, 131, "area");
+    add(NodeKind::Tree, 7, 33, "transfer");
+
+    CPUIterator byName("dev");
+    EXPECT_TRUE(byName.HasNext());
+    CPUIterator channelIsNoDevice(MakeGuid(2));
+    EXPECT_FALSE(channelIsNoDevice.HasNext());
+    CDevCHIterator channels(MakeGuid(1));
+    EXPECT_EQ(data1Of(channels), (std::vector<u32>{2, 5}));
+    CDevSensorIterator sensors(MakeGuid(1));
+    EXPECT_EQ(data1Of(sensors), (std::vector<u32>{3}));
+    CDevAlarmOutIterator outs(MakeGuid(1));
+    EXPECT_EQ(data1Of(outs), (std::vector<u32>{4}));
+    CAreaIterator area(MakeGuid(6));
+    EXPECT_TRUE(area.HasNext());
+
+    NODESTORE_AddRelation(MakeGuid(1), nodekeys::kOwnerServers, MakeGuid(7));
+    CParentServerIterator owners(MakeGuid(1));
+    EXPECT_EQ(data1Of(owners), (std::vector<u32>{7}));
+
+    const CLocalNode* dev = NODESTORE_Find(MakeGuid(1));
+    _GUID out = MakeGuid(99);
+    EXPECT_FALSE(dev->GetAreaGUID(&out));
+    EXPECT_EQ(out, MakeGuid(99));
+    NODESTORE_SetGuid(MakeGuid(1), nodekeys::kArea, MakeGuid(6));
+    NODESTORE_SetGuid(MakeGuid(1), nodekeys::kTransferServer, MakeGuid(7));
+    EXPECT_TRUE(dev->GetAreaGUID(&out));
+    EXPECT_EQ(out, MakeGuid(6));
+    EXPECT_TRUE(dev->GetTransferServerGUID(&out));
+    EXPECT_EQ(out, MakeGuid(7));
+    EXPECT_FALSE(dev->GetCGUGUID(&out));
+
+    NODESTORE_SetAlarmTypeSchedule(MakeGuid(1), 9, MakeGuid(40));
+    NODESTORE_SetAlarmTypeSchedule(MakeGuid(1), 3, MakeGuid(30));
+    std::map<u32, _GUID> schedules;
+    dev->GetAlarmTypeSchedules(schedules);
+    ASSERT_EQ(schedules.size(), 2u);
+    EXPECT_EQ(schedules.begin()->first, 3u);
+    EXPECT_TRUE(dev->GetAlarmTypeSchedule(9, &out));
+    EXPECT_FALSE(dev->GetTaskTypeSchedule(9, &out));
+}
+
+TEST_F(TreeFamiliesTest, UsersGroupsAndTheirRights) {
+    add(NodeKind::User, 1, 134, "alice");
+    add(NodeKind::UserGroup, 2, 134, "ops");
+    add(NodeKind::UserGroup, 3, 134, "guests");
+    add(NodeKind::Tree, 4, 131, "area");
+
+    CUserIterator user(MakeGuid(1));
+    ASSERT_TRUE(user.HasUser());
+    EXPECT_FALSE(user->IsGroup());
+    CUserIterator notUser(MakeGuid(4));
+    EXPECT_FALSE(notUser.HasUser());
+    CAllUserGroupIterator groups;
+    std::vector<u32> order;
+    while (groups.HasUser()) order.push_back(groups.GetNext()->GetGUID().Data1);
+    EXPECT_EQ(order, (std::vector<u32>{2, 3}));
+    CAllUserIterator users;
+    EXPECT_EQ(users.GetNext()->GetGUID(), MakeGuid(1));
+    EXPECT_FALSE(users.HasUser());
+
+    CUserNode* group = static_cast<CUserNode*>(NODESTORE_Find(MakeGuid(2)));
+    EXPECT_TRUE(group->AcceptsSchedule());
+    EXPECT_FALSE(group->HasSourceArea());
+    NODESTORE_SetGuid(MakeGuid(2), nodekeys::kSourceArea, MakeGuid(4));
+    NODESTORE_SetNumber(MakeGuid(2), nodekeys::kAcceptsSourceArea, 0);
+    _GUID area;
+    EXPECT_TRUE(group->GetSourceAreaGUID(&area));
+    EXPECT_EQ(area, MakeGuid(4));
+    EXPECT_FALSE(group->AcceptsSourceArea());
+
+    CWexlor empty;
+    group->SerializeRightsToPack(&empty, ITEM_OP_DELETE);
+    EXPECT_EQ(empty.GetConfigDataLen(), 0);
+
+    EXPECT_TRUE(NODESTORE_SetRight(MakeGuid(2), MakeGuid(4), 0x11));
+    EXPECT_TRUE(NODESTORE_SetRight(MakeGuid(2), MakeGuid(1), 0x22));
+    EXPECT_FALSE(NODESTORE_SetRight(MakeGuid(4), MakeGuid(1), 1));  // not an account
+    EXPECT_EQ(group->GetRightMap().at(MakeGuid(4)), 0x11u);
+
+    CWexlor pack;
+    group->SerializeRightsToPack(&pack, ITEM_OP_DELETE);
+    std::list<ConfigItem> items;
+    pack.GetItemList(items);
+    ASSERT_EQ(items.size(), 1u);
+    ConfigItemHeader h = ReadHeader(items.front().pBuf);
+    EXPECT_EQ(h.type, 1282u);
+    EXPECT_EQ(h.op, ITEM_OP_DELETE);
+    EXPECT_EQ(h.count, 2);
+    EXPECT_EQ(h.recordSize, 40u);
+    // Records in node-GUID order: {group, node, mask}.
+    _GUID first[2];
+    u64 mask;
+    std::memcpy(first, items.front().pBuf + 32, 32);
+    std::memcpy(&mask, items.front().pBuf + 64, 8);
+    EXPECT_EQ(first[0], MakeGuid(2));
+    EXPECT_EQ(first[1], MakeGuid(1));
+    EXPECT_EQ(mask, 0x22u);
+}
+
+TEST_F(TreeFamiliesTest, EMapNodes) {
+    add(NodeKind::EMap, 1, 0x701, "map");
+    add(NodeKind::HotSpot, 2, 137, "spot", 1);
+    add(NodeKind::HotArea, 3, 138, "sub", 1);
+    add(NodeKind::Tree, 4, 131, "area");
+    CEMapOneNodeIterator map(MakeGuid(1));
+    ASSERT_TRUE(map.HasNext());
+    EXPECT_TRUE(map->IsEMap());
+    CEMapOneNodeIterator spot(MakeGuid(2));
+    EXPECT_TRUE(spot->IsHotSpot());
+    EXPECT_EQ(spot->GetParentGUID(), MakeGuid(1));
+    CEMapOneNodeIterator hotArea(MakeGuid(3));
+    EXPECT_FALSE(hotArea->IsHotSpot());
+    EXPECT_FALSE(hotArea->IsEMap());
+    CEMapOneNodeIterator area(MakeGuid(4));
+    EXPECT_FALSE(area.HasNext());
+}
+
+}  // namespace
