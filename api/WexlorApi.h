@@ -30,4 +30,73 @@ WEXLOR_EXPORT bool WEXLOR_End(const char* buffer);
 // ---- GB28181 settings ----
 WEXLOR_EXPORT void WEXLOR_SetGB28181XML(const tagXmlConfig& config);
 
+// ---- devices ----
+// Every call needs an open package; without one it returns false (GUID_NULL
+// for the creates) and appends nothing. Setters of a device created in the
+// open package edit its record there; for a device of the node tree they
+// append a modify item.
+WEXLOR_EXPORT _GUID WEXLOR_CreateDevice(const char* name, u32 deviceType, const _GUID& area);
+WEXLOR_EXPORT _GUID WEXLOR_CreateDevice(const char* name, u32 deviceType, const _GUID& area,
+                                        const _GUID& ownerServer, const _GUID& storageServer,
+                                        const _GUID& sop);
+WEXLOR_EXPORT bool WEXLOR_SetDeviceIPPort(const _GUID& device, const char* ip, u16 port,
+                                          const char* secondAddress);
+WEXLOR_EXPORT bool WEXLOR_SetDeviceManufacturer(const _GUID& device, u32 manufacturer);
+WEXLOR_EXPORT bool WEXLOR_SetDeviceUserNamePSW(const _GUID& device, const char* user, const char* password);
+WEXLOR_EXPORT bool WEXLOR_SetDeviceSN(const _GUID& device, const char* sn);
+WEXLOR_EXPORT bool WEXLOR_SetDeviceHighestLiveStream(const _GUID& device,
+                                                     DROVAK_DEFINE::PRAVET_STREAM_TYPE stream);
+WEXLOR_EXPORT bool WEXLOR_SetDeviceType(const _GUID& device, u32 deviceType);
+WEXLOR_EXPORT bool WEXLOR_SetDeviceName(const _GUID& device, const char* name);
+WEXLOR_EXPORT bool WEXLOR_SetDeviceGB28181Info(const _GUID& device, const char* gb28181Id,
+                                               const char* gat1400Id, const char* upperGB28181Id,
+                                               const char* upperGAT1400Id, const char* text,
+                                               const _GUID& gb28181GUID);
+WEXLOR_EXPORT bool WEXLOR_SetDeviceModelVersion(const _GUID& device, const char* model, const char* version);
+WEXLOR_EXPORT bool WEXLOR_SetDevicTransfer(const _GUID& device, const _GUID& server);
+WEXLOR_EXPORT bool WEXLOR_ModifyDevicTransfer(const _GUID& device, const _GUID& server);
+WEXLOR_EXPORT bool WEXLOR_ModifyDevicCGU(const _GUID& device, const _GUID& server);
+WEXLOR_EXPORT bool WEXLOR_ModifyDevicStorageServer(const _GUID& device, const _GUID& server);
+WEXLOR_EXPORT bool WEXLOR_DeleteDevicStorageServer(const _GUID& device);
+WEXLOR_EXPORT bool WEXLOR_DeleteDevicTransfer(const _GUID& device);
+WEXLOR_EXPORT bool WEXLOR_DeleteDevicCGU(const _GUID& device);
+WEXLOR_EXPORT bool WEXLOR_ModifyDeviceArea(const _GUID& device, const _GUID& area);
+WEXLOR_EXPORT bool WEXLOR_ModifyDeviceSop(const _GUID& device, const _GUID& sop);
+WEXLOR_EXPORT bool WEXLOR_ModifyDeviceUpperGB28181ID(const _GUID& device, const char* id);
+WEXLOR_EXPORT bool WEXLOR_ModifyDeviceUpperGAT1400ID(const _GUID& device, const char* id);
+WEXLOR_EXPORT bool WEXLOR_ModifyDeviceGAT1400ID(const _GUID& device, const char* id);
+
+// ---- users, user groups, rights, source areas, user schedules ----
+// A change to a user of the node tree appends one modify item holding the
+// whole record; later changes to that user in the same package edit it.
+WEXLOR_EXPORT _GUID WEXLOR_CreateOperatorUser(const char* name, const char* password);
+WEXLOR_EXPORT _GUID WEXLOR_CreateAdminUser(const char* name, const char* password);
+WEXLOR_EXPORT _GUID WEXLOR_CreateSuperAdminUser(const char* name, const char* password);
+WEXLOR_EXPORT _GUID WEXLOR_CreateUserGroup(const char* name, bool flag);
+WEXLOR_EXPORT bool WEXLOR_SetUserNamePSW(const _GUID& user, const char* name, const char* password,
+                                         bool force);
+WEXLOR_EXPORT bool WEXLOR_SetUserPhone(const _GUID& user, const char* phone);
+WEXLOR_EXPORT bool WEXLOR_SetUserEmail(const _GUID& user, const char* email);
+WEXLOR_EXPORT bool WEXLOR_SetUserDescription(const _GUID& user, const char* description);
+WEXLOR_EXPORT bool WEXLOR_EnableUserRightCtrl(const _GUID& user, bool enable);
+WEXLOR_EXPORT bool WEXLOR_LockUser(const _GUID& user, bool locked);
+// `mac`: six bytes.
+WEXLOR_EXPORT bool WEXLOR_SetMACLimit(const _GUID& user, const u8* mac, bool limit);
+WEXLOR_EXPORT bool WEXLOR_SetUserDefaultRight(const _GUID& user);
+WEXLOR_EXPORT bool WEXLOR_SetUserGroup(const _GUID& user, const _GUID& group);
+WEXLOR_EXPORT bool WEXLOR_SetCreateID(const _GUID& user, const _GUID& creator);
+WEXLOR_EXPORT bool WEXLOR_DeleteUser(const _GUID& user);
+WEXLOR_EXPORT bool WEXLOR_AddUserRight(const _GUID& user, const _GUID& node, const u64& rights);
+WEXLOR_EXPORT bool WEXLOR_ModifyUserRight(const _GUID& user, const _GUID& node, const u64& rights);
+// Always false: rights are not deleted one by one (WEXLOR_ClearUserRight).
+WEXLOR_EXPORT bool WEXLOR_DeleteUserRight(const _GUID& user, const _GUID& node);
+WEXLOR_EXPORT bool WEXLOR_ClearUserRight(const _GUID& user);
+WEXLOR_EXPORT bool WEXLOR_AddUserGroupSourceArea(const _GUID& group, _GUID area);
+WEXLOR_EXPORT bool WEXLOR_ModifyUserGroupSourceArea(const _GUID& group, _GUID area);
+WEXLOR_EXPORT bool WEXLOR_DeleteUserGroupSourceArea(const _GUID& group, const _GUID& area);
+WEXLOR_EXPORT bool WEXLOR_AddUserSchedule(const _GUID& user, _GUID schedule);
+WEXLOR_EXPORT bool WEXLOR_ModifyUserSchedule(const _GUID& user, _GUID schedule);
+WEXLOR_EXPORT bool WEXLOR_DeleteUserSchedule(const _GUID& user, const _GUID& schedule);
+WEXLOR_EXPORT bool WEXLOR_SetUserPwdModify(const _GUID& user, u32 value);
+
 #endif

@@ -46,4 +46,12 @@ inline bool operator<(const _GUID& a, const _GUID& b) {
     return std::memcmp(a.Data4, b.Data4, sizeof(a.Data4)) < 0;
 }
 
+// Stream types of live and recorded video. The values are the host's; the
+// library stores them as given.
+namespace DROVAK_DEFINE {
+enum PRAVET_STREAM_TYPE : u32 {
+    PRAVET_STREAM_TYPE_NONE = 0,
+};
+}  // namespace DROVAK_DEFINE
+
 #endif

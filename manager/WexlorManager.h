@@ -13,6 +13,8 @@
 
 #include <set>
 
+class CLocalNode;
+
 class CWexlorManager {
 public:
     // Report lines ("ASSERT", "WexlorManager", line).
@@ -54,7 +56,97 @@ public:
     void SetGB28181XML(const tagXmlConfig& config);
     const tagXmlConfig& GB28181Config() const { return m_gbConfig; }
 
+    // ---- devices ----
+    // Report lines of the system-type node look-up.
+    static constexpr int kLineNoSystemNodeForDevice = 140;
+    static constexpr int kLineManySystemNodesForDevice = 143;
+    static constexpr int kLineNoSystemNodeForChannel = 2538;
+    static constexpr int kLineManySystemNodesForChannel = 2541;
+
+    _GUID CreateDevice(const char* name, u32 deviceType, const _GUID& area);
+    _GUID CreateDevice(const char* name, u32 deviceType, const _GUID& area, const _GUID& ownerServer,
+                       const _GUID& storageServer, const _GUID& sop);
+    bool SetDeviceIPPort(const _GUID& device, const char* ip, u16 port, const char* secondAddress);
+    bool SetDeviceSN(const _GUID& device, const char* sn);
+    bool SetDeviceManufacturer(const _GUID& device, u32 manufacturer);
+    bool SetDeviceUserNamePSW(const _GUID& device, const char* user, const char* password);
+    bool SetDeviceHighestLiveStream(const _GUID& device, DROVAK_DEFINE::PRAVET_STREAM_TYPE stream);
+    bool SetDeviceType(const _GUID& device, u32 deviceType);
+    bool SetDeviceName(const _GUID& device, const char* name);
+    bool SetDeviceGB28181Info(const _GUID& device, const char* gb28181Id, const char* gat1400Id,
+                              const char* upperGB28181Id, const char* upperGAT1400Id, const char* text,
+                              const _GUID& gb28181GUID);
+    bool SetDeviceModelVersion(const _GUID& device, const char* model, const char* version);
+    bool ModifyDeviceSop(const _GUID& device, const _GUID& sop);
+    bool ModifyDeviceUpperGB28181ID(const _GUID& device, const char* id);
+    bool ModifyDeviceUpperGAT1400ID(const _GUID& device, const char* id);
+    bool ModifyDeviceGAT1400ID(const _GUID& device, const char* id);
+    bool SetDevicTransfer(const _GUID& device, const _GUID& server);
+    bool ModifyDevicTransfer(const _GUID& device, const _GUID& server);
+    bool ModifyDevicCGU(const _GUID& device, const _GUID& server);
+    bool ModifyDevicStorageServer(const _GUID& device, const _GUID& server);
+    bool DeleteDevicStorageServer(const _GUID& device);
+    bool DeleteDevicTransfer(const _GUID& device);
+    bool DeleteDevicCGU(const _GUID& device);
+    bool ModifyDeviceArea(const _GUID& device, const _GUID& area);
+
+    // Links of every channel the manager creates.
+    void AddLocalServerRelations(const _GUID& node, u32 nodeType, const _GUID& area, const _GUID& server);
+    void AddChannelRelations(const _GUID& node, u32 nodeType, const _GUID& area, const _GUID& server,
+                             const _GUID& ownerServer, const _GUID& storageServer, bool ownerIsCgu);
+
+    // ---- users, user groups, rights, source areas, user schedules ----
+    _GUID CreateOperatorUser(const char* name, const char* password);
+    _GUID CreateAdminUser(const char* name, const char* password);
+    _GUID CreateSuperAdminUser(const char* name, const char* password);
+    _GUID CreateUserGroup(const char* name, bool flag);
+    bool SetUserNamePSW(const _GUID& user, const char* name, const char* password, bool force);
+    bool SetUserPhone(const _GUID& user, const char* phone);
+    bool SetUserEmail(const _GUID& user, const char* email);
+    bool SetUserDescription(const _GUID& user, const char* description);
+    bool EnableUserRightCtrl(const _GUID& user, bool enable);
+    bool LockUser(const _GUID& user, bool locked);
+    bool SetMACLimit(const _GUID& user, const u8* mac, bool limit);
+    bool SetUserDefaultRight(const _GUID& user);
+    bool SetUserGroup(const _GUID& user, const _GUID& group);
+    bool SetCreateID(const _GUID& user, const _GUID& creator);
+    bool DeleteUser(const _GUID& user);
+    bool AddUserRight(const _GUID& user, const _GUID& node, const u64& rights);
+    bool ModifyUserRight(const _GUID& user, const _GUID& node, const u64& rights);
+    bool DeleteUserRight(const _GUID& user, const _GUID& node);
+    bool ClearUserRight(const _GUID& user);
+    bool AddUserGroupSourceArea(const _GUID& group, _GUID area);
+    bool ModifyUserGroupSourceArea(const _GUID& group, _GUID area);
+    bool DeleteUserGroupSourceArea(const _GUID& group, const _GUID& area);
+    bool AddUserSchedule(const _GUID& user, _GUID schedule);
+    bool ModifyUserSchedule(const _GUID& user, _GUID schedule);
+    bool DeleteUserSchedule(const _GUID& user, const _GUID& schedule);
+    bool SetUserPwdModify(const _GUID& user, u32 value);
+
 private:
+    // The package check around one builder call: false without a package.
+    template <class Call>
+    bool WithPack(Call call) {
+        CWexlor* pack = CheckPack();
+        return pack != nullptr && call(pack);
+    }
+    // Setters with both variants: the in-package builder for a node created
+    // in the open package, the node-tree builder otherwise.
+    template <class InPack, class InTree>
+    bool TreeOrPack(const _GUID& node, InPack inPack, InTree inTree) {
+        CWexlor* pack = CheckPack();
+        if (pack == nullptr) return false;
+        return IsNewNode(node) ? inPack(pack) : inTree(pack);
+    }
+    // The one node of the host's system type, or null (reported).
+    CLocalNode* SystemTypeNode(int noneLine, int manyLine);
+    // Records a created node; GUID_NULL (a failed create) stays out.
+    _GUID Created(const _GUID& guid);
+    // Right control of a new user: kept on (operators), from the host's
+    // system type (admins) or off (super admins).
+    enum class RightCtrl { Keep, FromSystemType, Off };
+    _GUID CreateUserOfKind(const char* name, const char* password, u32 userKind, RightCtrl rightCtrl);
+
     CConfigProperty m_property;
     std::set<_GUID> m_newNodes;
     CWexlor* m_pack;

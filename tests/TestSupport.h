@@ -4,7 +4,11 @@
 
 #include "BaseRuntime.h"
 #include "ConfigItem.h"
+#include "WexlorInfoHelp.h"
 #include "WexlorTypes.h"
+
+#include <list>
+#include <ostream>
 
 #include <cstring>
 #include <string>
@@ -44,6 +48,35 @@ inline std::vector<u8> RecordBytes(const _GUID& guid, size_t size, u8 fill = 0xA
     std::vector<u8> bytes(size, fill);
     std::memcpy(bytes.data(), &guid, sizeof(guid) < size ? sizeof(guid) : size);
     return bytes;
+}
+
+// A host whose answers tests set.
+class FakeHost : public CWexlorInfoHelp {
+public:
+    u32 systemType = 0x1201;
+    _GUID localServer = GUID_NULL;
+    u32 GetSystemType() override { return systemType; }
+    bool QueryFlag() override { return false; }
+    _GUID GetLocalServerGUID() override { return localServer; }
+    bool GetIPChannelFilePath(char*, u32) override { return false; }
+};
+
+// The items of a serialized or open package as (type, op) pairs.
+struct ItemKey {
+    u32 type;
+    u16 op;
+    bool operator==(const ItemKey& o) const { return type == o.type && op == o.op; }
+};
+
+inline void PrintTo(const ItemKey& k, std::ostream* os) { *os << "{" << k.type << " op" << k.op << "}"; }
+
+inline std::vector<ItemKey> ItemKeys(const std::list<ConfigItem>& items) {
+    std::vector<ItemKey> out;
+    for (const ConfigItem& item : items) {
+        ConfigItemHeader h = ReadHeader(item.pBuf);
+        out.push_back({h.type, h.op});
+    }
+    return out;
 }
 
 }  // namespace testsupport

@@ -1,0 +1,168 @@
+// Devices: the encoding-device record (item 513), its create and its
+// per-field setters, each in a node-tree variant (stored record, one mask
+// group, op 4) and, where the device may be new, an in-package variant
+// (edit of the create record). Also home of the shared default-name counter.
+#ifndef WEXLOR_DEVICE_MATHOD_H
+#define WEXLOR_DEVICE_MATHOD_H
+
+#include "ConfigItem.h"
+#include "WexlorTypes.h"
+
+#include <cstddef>
+
+class CWexlor;
+
+// Default-name counter of devices, decoders, alarm hosts, access-control
+// systems, devices, doors and readers and cascade platforms: 1 at load,
+// never reset, advanced for every default name tried.
+extern u32 g_defaultNameCounter;
+
+#pragma pack(push, 1)
+// Item 513. Bytes no field covers are zero in a created record and carry
+// what the tree stored in a modify item.
+struct DeviceRecord {
+    _GUID guid;                // +0
+    char name[256];            // +16
+    char ipAddress[64];        // +272 address text, or the serial number
+    char userName[64];         // +336
+    char password[64];         // +400
+    u32 deviceType;            // +464 0x101..0x1FE
+    u16 port;                  // +468
+    u8 reserved470[3];         // +470
+    u8 highestLiveStream;      // +473 stream type
+    u8 reserved474[2];         // +474
+    u32 fieldMask;             // +476 DeviceFieldMask of a modify item
+    u8 reserved480[1];         // +480
+    char appendInfo[4096];     // +481
+    u8 reserved4577[3];        // +4577
+    u32 manufacturer;          // +4580
+    _GUID areaGUID;            // +4584
+    _GUID serverGUID;          // +4600 local server at creation
+    char createTime[24];       // +4616 UTC "YYYY-MM-DD hh:mm:ss"
+    char secondAddress[96];    // +4640
+    char gb28181Id[64];        // +4736
+    char upperGB28181Id[64];   // +4800
+    _GUID gb28181GUID;         // +4864
+    char gb28181Text[1024];    // +4880
+    char model[64];            // +5904
+    char version[64];          // +5968
+    _GUID sopGUID;             // +6032
+    char gat1400Id[21];        // +6048
+    char upperGAT1400Id[21];   // +6069
+    u16 channelCount;          // +6090
+    u16 sensorCount;           // +6092
+    u16 alarmOutCount;         // +6094
+    u8 reserved6096[2880];     // +6096
+};
+#pragma pack(pop)
+
+WEXLOR_RECORD_SIZE(DeviceRecord, ITEM_TYPE_DEVICE);
+static_assert(offsetof(DeviceRecord, name) == 16, "name at +16");
+static_assert(offsetof(DeviceRecord, ipAddress) == 272, "ipAddress at +272");
+static_assert(offsetof(DeviceRecord, userName) == 336, "userName at +336");
+static_assert(offsetof(DeviceRecord, password) == 400, "password at +400");
+static_assert(offsetof(DeviceRecord, deviceType) == 464, "deviceType at +464");
+static_assert(offsetof(DeviceRecord, port) == 468, "port at +468");
+static_assert(offsetof(DeviceRecord, highestLiveStream) == 473, "highestLiveStream at +473");
+static_assert(offsetof(DeviceRecord, fieldMask) == 476, "fieldMask at +476");
+static_assert(offsetof(DeviceRecord, appendInfo) == 481, "appendInfo at +481");
+static_assert(offsetof(DeviceRecord, manufacturer) == 4580, "manufacturer at +4580");
+static_assert(offsetof(DeviceRecord, areaGUID) == 4584, "areaGUID at +4584");
+static_assert(offsetof(DeviceRecord, serverGUID) == 4600, "serverGUID at +4600");
+static_assert(offsetof(DeviceRecord, createTime) == 4616, "createTime at +4616");
+static_assert(offsetof(DeviceRecord, secondAddress) == 4640, "secondAddress at +4640");
+static_assert(offsetof(DeviceRecord, gb28181Id) == 4736, "gb28181Id at +4736");
+static_assert(offsetof(DeviceRecord, upperGB28181Id) == 4800, "upperGB28181Id at +4800");
+static_assert(offsetof(DeviceRecord, gb28181GUID) == 4864, "gb28181GUID at +4864");
+static_assert(offsetof(DeviceRecord, gb28181Text) == 4880, "gb28181Text at +4880");
+static_assert(offsetof(DeviceRecord, model) == 5904, "model at +5904");
+static_assert(offsetof(DeviceRecord, version) == 5968, "version at +5968");
+static_assert(offsetof(DeviceRecord, sopGUID) == 6032, "sopGUID at +6032");
+static_assert(offsetof(DeviceRecord, gat1400Id) == 6048, "gat1400Id at +6048");
+static_assert(offsetof(DeviceRecord, upperGAT1400Id) == 6069, "upperGAT1400Id at +6069");
+static_assert(offsetof(DeviceRecord, channelCount) == 6090, "channelCount at +6090");
+static_assert(offsetof(DeviceRecord, sensorCount) == 6092, "sensorCount at +6092");
+static_assert(offsetof(DeviceRecord, alarmOutCount) == 6094, "alarmOutCount at +6094");
+static_assert(offsetof(DeviceRecord, reserved6096) == 6096, "tail at +6096");
+
+// Field groups of DeviceRecord::fieldMask; a create item carries 0.
+namespace DeviceFieldMask {
+constexpr u32 kName = 0x1;
+constexpr u32 kAddress = 0x2;           // ipAddress, port, secondAddress
+constexpr u32 kAccount = 0x4;           // userName, password
+constexpr u32 kAppendInfo = 0x10;
+constexpr u32 kType = 0x20;
+constexpr u32 kCounts = 0x40;           // channel, sensor and alarm-out counts
+constexpr u32 kLiveStream = 0x80;       // shared with the two below
+constexpr u32 kGB28181Info = 0x80;      // gb28181Id, upper IDs, text, GUID
+constexpr u32 kModelVersion = 0x80;
+constexpr u32 kArea = 0x100;
+constexpr u32 kManufacturer = 0x4000;
+constexpr u32 kSop = 0x40000;
+constexpr u32 kUpperGB28181Id = 0x80000;
+constexpr u32 kUpperGAT1400Id = 0x1000000;
+constexpr u32 kGAT1400Id = 0x2000000;
+}  // namespace DeviceFieldMask
+
+namespace DeviceMathod {
+
+// A new device (item 513, op 2); a null or empty name takes "Device_%u"
+// from g_defaultNameCounter. GUID_NULL when nothing was appended.
+_GUID Create(CWexlor* pack, const char* name, u32 deviceType, const _GUID& area,
+             const _GUID& server, const _GUID& sop);
+// The device's stored record from the node tree; false when absent.
+bool GetExisting(const _GUID& device, DeviceRecord* out);
+// The device's record inside the package, or null.
+DeviceRecord* FindInPack(CWexlor* pack, const _GUID& device);
+
+// Both variants copy the record as it was before the change to `old`.
+bool SetProperty(CWexlor* pack, const _GUID& device, u16 channels, u16 sensors, u16 alarmOuts,
+                 DeviceRecord* old);
+bool SetPropertyInPack(CWexlor* pack, const _GUID& device, u16 channels, u16 sensors,
+                       u16 alarmOuts, DeviceRecord* old);
+// A null address text leaves its field; the port is always written.
+bool SetIPPort(CWexlor* pack, const _GUID& device, const char* ipAddress, u16 port,
+               const char* secondAddress);
+bool SetIPPortInPack(CWexlor* pack, const _GUID& device, const char* ipAddress, u16 port,
+                     const char* secondAddress);
+// A null text leaves its field.
+bool SetUserPassword(CWexlor* pack, const _GUID& device, const char* userName,
+                     const char* password);
+bool SetUserPasswordInPack(CWexlor* pack, const _GUID& device, const char* userName,
+                           const char* password);
+bool SetManufacturer(CWexlor* pack, const _GUID& device, u32 manufacturer);
+bool SetManufacturerInPack(CWexlor* pack, const _GUID& device, u32 manufacturer);
+// Stored as one byte.
+bool SetHighestLiveStream(CWexlor* pack, const _GUID& device, u32 streamType);
+bool SetHighestLiveStreamInPack(CWexlor* pack, const _GUID& device, u32 streamType);
+
+// The setters below refuse (false, nothing changed) a null text; an empty
+// text clears the field.
+bool SetModelVersion(CWexlor* pack, const _GUID& device, const char* model, const char* version);
+bool SetModelVersionInPack(CWexlor* pack, const _GUID& device, const char* model,
+                           const char* version);
+// The stored gat1400Id stays (SetGAT1400Id changes it).
+bool SetGB28181Info(CWexlor* pack, const _GUID& device, const char* gb28181Id,
+                    const char* upperGB28181Id, const char* upperGAT1400Id,
+                    const char* gb28181Text, const _GUID& gb28181GUID);
+bool SetGB28181InfoInPack(CWexlor* pack, const _GUID& device, const char* gb28181Id,
+                          const char* gat1400Id, const char* upperGB28181Id,
+                          const char* upperGAT1400Id, const char* gb28181Text,
+                          const _GUID& gb28181GUID);
+bool SetAppendInfo(CWexlor* pack, const _GUID& device, const char* text);
+// A null text leaves the field (true).
+bool SetAppendInfoInPack(CWexlor* pack, const _GUID& device, const char* text);
+
+// Node-tree only: false for a device that is not in the tree.
+bool SetName(CWexlor* pack, const _GUID& device, const char* name);
+// False, and nothing appended, for a type outside 0x101..0x1FE.
+bool SetType(CWexlor* pack, const _GUID& device, u32 deviceType);
+bool SetArea(CWexlor* pack, const _GUID& device, const _GUID& area);
+bool SetSop(CWexlor* pack, const _GUID& device, const _GUID& sop);
+bool SetUpperGB28181Id(CWexlor* pack, const _GUID& device, const char* text);
+bool SetUpperGAT1400Id(CWexlor* pack, const _GUID& device, const char* text);
+bool SetGAT1400Id(CWexlor* pack, const _GUID& device, const char* text);
+
+}  // namespace DeviceMathod
+
+#endif

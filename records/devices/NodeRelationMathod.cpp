@@ -1,0 +1,368 @@
+#include "NodeRelationMathod.h"
+
+#include "AccountStore.h"
+#include "ConfigMathod.h"
+#include "DeviceTree.h"
+#include "FloorPlans.h"
+#include "UserRightMathod.h"
+
+#include <list>
+#include <map>
+
+namespace {
+
+constexpr u32 kAnalogChannel = 129;
+constexpr u32 kIPChannel = 130;
+constexpr u32 kStorageServer = 34;
+
+bool isEMapKind(u32 type) { return type > 0x700 && type < 0x7FF; }
+
+// Whether a node of the tree, or a record created in the open package,
+// stands for `guid` (an item that deletes it does not count).
+bool inPackage(CWexlor* pack, ConfigItemType type, const _GUID& guid) {
+    bool deleted = false;
+    return pack->FindRecord(type, guid, &deleted) != nullptr && !deleted;
+}
+
+// Every user group holding a right on `parent` gets the same right on `area`.
+void copyParentRights(CWexlor* pack, const _GUID& parent, const _GUID& area) {
+    CAreaIterator parentArea(parent);
+    if (parentArea.At() == nullptr) return;
+    CAllUserGroupIterator groups;
+    while (groups.HasUser()) {
+        CUserNode* group = groups.GetNext();
+        const std::map<_GUID, u64> rights = group->GetRightMap();
+        auto it = rights.find(parent);
+        if (it != rights.end()) UserRightMathod::AddRight(pack, group->GetGUID(), area, it->second);
+    }
+}
+
+// {area, its link type (131 for the top level), node, its link type} as a
+// removal; false when a non-null area is not in the tree.
+bool removeAreaLink(CWexlor* pack, const CLocalNode* node, const _GUID& area) {
+    u32 areaType = LinkNodeType::kArea;
+    if (area != GUID_NULL) {
+        CAreaIterator it(area);
+        if (it.At() == nullptr) return false;
+        areaType = it->GetLinkNodeType();
+    }
+    return NodeRelationMathod::AppendLink(pack, ITEM_TYPE_LINK_CONTAIN, ITEM_OP_DELETE, area, areaType,
+                                          node->GetGUID(), node->GetLinkNodeType());
+}
+
+TypeScheduleLinkRecord scheduleLink(const CLocalNode* node, const _GUID& schedule, u32 type) {
+    TypeScheduleLinkRecord link;
+    std::memset(&link, 0, sizeof(link));
+    link.nodeGUID = node->GetGUID();
+    link.nodeType = node->GetLinkNodeType();
+    link.scheduleGUID = schedule;
+    link.scheduleType = type;
+    return link;
+}
+
+// The node's stored schedules of one kind as one removal item.
+void removeTypeSchedules(CWexlor* pack, const CLocalNode* node, ConfigItemType itemType,
+                         void (CLocalNode::*getAll)(std::map<u32, _GUID>&) const) {
+    std::map<u32, _GUID> schedules;
+    (node->*getAll)(schedules);
+    std::list<TypeScheduleLinkRecord> links;
+    for (const auto& entry : schedules) links.push_back(scheduleLink(node, entry.second, entry.first));
+    ConfigMathod::AppendList(pack, &links, itemType, ITEM_OP_DELETE);
+}
+
+// Removes and sets one schedule-type link: the alarm-type (540) and task-type
+// (539) operations differ only in these.
+struct ScheduleKind {
+    ConfigItemType itemType;
+    bool (CLocalNode::*getOne)(u32, _GUID*) const;
+};
+const ScheduleKind kAlarmSchedules{ITEM_TYPE_LINK_ALARM_SCHEDULE, &CLocalNode::GetAlarmTypeSchedule};
+const ScheduleKind kTaskSchedules{ITEM_TYPE_LINK_TASK_SCHEDULE, &CLocalNode::GetTaskTypeSchedule};
+
+bool removeTypeSchedule(CWexlor* pack, const ScheduleKind& kind, const _GUID& guid, u32 type) {
+    COneNodeIterator it(guid);
+    CLocalNode* node = it.At();
+    if (pack == nullptr || node == nullptr) return false;
+    _GUID schedule = GUID_NULL;
+    if ((node->*kind.getOne)(type, &schedule) && schedule != GUID_NULL) {
+        TypeScheduleLinkRecord link = scheduleLink(node, schedule, type);
+        ConfigMathod::Append(pack, &link, kind.itemType, ITEM_OP_DELETE);
+    }
+    return true;
+}
+
+bool setTypeSchedule(CWexlor* pack, const ScheduleKind& kind, const _GUID& guid,
+                     const _GUID& schedule, u32 type) {
+    if (!removeTypeSchedule(pack, kind, guid, type)) return false;
+    COneNodeIterator it(guid);
+    TypeScheduleLinkRecord link = scheduleLink(it.At(), schedule, type);
+    ConfigMathod::Append(pack, &link, kind.itemType, ITEM_OP_CREATE);
+    return true;
+}
+
+// Group parents: channel groups (133) and alarm-output groups (161) differ
+// only in their iterator, node type and item type.
+template <class GroupIterator>
+bool removeGroupParent(CWexlor* pack, const _GUID& group, u32 groupType) {
+    GroupIterator it(group);
+    CLocalNode* node = it.At();
+    _GUID parent = GUID_NULL;
+    if (pack == nullptr || node == nullptr || !node->GetAreaGUID(&parent)) return false;
+    if (parent != GUID_NULL) {
+        GroupIterator parentIt(parent);
+        if (parentIt.At() == nullptr) return false;
+    }
+    return NodeRelationMathod::AppendLink(pack, ITEM_TYPE_LINK_CONTAIN, ITEM_OP_DELETE, parent,
+                                          groupType, group, groupType);
+}
+
+template <class GroupIterator>
+bool setGroupParent(CWexlor* pack, const _GUID& group, const _GUID& parent, u32 groupType) {
+    GroupIterator it(group);
+    if (pack == nullptr || it.At() == nullptr) return false;
+    // The new parent is checked before the old link is removed.
+    if (parent != GUID_NULL) {
+        GroupIterator parentIt(parent);
+        if (parentIt.At() == nullptr) return false;
+    }
+    removeGroupParent<GroupIterator>(pack, group, groupType);
+    return NodeRelationMathod::AppendLink(pack, ITEM_TYPE_LINK_CONTAIN, ITEM_OP_CREATE, parent,
+                                          groupType, group, groupType);
+}
+
+}  // namespace
+
+u32 GetEMapNodeType() { return LinkNodeType::kEMap; }
+
+bool NodeRelationMathod::AppendLink(CWexlor* pack, ConfigItemType type, u32 op, const _GUID& first,
+                                    u32 firstType, const _GUID& second, u32 secondType,
+                                    const _GUID& headerGuid) {
+    if (pack == nullptr) return false;
+    NodeLinkRecord link;
+    std::memset(&link, 0, sizeof(link));
+    link.firstGUID = first;
+    link.firstType = firstType;
+    link.secondGUID = second;
+    link.secondType = secondType;
+    ConfigMathod::Append(pack, &link, type, op, headerGuid);
+    return true;
+}
+
+// ---- areas ----
+
+bool NodeRelationMathod::AddToArea(CWexlor* pack, const _GUID& area, const _GUID& node, u32 nodeType) {
+    if (!AppendLink(pack, ITEM_TYPE_LINK_CONTAIN, ITEM_OP_CREATE, area, LinkNodeType::kArea, node,
+                    nodeType))
+        return false;
+    if (nodeType == LinkNodeType::kArea) copyParentRights(pack, area, node);
+    return true;
+}
+
+bool NodeRelationMathod::MoveToArea(CWexlor* pack, const _GUID& node, const _GUID& area) {
+    COneNodeIterator it(node);
+    if (it.At() == nullptr) return false;
+    return MoveNodeToArea(pack, it.At(), area);
+}
+
+bool NodeRelationMathod::MoveNodeToArea(CWexlor* pack, CLocalNode* node, const _GUID& area) {
+    if (pack == nullptr || node == nullptr) return false;
+    // The target is checked before the old link is removed; an area created
+    // in the open package counts.
+    u32 areaType = LinkNodeType::kArea;
+    if (area != GUID_NULL) {
+        CAreaIterator target(area);
+        if (target.At() != nullptr)
+            areaType = target->GetLinkNodeType();
+        else if (!inPackage(pack, ITEM_TYPE_AREA, area))
+            return false;
+    }
+    RemoveFromArea(pack, node);
+    AppendLink(pack, ITEM_TYPE_LINK_CONTAIN, ITEM_OP_CREATE, area, areaType, node->GetGUID(),
+               node->GetLinkNodeType());
+    if (node->GetNodeType() == LinkNodeType::kArea) copyParentRights(pack, area, node->GetGUID());
+    return true;
+}
+
+bool NodeRelationMathod::RemoveFromArea(CWexlor* pack, CLocalNode* node) {
+    if (pack == nullptr || node == nullptr) return false;
+    _GUID area = GUID_NULL;
+    if (!node->GetAreaGUID(&area)) return false;
+    return removeAreaLink(pack, node, area);
+}
+
+bool NodeRelationMathod::RemoveFromGivenArea(CWexlor* pack, CLocalNode* node, const _GUID& area) {
+    if (area == GUID_NULL) return RemoveFromArea(pack, node);
+    if (pack == nullptr || node == nullptr) return false;
+    return removeAreaLink(pack, node, area);
+}
+
+// ---- servers and storage ----
+
+bool NodeRelationMathod::AddToServer(CWexlor* pack, const _GUID& server, u32 serverType,
+                                     const _GUID& node, u32 nodeType) {
+    return AppendLink(pack, ITEM_TYPE_LINK_OWNER, ITEM_OP_CREATE, server, serverType, node, nodeType);
+}
+
+bool NodeRelationMathod::WriteServerLink(CWexlor* pack, CLocalNode* server, CLocalNode* node, u32 op,
+                                         bool serverGuidInHeader) {
+    if (server == nullptr || node == nullptr) return false;
+    return AppendLink(pack, ITEM_TYPE_LINK_OWNER, op, server->GetGUID(), server->GetNodeType(),
+                      node->GetGUID(), node->GetLinkNodeType(),
+                      serverGuidInHeader ? server->GetGUID() : GUID_NULL);
+}
+
+bool NodeRelationMathod::CreateServerRelation(CWexlor* pack, const _GUID& server, const _GUID& node) {
+    COneNodeIterator serverIt(server), nodeIt(node);
+    if (serverIt.At() == nullptr || nodeIt.At() == nullptr) return false;
+    return WriteServerLink(pack, serverIt.At(), nodeIt.At(), ITEM_OP_CREATE, false);
+}
+
+bool NodeRelationMathod::MoveToServer(CWexlor* pack, const _GUID& server, const _GUID& node) {
+    COneNodeIterator serverIt(server), nodeIt(node);
+    CLocalNode* newServer = serverIt.At();
+    CLocalNode* target = nodeIt.At();
+    if (pack == nullptr || newServer == nullptr || target == nullptr) return false;
+    CParentServerIterator owners(node);
+    while (owners.HasNext()) {
+        CLocalNode* old = owners.GetNext();
+        if (old->GetNodeType() != newServer->GetNodeType()) continue;
+        RemoveStorageLinkOnMove(pack, target, old);
+        WriteServerLink(pack, old, target, ITEM_OP_DELETE, false);
+        WriteServerLink(pack, old, target, ITEM_OP_DELETE, true);
+        break;
+    }
+    WriteServerLink(pack, newServer, target, ITEM_OP_CREATE, true);
+    WriteServerLink(pack, newServer, target, ITEM_OP_CREATE, false);
+    return true;
+}
+
+bool NodeRelationMathod::DeleteServerRelation(CWexlor* pack, const _GUID& server, const _GUID& node) {
+    COneNodeIterator serverIt(server), nodeIt(node);
+    if (pack == nullptr || serverIt.At() == nullptr || nodeIt.At() == nullptr) return false;
+    RemoveStorageLinkOnMove(pack, nodeIt.At(), serverIt.At());
+    return WriteServerLink(pack, serverIt.At(), nodeIt.At(), ITEM_OP_DELETE, false);
+}
+
+bool NodeRelationMathod::RemoveStorageLinkOnMove(CWexlor* pack, CLocalNode* node, CLocalNode* server) {
+    if (pack == nullptr || node == nullptr || server == nullptr) return false;
+    if (node->GetNodeType() != kAnalogChannel || server->GetNodeType() != kStorageServer) return false;
+    _GUID storage = GUID_NULL;
+    node->GetStorageGUID(&storage);
+    if (storage != GUID_NULL) WriteStorageLink(pack, GUID_NULL, node->GetGUID(), storage, ITEM_OP_DELETE);
+    return true;
+}
+
+bool NodeRelationMathod::RemoveParentServerLinks(CWexlor* pack, CLocalNode* node) {
+    if (pack == nullptr || node == nullptr) return false;
+    CParentServerIterator owners(node->GetGUID());
+    while (owners.HasNext()) WriteServerLink(pack, owners.GetNext(), node, ITEM_OP_DELETE, false);
+    return true;
+}
+
+bool NodeRelationMathod::WriteStorageLink(CWexlor* pack, const _GUID& reserved, const _GUID& channel,
+                                          const _GUID& storage, u32 op) {
+    if (pack == nullptr) return false;
+    ChannelStorageLinkRecord link;
+    std::memset(&link, 0, sizeof(link));
+    link.reservedGUID = reserved;
+    link.channelGUID = channel;
+    link.storageGUID = storage;
+    ConfigMathod::Append(pack, &link, ITEM_TYPE_LINK_STORAGE, op);
+    return true;
+}
+
+// ---- e-maps and hot spots ----
+
+bool NodeRelationMathod::AddEMapToParent(CWexlor* pack, const _GUID& eMap, const _GUID& parent) {
+    return AppendLink(pack, ITEM_TYPE_LINK_CONTAIN, ITEM_OP_CREATE, parent, LinkNodeType::kEMap, eMap,
+                      LinkNodeType::kEMap);
+}
+
+bool NodeRelationMathod::SetParentEMap(CWexlor* pack, const _GUID& eMap, const _GUID& parent) {
+    CEMapOneNodeIterator it(eMap);
+    if (pack == nullptr || it.At() == nullptr) return false;
+    RemoveParentEMap(pack, it.At());
+    return AddEMapToParent(pack, it->GetGUID(), parent);
+}
+
+bool NodeRelationMathod::RemoveParentEMap(CWexlor* pack, CEMapNode* eMap) {
+    if (eMap == nullptr) return false;
+    return AppendLink(pack, ITEM_TYPE_LINK_CONTAIN, ITEM_OP_DELETE, eMap->GetParentGUID(),
+                      LinkNodeType::kEMap, eMap->GetGUID(), LinkNodeType::kEMap);
+}
+
+bool NodeRelationMathod::AddHotSpotLink(CWexlor* pack, const _GUID& eMap, const _GUID& hotSpot, u32 kind) {
+    return AppendLink(pack, ITEM_TYPE_LINK_OWNER, ITEM_OP_CREATE, eMap, LinkNodeType::kEMap, hotSpot, kind);
+}
+
+bool NodeRelationMathod::RemoveHotSpotLink(CWexlor* pack, CEMapNode* hotSpot) {
+    if (hotSpot == nullptr) return false;
+    return AppendLink(pack, ITEM_TYPE_LINK_OWNER, ITEM_OP_DELETE, hotSpot->GetParentGUID(),
+                      LinkNodeType::kEMap, hotSpot->GetGUID(),
+                      hotSpot->IsHotSpot() ? LinkNodeType::kHotSpot : LinkNodeType::kHotArea);
+}
+
+// ---- group parents ----
+
+bool NodeRelationMathod::AddChannelGroupToParent(CWexlor* pack, const _GUID& parent, const _GUID& group,
+                                                 u32 groupType) {
+    return AppendLink(pack, ITEM_TYPE_LINK_CONTAIN, ITEM_OP_CREATE, parent, LinkNodeType::kChannelGroup,
+                      group, groupType);
+}
+
+bool NodeRelationMathod::SetChannelGroupParent(CWexlor* pack, const _GUID& group, const _GUID& parent) {
+    return setGroupParent<CChannelGroupIterator>(pack, group, parent, LinkNodeType::kChannelGroup);
+}
+
+bool NodeRelationMathod::RemoveChannelGroupParent(CWexlor* pack, const _GUID& group) {
+    return removeGroupParent<CChannelGroupIterator>(pack, group, LinkNodeType::kChannelGroup);
+}
+
+bool NodeRelationMathod::AddAlarmOutGroupToParent(CWexlor* pack, const _GUID& parent, const _GUID& group,
+                                                  u32 groupType) {
+    return AppendLink(pack, ITEM_TYPE_LINK_CONTAIN, ITEM_OP_CREATE, parent, LinkNodeType::kAlarmOutGroup,
+                      group, groupType);
+}
+
+bool NodeRelationMathod::SetAlarmOutGroupParent(CWexlor* pack, const _GUID& group, const _GUID& parent) {
+    return setGroupParent<CAlarmOutGroupIterator>(pack, group, parent, LinkNodeType::kAlarmOutGroup);
+}
+
+bool NodeRelationMathod::RemoveAlarmOutGroupParent(CWexlor* pack, const _GUID& group) {
+    return removeGroupParent<CAlarmOutGroupIterator>(pack, group, LinkNodeType::kAlarmOutGroup);
+}
+
+// ---- schedules by alarm type and task type ----
+
+bool NodeRelationMathod::SetAlarmTypeSchedule(CWexlor* pack, const _GUID& node, const _GUID& schedule,
+                                              u32 alarmType) {
+    return setTypeSchedule(pack, kAlarmSchedules, node, schedule, alarmType);
+}
+
+bool NodeRelationMathod::RemoveAlarmTypeSchedule(CWexlor* pack, const _GUID& node, u32 alarmType) {
+    return removeTypeSchedule(pack, kAlarmSchedules, node, alarmType);
+}
+
+bool NodeRelationMathod::SetTaskTypeSchedule(CWexlor* pack, const _GUID& node, const _GUID& schedule,
+                                             u32 taskType) {
+    return setTypeSchedule(pack, kTaskSchedules, node, schedule, taskType);
+}
+
+bool NodeRelationMathod::RemoveTaskTypeSchedule(CWexlor* pack, const _GUID& node, u32 taskType) {
+    return removeTypeSchedule(pack, kTaskSchedules, node, taskType);
+}
+
+bool NodeRelationMathod::RemoveScheduleLinks(CWexlor* pack, CLocalNode* node) {
+    if (pack == nullptr || node == nullptr) return false;
+    const u32 type = node->GetNodeType();
+    if (isEMapKind(type) || type == LinkNodeType::kHotArea || type == LinkNodeType::kHotSpot) return true;
+    if (type == kAnalogChannel || type == kIPChannel) {
+        _GUID schedule = GUID_NULL;
+        if (node->GetRecordScheduleGUID(&schedule))
+            AppendLink(pack, ITEM_TYPE_LINK_RECORD_SCHEDULE, ITEM_OP_DELETE, node->GetGUID(),
+                       node->GetLinkNodeType(), schedule, LinkNodeType::kRecordSchedule);
+    }
+    removeTypeSchedules(pack, node, ITEM_TYPE_LINK_ALARM_SCHEDULE, &CLocalNode::GetAlarmTypeSchedules);
+    removeTypeSchedules(pack, node, ITEM_TYPE_LINK_TASK_SCHEDULE, &CLocalNode::GetTaskTypeSchedules);
+    return true;
+}

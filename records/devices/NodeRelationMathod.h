@@ -1,0 +1,129 @@
+// Node links: records that tie two nodes together inside a package (area
+// membership, server ownership, storage, e-map and group parents, schedules
+// by alarm and task type). Links are never edited in place: op 2 adds one,
+// op 3 removes it by repeating the whole link.
+#ifndef WEXLOR_NODE_RELATION_MATHOD_H
+#define WEXLOR_NODE_RELATION_MATHOD_H
+
+#include "ConfigItem.h"
+#include "WexlorTypes.h"
+
+#include <cstddef>
+
+class CWexlor;
+class CLocalNode;
+class CEMapNode;
+
+#pragma pack(push, 1)
+// Items 522, 524 and 771.
+struct NodeLinkRecord {
+    _GUID firstGUID;   // containing, owning or scheduled node
+    u32 firstType;
+    _GUID secondGUID;  // contained or owned node, or the schedule
+    u32 secondType;
+};
+
+// Item 526: a channel records to a storage path or partition group.
+struct ChannelStorageLinkRecord {
+    _GUID reservedGUID;  // always GUID_NULL
+    _GUID channelGUID;
+    _GUID storageGUID;
+};
+
+// Items 540 (alarm type) and 539 (task type).
+struct TypeScheduleLinkRecord {
+    _GUID nodeGUID;
+    u32 nodeType;
+    _GUID scheduleGUID;
+    u64 scheduleType;  // the 32-bit alarm or task type, zero-extended
+};
+#pragma pack(pop)
+
+typedef TypeScheduleLinkRecord AlarmTypeScheduleLinkRecord;
+typedef TypeScheduleLinkRecord TaskTypeScheduleLinkRecord;
+
+WEXLOR_RECORD_SIZE(NodeLinkRecord, ITEM_TYPE_LINK_CONTAIN);
+WEXLOR_RECORD_SIZE(NodeLinkRecord, ITEM_TYPE_LINK_OWNER);
+WEXLOR_RECORD_SIZE(NodeLinkRecord, ITEM_TYPE_LINK_RECORD_SCHEDULE);
+WEXLOR_RECORD_SIZE(ChannelStorageLinkRecord, ITEM_TYPE_LINK_STORAGE);
+WEXLOR_RECORD_SIZE(TypeScheduleLinkRecord, ITEM_TYPE_LINK_ALARM_SCHEDULE);
+WEXLOR_RECORD_SIZE(TypeScheduleLinkRecord, ITEM_TYPE_LINK_TASK_SCHEDULE);
+static_assert(offsetof(NodeLinkRecord, firstType) == 16 && offsetof(NodeLinkRecord, secondGUID) == 20 &&
+                  offsetof(NodeLinkRecord, secondType) == 36,
+              "node link layout");
+static_assert(offsetof(ChannelStorageLinkRecord, channelGUID) == 16 &&
+                  offsetof(ChannelStorageLinkRecord, storageGUID) == 32,
+              "storage link layout");
+static_assert(offsetof(TypeScheduleLinkRecord, nodeType) == 16 &&
+                  offsetof(TypeScheduleLinkRecord, scheduleGUID) == 20 &&
+                  offsetof(TypeScheduleLinkRecord, scheduleType) == 36,
+              "schedule-type link layout");
+
+// Node-type codes the links write as constants.
+namespace LinkNodeType {
+constexpr u32 kArea = 131;
+constexpr u32 kChannelGroup = 133;
+constexpr u32 kUser = 134;
+constexpr u32 kHotSpot = 137;
+constexpr u32 kHotArea = 138;
+constexpr u32 kPartitionGroup = 139;
+constexpr u32 kStoragePath = 140;
+constexpr u32 kAlarmOutGroup = 161;
+constexpr u32 kSchedule = 164;
+constexpr u32 kEMap = 1793;
+constexpr u32 kRecordSchedule = 2;  // second type of every record-schedule link
+}  // namespace LinkNodeType
+
+u32 GetEMapNodeType();
+
+namespace NodeRelationMathod {
+
+// One link record as one item (count 1, GUID_NULL header unless given).
+bool AppendLink(CWexlor* pack, ConfigItemType type, u32 op, const _GUID& first, u32 firstType,
+                const _GUID& second, u32 secondType, const _GUID& headerGuid = GUID_NULL);
+
+// Areas.
+bool AddToArea(CWexlor* pack, const _GUID& area, const _GUID& node, u32 nodeType);
+bool MoveToArea(CWexlor* pack, const _GUID& node, const _GUID& area);
+bool MoveNodeToArea(CWexlor* pack, CLocalNode* node, const _GUID& area);
+bool RemoveFromArea(CWexlor* pack, CLocalNode* node);
+bool RemoveFromGivenArea(CWexlor* pack, CLocalNode* node, const _GUID& area);
+
+// Servers and storage.
+bool AddToServer(CWexlor* pack, const _GUID& server, u32 serverType, const _GUID& node, u32 nodeType);
+bool WriteServerLink(CWexlor* pack, CLocalNode* server, CLocalNode* node, u32 op,
+                     bool serverGuidInHeader);
+bool CreateServerRelation(CWexlor* pack, const _GUID& server, const _GUID& node);
+bool MoveToServer(CWexlor* pack, const _GUID& server, const _GUID& node);
+bool DeleteServerRelation(CWexlor* pack, const _GUID& server, const _GUID& node);
+bool RemoveStorageLinkOnMove(CWexlor* pack, CLocalNode* node, CLocalNode* server);
+bool RemoveParentServerLinks(CWexlor* pack, CLocalNode* node);
+bool WriteStorageLink(CWexlor* pack, const _GUID& reserved, const _GUID& channel,
+                      const _GUID& storage, u32 op);
+
+// E-maps and hot spots.
+bool AddEMapToParent(CWexlor* pack, const _GUID& eMap, const _GUID& parent);
+bool SetParentEMap(CWexlor* pack, const _GUID& eMap, const _GUID& parent);
+bool RemoveParentEMap(CWexlor* pack, CEMapNode* eMap);
+bool AddHotSpotLink(CWexlor* pack, const _GUID& eMap, const _GUID& hotSpot, u32 kind);
+bool RemoveHotSpotLink(CWexlor* pack, CEMapNode* hotSpot);
+
+// Group parents.
+bool AddChannelGroupToParent(CWexlor* pack, const _GUID& parent, const _GUID& group, u32 groupType);
+bool SetChannelGroupParent(CWexlor* pack, const _GUID& group, const _GUID& parent);
+bool RemoveChannelGroupParent(CWexlor* pack, const _GUID& group);
+bool AddAlarmOutGroupToParent(CWexlor* pack, const _GUID& parent, const _GUID& group, u32 groupType);
+bool SetAlarmOutGroupParent(CWexlor* pack, const _GUID& group, const _GUID& parent);
+bool RemoveAlarmOutGroupParent(CWexlor* pack, const _GUID& group);
+
+// Schedules by alarm type and task type.
+bool SetAlarmTypeSchedule(CWexlor* pack, const _GUID& node, const _GUID& schedule, u32 alarmType);
+bool RemoveAlarmTypeSchedule(CWexlor* pack, const _GUID& node, u32 alarmType);
+bool SetTaskTypeSchedule(CWexlor* pack, const _GUID& node, const _GUID& schedule, u32 taskType);
+bool RemoveTaskTypeSchedule(CWexlor* pack, const _GUID& node, u32 taskType);
+// The schedule cleanup before any node delete.
+bool RemoveScheduleLinks(CWexlor* pack, CLocalNode* node);
+
+}  // namespace NodeRelationMathod
+
+#endif

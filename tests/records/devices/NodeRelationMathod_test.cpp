@@ -1,0 +1,356 @@
+#include "NodeRelationMathod.h"
+
+#include "AccountStore.h"
+#include "ConfigMathod.h"
+#include "DeviceTree.h"
+#include "FloorPlans.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <list>
+#include <vector>
+
+using testsupport::MakeGuid;
+using testsupport::ReadHeader;
+
+namespace {
+
+// One config item as the tests see it: header fields and, for 40-byte
+// links, the link itself.
+struct Link {
+    u32 type;
+    u16 op;
+    _GUID first;
+    u32 firstType;
+    _GUID second;
+    u32 secondType;
+    _GUID header = GUID_NULL;
+};
+
+bool operator==(const Link& a, const Link& b) {
+    return a.type == b.type && a.op == b.op && a.first == b.first && a.firstType == b.firstType &&
+           a.second == b.second && a.secondType == b.secondType && a.header == b.header;
+}
+
+void PrintTo(const Link& l, std::ostream* os) {
+    *os << "{" << l.type << " op" << l.op << " " << l.first.Data1 << ":" << l.firstType << " -> "
+        << l.second.Data1 << ":" << l.secondType << " hdr " << l.header.Data1 << "}";
+}
+
+const _GUID kNull = GUID_NULL;
+const _GUID A1 = MakeGuid(0xA1), A2 = MakeGuid(0xA2), DEV = MakeGuid(0xD0), CH = MakeGuid(0xC0),
+            TR = MakeGuid(0x33), TR2 = MakeGuid(0x330), SS = MakeGuid(0x34), STORE = MakeGuid(0x5707),
+            G1 = MakeGuid(0x61), G2 = MakeGuid(0x62), CG1 = MakeGuid(0xC61), CG2 = MakeGuid(0xC62),
+            MAP = MakeGuid(0x701), SPOT = MakeGuid(0x137), SUB = MakeGuid(0x702), SCH = MakeGuid(0x164),
+            SCH2 = MakeGuid(0x165);
+
+class NodeRelationTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        BASERT_SetQuiet(true);
+        BASERT_JournalClear();
+        NODESTORE_Reset();
+        add(NodeKind::Tree, A1, 131, 131);
+        add(NodeKind::Tree, A2, 131, 131, A1);
+        NODESTORE_SetGuid(A2, nodekeys::kArea, A1);
+        add(NodeKind::Tree, DEV, 0x101, 257);
+        NODESTORE_SetGuid(DEV, nodekeys::kArea, A1);
+        add(NodeKind::Tree, CH, 129, 129, DEV);
+        NODESTORE_SetGuid(CH, nodekeys::kArea, kNull);
+        add(NodeKind::Tree, TR, 33, 33);
+        add(NodeKind::Tree, TR2, 33, 33);
+        add(NodeKind::Tree, SS, 34, 34);
+        add(NodeKind::UserGroup, G1, 134, 134);
+        add(NodeKind::UserGroup, G2, 134, 134);
+        NODESTORE_SetRight(G1, A1, 0x5);
+        NODESTORE_SetRight(G2, A2, 0x9);
+        add(NodeKind::Tree, CG1, 133, 133);
+        add(NodeKind::Tree, CG2, 133, 133);
+        NODESTORE_SetGuid(CG2, nodekeys::kArea, CG1);
+        add(NodeKind::EMap, MAP, 0x701, 1793);
+        add(NodeKind::HotSpot, SPOT, 137, 137, MAP);
+        add(NodeKind::EMap, SUB, 0x702, 1793, MAP);
+    }
+    void TearDown() override { NODESTORE_Reset(); }
+
+    static void add(NodeKind kind, const _GUID& g, u32 type, u32 linkType, const _GUID& parent = GUID_NULL) {
+        NodeSeed s;
+        s.kind = kind;
+        s.guid = g;
+        s.nodeType = type;
+        s.linkNodeType = linkType;
+        s.parent = parent;
+        NODESTORE_AddNode(s);
+    }
+
+    // The 40-byte link items of the package, in order.
+    std::vector<Link> links() {
+        std::vector<Link> out;
+        std::list<ConfigItem> items;
+        pack.GetItemList(items);
+        for (const ConfigItem& item : items) {
+            ConfigItemHeader h = ReadHeader(item.pBuf);
+            Link l{h.type, h.op, kNull, 0, kNull, 0, h.guid};
+            if (h.recordSize == sizeof(NodeLinkRecord)) {
+                NodeLinkRecord r;
+                std::memcpy(&r, item.pBuf + 32, sizeof(r));
+                l.first = r.firstGUID;
+                l.firstType = r.firstType;
+                l.second = r.secondGUID;
+                l.secondType = r.secondType;
+            }
+            out.push_back(l);
+        }
+        return out;
+    }
+
+    CLocalNode* node(const _GUID& g) { return NODESTORE_Find(g); }
+
+    CWexlor pack;
+};
+
+
+TEST_F(NodeRelationTest, AddToAreaCopiesParentRightsOnlyForAreas) {
+    EXPECT_TRUE(NodeRelationMathod::AddToArea(&pack, A1, DEV, 257));
+    EXPECT_EQ(links(), (std::vector<Link>{{522, 2, A1, 131, DEV, 257}}));
+
+    pack.Clear();
+    const _GUID newArea = MakeGuid(0xA9);
+    EXPECT_TRUE(NodeRelationMathod::AddToArea(&pack, A1, newArea, 131));
+    std::vector<Link> got = links();
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[0], (Link{522, 2, A1, 131, newArea, 131}));
+    // G1 holds 0x5 on A1, so it gets 0x5 on the new area; G2 holds nothing on A1.
+    std::list<ConfigItem> rights;
+    pack.GetItemsByType(ITEM_TYPE_USER_RIGHT, rights);
+    ASSERT_EQ(rights.size(), 1u);
+    ConfigItemHeader h = ReadHeader(rights.front().pBuf);
+    EXPECT_EQ(h.op, ITEM_OP_CREATE);
+    _GUID user, target;
+    u64 mask;
+    std::memcpy(&user, rights.front().pBuf + 32, 16);
+    std::memcpy(&target, rights.front().pBuf + 48, 16);
+    std::memcpy(&mask, rights.front().pBuf + 64, 8);
+    EXPECT_EQ(user, G1);
+    EXPECT_EQ(target, newArea);
+    EXPECT_EQ(mask, 0x5u);
+}
+
+TEST_F(NodeRelationTest, MoveToArea) {
+    struct Case {
+        const char* what;
+        _GUID node, area;
+        bool result;
+        std::vector<Link> links;
+    };
+    const Case cases[] = {
+        {"to the top level", DEV, kNull, true, {{522, 3, A1, 131, DEV, 257}, {522, 2, kNull, 131, DEV, 257}}},
+        {"from the top level", CH, A2, true, {{522, 3, kNull, 131, CH, 129}, {522, 2, A2, 131, CH, 129}}},
+        {"to a missing area: nothing", DEV, MakeGuid(0xBAD), false, {}},
+        {"missing node", MakeGuid(0xBAD), A2, false, {}},
+        {"a node without area link", TR, A2, true, {{522, 2, A2, 131, TR, 33}}},
+    };
+    for (const Case& c : cases) {
+        pack.Clear();
+        EXPECT_EQ(NodeRelationMathod::MoveToArea(&pack, c.node, c.area), c.result) << c.what;
+        EXPECT_EQ(links(), c.links) << c.what;
+    }
+}
+
+TEST_F(NodeRelationTest, MoveIntoAnAreaCreatedInThePackage) {
+    struct {
+        _GUID guid;
+        char name[324];
+    } area{MakeGuid(0xAA), {}};
+    ConfigMathod::AppendWithData(&pack, &area, ITEM_TYPE_AREA, ITEM_OP_CREATE, nullptr, 0);
+    EXPECT_TRUE(NodeRelationMathod::MoveToArea(&pack, DEV, MakeGuid(0xAA)));
+    std::vector<Link> got = links();
+    ASSERT_EQ(got.size(), 3u);
+    EXPECT_EQ(got[2], (Link{522, 2, MakeGuid(0xAA), 131, DEV, 257}));
+}
+
+TEST_F(NodeRelationTest, MovingAnAreaCopiesTheNewParentsGroupRights) {
+    EXPECT_TRUE(NodeRelationMathod::MoveToArea(&pack, A2, A1));
+    std::list<ConfigItem> rights;
+    pack.GetItemsByType(ITEM_TYPE_USER_RIGHT, rights);
+    ASSERT_EQ(rights.size(), 1u);
+    _GUID user;
+    std::memcpy(&user, rights.front().pBuf + 32, 16);
+    EXPECT_EQ(user, G1);
+}
+
+TEST_F(NodeRelationTest, RemoveFromAreaNeedsAKnownArea) {
+    EXPECT_FALSE(NodeRelationMathod::RemoveFromArea(&pack, node(TR)));  // no area GUID
+    NODESTORE_SetGuid(TR, nodekeys::kArea, MakeGuid(0xBAD));
+    EXPECT_FALSE(NodeRelationMathod::RemoveFromArea(&pack, node(TR)));
+    EXPECT_FALSE(NodeRelationMathod::RemoveFromGivenArea(&pack, node(DEV), MakeGuid(0xBAD)));
+    EXPECT_TRUE(links().empty());
+    EXPECT_TRUE(NodeRelationMathod::RemoveFromGivenArea(&pack, node(DEV), A2));
+    EXPECT_TRUE(NodeRelationMathod::RemoveFromGivenArea(&pack, node(DEV), kNull));  // its own area
+    EXPECT_EQ(links(), (std::vector<Link>{{522, 3, A2, 131, DEV, 257}, {522, 3, A1, 131, DEV, 257}}));
+}
+
+TEST_F(NodeRelationTest, MoveToServerReplacesTheLinkOfTheSameServerKind) {
+    NODESTORE_AddRelation(CH, nodekeys::kOwnerServers, SS);
+    NODESTORE_AddRelation(CH, nodekeys::kOwnerServers, TR);
+    NODESTORE_SetGuid(CH, nodekeys::kStorage, STORE);
+    EXPECT_TRUE(NodeRelationMathod::MoveToServer(&pack, TR2, CH));
+    EXPECT_EQ(links(), (std::vector<Link>{{524, 3, TR, 33, CH, 129},
+                                          {524, 3, TR, 33, CH, 129, TR},
+                                          {524, 2, TR2, 33, CH, 129, TR2},
+                                          {524, 2, TR2, 33, CH, 129}}));
+
+    // Leaving a storage server: the channel's storage link goes first.
+    pack.Clear();
+    const _GUID SS2 = MakeGuid(0x340);
+    add(NodeKind::Tree, SS2, 34, 34);
+    EXPECT_TRUE(NodeRelationMathod::MoveToServer(&pack, SS2, CH));
+    std::list<ConfigItem> items;
+    pack.GetItemList(items);
+    ASSERT_EQ(items.size(), 5u);
+    ConfigItemHeader storage = ReadHeader(items.front().pBuf);
+    EXPECT_EQ(storage.type, 526u);
+    EXPECT_EQ(storage.op, ITEM_OP_DELETE);
+    ChannelStorageLinkRecord r;
+    std::memcpy(&r, items.front().pBuf + 32, sizeof(r));
+    EXPECT_EQ(r.reservedGUID, kNull);
+    EXPECT_EQ(r.channelGUID, CH);
+    EXPECT_EQ(r.storageGUID, STORE);
+
+    // No owner of that kind: only the two new links, the first with the header GUID.
+    pack.Clear();
+    EXPECT_TRUE(NodeRelationMathod::MoveToServer(&pack, TR, DEV));
+    EXPECT_EQ(links(), (std::vector<Link>{{524, 2, TR, 33, DEV, 257, TR}, {524, 2, TR, 33, DEV, 257}}));
+
+    pack.Clear();
+    EXPECT_FALSE(NodeRelationMathod::MoveToServer(&pack, MakeGuid(0xBAD), DEV));
+    EXPECT_TRUE(links().empty());
+}
+
+TEST_F(NodeRelationTest, ServerRelations) {
+    EXPECT_TRUE(NodeRelationMathod::CreateServerRelation(&pack, TR, DEV));
+    EXPECT_FALSE(NodeRelationMathod::CreateServerRelation(&pack, MakeGuid(0xBAD), DEV));
+    EXPECT_TRUE(NodeRelationMathod::AddToServer(&pack, SS, 34, DEV, 257));
+    NODESTORE_AddRelation(DEV, nodekeys::kOwnerServers, TR);
+    NODESTORE_AddRelation(DEV, nodekeys::kOwnerServers, SS);
+    EXPECT_TRUE(NodeRelationMathod::RemoveParentServerLinks(&pack, node(DEV)));
+    EXPECT_TRUE(NodeRelationMathod::DeleteServerRelation(&pack, TR2, DEV));
+    EXPECT_EQ(links(), (std::vector<Link>{{524, 2, TR, 33, DEV, 257},
+                                          {524, 2, SS, 34, DEV, 257},
+                                          {524, 3, TR, 33, DEV, 257},
+                                          {524, 3, SS, 34, DEV, 257},
+                                          {524, 3, TR2, 33, DEV, 257}}));
+}
+
+TEST_F(NodeRelationTest, StorageLinkRemovedOnlyForAChannelLeavingAStorageServer) {
+    NODESTORE_SetGuid(CH, nodekeys::kStorage, STORE);
+    EXPECT_FALSE(NodeRelationMathod::RemoveStorageLinkOnMove(&pack, node(CH), node(TR)));
+    EXPECT_FALSE(NodeRelationMathod::RemoveStorageLinkOnMove(&pack, node(DEV), node(SS)));
+    EXPECT_TRUE(pack.GetConfigDataLen() == 0);
+    EXPECT_TRUE(NodeRelationMathod::RemoveStorageLinkOnMove(&pack, node(CH), node(SS)));
+    EXPECT_EQ(pack.GetConfigDataLen(), 32 + 48);
+    NODESTORE_SetGuid(CH, nodekeys::kStorage, kNull);
+    EXPECT_TRUE(NodeRelationMathod::RemoveStorageLinkOnMove(&pack, node(CH), node(SS)));
+    EXPECT_EQ(pack.GetConfigDataLen(), 32 + 48);  // no storage: nothing more
+}
+
+TEST_F(NodeRelationTest, EMapParentsAndHotSpots) {
+    EXPECT_TRUE(NodeRelationMathod::SetParentEMap(&pack, SUB, kNull));
+    EXPECT_FALSE(NodeRelationMathod::SetParentEMap(&pack, DEV, kNull));  // not a map node
+    EXPECT_TRUE(NodeRelationMathod::AddHotSpotLink(&pack, MAP, SPOT, 137));
+    CEMapOneNodeIterator spot(SPOT);
+    EXPECT_TRUE(NodeRelationMathod::RemoveHotSpotLink(&pack, spot.At()));
+    CEMapOneNodeIterator sub(SUB);
+    EXPECT_TRUE(NodeRelationMathod::RemoveHotSpotLink(&pack, sub.At()));
+    EXPECT_EQ(GetEMapNodeType(), 1793u);
+    EXPECT_EQ(links(), (std::vector<Link>{{522, 3, MAP, 1793, SUB, 1793},
+                                          {522, 2, kNull, 1793, SUB, 1793},
+                                          {524, 2, MAP, 1793, SPOT, 137},
+                                          {524, 3, MAP, 1793, SPOT, 137},
+                                          {524, 3, MAP, 1793, SUB, 138}}));
+}
+
+TEST_F(NodeRelationTest, GroupParents) {
+    EXPECT_TRUE(NodeRelationMathod::SetChannelGroupParent(&pack, CG2, kNull));
+    EXPECT_EQ(links(), (std::vector<Link>{{522, 3, CG1, 133, CG2, 133}, {522, 2, kNull, 133, CG2, 133}}));
+
+    pack.Clear();
+    EXPECT_FALSE(NodeRelationMathod::SetChannelGroupParent(&pack, CG2, DEV));  // not a group
+    EXPECT_FALSE(NodeRelationMathod::SetChannelGroupParent(&pack, MakeGuid(0xBAD), CG1));
+    EXPECT_FALSE(NodeRelationMathod::RemoveChannelGroupParent(&pack, CG1));  // no parent known
+    EXPECT_FALSE(NodeRelationMathod::SetAlarmOutGroupParent(&pack, CG2, kNull));  // not an alarm-out group
+    EXPECT_TRUE(links().empty());
+
+    EXPECT_TRUE(NodeRelationMathod::SetChannelGroupParent(&pack, CG1, CG2));
+    EXPECT_TRUE(NodeRelationMathod::AddAlarmOutGroupToParent(&pack, kNull, MakeGuid(0x161), 161));
+    EXPECT_EQ(links(), (std::vector<Link>{{522, 2, CG2, 133, CG1, 133},
+                                          {522, 2, kNull, 161, MakeGuid(0x161), 161}}));
+}
+
+TEST_F(NodeRelationTest, SchedulesByAlarmAndTaskType) {
+    NODESTORE_SetAlarmTypeSchedule(DEV, 7, SCH);
+    EXPECT_TRUE(NodeRelationMathod::SetAlarmTypeSchedule(&pack, DEV, SCH2, 7));
+    EXPECT_TRUE(NodeRelationMathod::SetTaskTypeSchedule(&pack, DEV, kNull, 3));
+    EXPECT_FALSE(NodeRelationMathod::SetAlarmTypeSchedule(&pack, MakeGuid(0xBAD), SCH, 7));
+    std::list<ConfigItem> items;
+    pack.GetItemList(items);
+    ASSERT_EQ(items.size(), 3u);
+    struct Expect {
+        u32 type;
+        u16 op;
+        _GUID schedule;
+        u64 scheduleType;
+    };
+    const Expect expected[] = {{540, 3, SCH, 7}, {540, 2, SCH2, 7}, {539, 2, kNull, 3}};
+    size_t i = 0;
+    for (const ConfigItem& item : items) {
+        ConfigItemHeader h = ReadHeader(item.pBuf);
+        TypeScheduleLinkRecord r;
+        std::memcpy(&r, item.pBuf + 32, sizeof(r));
+        EXPECT_EQ(h.type, expected[i].type);
+        EXPECT_EQ(h.op, expected[i].op);
+        EXPECT_EQ(h.recordSize, 44u);
+        EXPECT_EQ(r.nodeGUID, DEV);
+        EXPECT_EQ(r.nodeType, 257u);
+        EXPECT_EQ(r.scheduleGUID, expected[i].schedule);
+        EXPECT_EQ(r.scheduleType, expected[i].scheduleType);
+        ++i;
+    }
+}
+
+TEST_F(NodeRelationTest, ScheduleCleanupBeforeADelete) {
+    NODESTORE_SetGuid(CH, nodekeys::kRecordSchedule, SCH);
+    NODESTORE_SetAlarmTypeSchedule(CH, 9, SCH2);
+    NODESTORE_SetAlarmTypeSchedule(CH, 2, SCH);
+    EXPECT_TRUE(NodeRelationMathod::RemoveScheduleLinks(&pack, node(CH)));
+    std::list<ConfigItem> items;
+    pack.GetItemList(items);
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(links().front(), (Link{771, 3, CH, 129, SCH, 2}));
+    ConfigItemHeader alarm = ReadHeader(items.back().pBuf);
+    EXPECT_EQ(alarm.type, 540u);
+    EXPECT_EQ(alarm.count, 2);
+    TypeScheduleLinkRecord first;
+    std::memcpy(&first, items.back().pBuf + 32, sizeof(first));
+    EXPECT_EQ(first.scheduleType, 2u);  // ascending alarm type
+
+    pack.Clear();
+    EXPECT_TRUE(NodeRelationMathod::RemoveScheduleLinks(&pack, node(DEV)));  // no schedules
+    CEMapOneNodeIterator map(MAP);
+    NODESTORE_SetAlarmTypeSchedule(MAP, 1, SCH);
+    EXPECT_TRUE(NodeRelationMathod::RemoveScheduleLinks(&pack, map.At()));  // map kinds: nothing
+    EXPECT_EQ(pack.GetConfigDataLen(), 0);
+    EXPECT_FALSE(NodeRelationMathod::RemoveScheduleLinks(&pack, nullptr));
+}
+
+TEST_F(NodeRelationTest, NoPackage) {
+    EXPECT_FALSE(NodeRelationMathod::AddToArea(nullptr, A1, DEV, 257));
+    EXPECT_FALSE(NodeRelationMathod::MoveToArea(nullptr, DEV, A2));
+    EXPECT_FALSE(NodeRelationMathod::MoveToServer(nullptr, TR, DEV));
+    EXPECT_FALSE(NodeRelationMathod::WriteStorageLink(nullptr, kNull, CH, STORE, 2));
+    EXPECT_FALSE(NodeRelationMathod::SetChannelGroupParent(nullptr, CG2, kNull));
+    EXPECT_FALSE(NodeRelationMathod::SetAlarmTypeSchedule(nullptr, DEV, SCH, 1));
+}
+
+}  // namespace

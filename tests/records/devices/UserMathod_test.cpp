@@ -1,0 +1,496 @@
+#include "UserMathod.h"
+
+#include "ConfigMathod.h"
+#include "NodeRelationMathod.h"
+#include "NodeStore.h"
+#include "TestSupport.h"
+#include "UserRightMathod.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <list>
+#include <string>
+#include <utility>
+#include <vector>
+
+using testsupport::MakeGuid;
+using testsupport::ReadHeader;
+using testsupport::Reports;
+
+namespace {
+
+struct Item {
+    ConfigItemHeader h;
+    std::vector<u8> data;
+    template <class Record>
+    Record record(size_t i = 0) const {
+        Record r;
+        std::memcpy(&r, data.data() + i * sizeof(Record), sizeof(Record));
+        return r;
+    }
+};
+
+std::vector<Item> itemsOf(CWexlor& pack) {
+    std::list<ConfigItem> list;
+    pack.GetItemList(list);
+    std::vector<Item> out;
+    for (const ConfigItem& c : list)
+        out.push_back({ReadHeader(c.pBuf), std::vector<u8>(c.pBuf + 32, c.pBuf + c.nLen)});
+    return out;
+}
+
+void putText(char* field, size_t size, const char* text) {
+    std::memset(field, 0, size);
+    std::memcpy(field, text, std::min(std::strlen(text), size - 1));
+}
+template <size_t N>
+void putText(char (&field)[N], const char* text) {
+    putText(field, N, text);
+}
+
+bool sameBytes(const UserRecord& a, const UserRecord& b) { return std::memcmp(&a, &b, sizeof(a)) == 0; }
+
+NodeLinkRecord link(const _GUID& first, u32 firstType, const _GUID& second, u32 secondType) {
+    NodeLinkRecord l;
+    std::memset(&l, 0, sizeof(l));
+    l.firstGUID = first;
+    l.firstType = firstType;
+    l.secondGUID = second;
+    l.secondType = secondType;
+    return l;
+}
+
+bool operator==(const NodeLinkRecord& a, const NodeLinkRecord& b) { return std::memcmp(&a, &b, sizeof(a)) == 0; }
+
+const _GUID kUser = MakeGuid(0x1000, 1);
+const _GUID kGroup = MakeGuid(0x2000, 2);
+const _GUID kCreator = MakeGuid(0x3000, 3);
+const _GUID kSchedule = MakeGuid(0x4000, 4);
+const _GUID kOtherSchedule = MakeGuid(0x4001, 4);
+const u8 kMac[6] = {0x00, 0x1A, 0x2B, 0x3C, 0x4D, 0x5E};
+
+// A user of the tree whose every field holds something.
+UserRecord storedUser() {
+    UserRecord r;
+    std::memset(&r, 0, sizeof(r));
+    r.guid = kUser;
+    r.groupGUID = MakeGuid(0x2222);
+    putText(r.userName, "alice");
+    putText(r.password, "secret");
+    std::memset(r.macText, 0xEE, sizeof(r.macText));
+    putText(r.email, "alice@example.com");
+    putText(r.phone, "555-0100");
+    putText(r.description, "night shift");
+    r.recordKind = UserRecordKind::kUser;
+    r.userKind = UserKind::kAdmin;
+    r.pwdModify = 7;
+    r.reserved = 0x5A;
+    r.rightCtrl = 1;
+    r.createID = MakeGuid(0x3333);
+    return r;
+}
+
+class UserMathodTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        BASERT_SetQuiet(true);
+        BASERT_JournalClear();
+        NODESTORE_Reset();
+    }
+    void TearDown() override { NODESTORE_Reset(); }
+
+    static CLocalNode* seed(const _GUID& guid, const UserRecord& record, NodeKind kind = NodeKind::User) {
+        NodeSeed s = MakeNodeSeed(guid, 134, "alice", ITEM_TYPE_USER, record);
+        s.kind = kind;
+        return NODESTORE_AddNode(s);
+    }
+    static void seedBare(const _GUID& guid, NodeKind kind = NodeKind::User) {
+        NodeSeed s;
+        s.kind = kind;
+        s.guid = guid;
+        s.nodeType = 134;
+        NODESTORE_AddNode(s);
+    }
+
+    std::vector<Item> items() { return itemsOf(pack); }
+
+    CWexlor pack;
+};
+
+// ---- create ----
+
+struct CreateCase {
+    const char* label;
+    std::function<_GUID(CWexlor*)> create;
+    const char* name;
+    const char* password;
+    u32 recordKind;
+    u32 userKind;
+};
+
+TEST_F(UserMathodTest, CreateWritesWholeRecordPerKind) {
+    const std::string longName(100, 'n');
+    const std::vector<CreateCase> cases = {
+        {"operator", [](CWexlor* p) { return UserMathod::CreateUser(p, "op", "pw1", 2); }, "op", "pw1", 1, 2},
+        {"admin", [](CWexlor* p) { return UserMathod::CreateUser(p, "adm", "pw2", 3); }, "adm", "pw2", 1, 3},
+        {"super admin", [](CWexlor* p) { return UserMathod::CreateUser(p, "root", "pw3", 4); }, "root", "pw3",
+         1, 4},
+        {"null texts", [](CWexlor* p) { return UserMathod::CreateUser(p, nullptr, nullptr, 2); }, "", "", 1, 2},
+        {"long name",
+         [&](CWexlor* p) { return UserMathod::CreateUser(p, longName.c_str(), longName.c_str(), 2); },
+         longName.c_str(), longName.c_str(), 1, 2},
+        {"flagged group", [](CWexlor* p) { return UserMathod::CreateUserGroup(p, "team", true); }, "team", "", 0,
+         5},
+        {"group", [](CWexlor* p) { return UserMathod::CreateUserGroup(p, "crew", false); }, "crew", "", 0, 6},
+    };
+    for (const CreateCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        CWexlor fresh;
+        const _GUID guid = c.create(&fresh);
+        ASSERT_NE(guid, GUID_NULL);
+        const std::vector<Item> written = itemsOf(fresh);
+        ASSERT_EQ(written.size(), 1u);
+        const ConfigItemHeader& h = written[0].h;
+        EXPECT_EQ(h.type, 1281u);
+        EXPECT_EQ(h.op, ITEM_OP_CREATE);
+        EXPECT_EQ(h.count, 1);
+        EXPECT_EQ(h.recordSize, 560u);
+        EXPECT_EQ(h.dataLen, 560u);
+        EXPECT_EQ(h.guid, GUID_NULL);
+
+        UserRecord expected;
+        std::memset(&expected, 0, sizeof(expected));
+        expected.guid = guid;
+        putText(expected.userName, c.name);
+        putText(expected.password, c.password);
+        expected.recordKind = c.recordKind;
+        expected.userKind = c.userKind;
+        expected.rightCtrl = 1;
+        EXPECT_TRUE(sameBytes(written[0].record<UserRecord>(), expected));
+    }
+}
+
+TEST_F(UserMathodTest, CreateWithoutPackageGivesNullGuid) {
+    EXPECT_EQ(UserMathod::CreateUser(nullptr, "a", "b", 2), GUID_NULL);
+    EXPECT_EQ(UserMathod::CreateUserGroup(nullptr, "g", true), GUID_NULL);
+}
+
+// ---- setters ----
+
+struct SetterCase {
+    const char* label;
+    std::function<bool(CWexlor*, const _GUID&)> tree;
+    std::function<bool(CWexlor*, const _GUID&)> inPack;
+    std::function<void(UserRecord&)> change;
+};
+
+const std::vector<SetterCase>& setterCases() {
+    static const std::vector<SetterCase> cases = {
+        {"name and password",
+         [](CWexlor* p, const _GUID& u) { return UserMathod::SetNamePassword(p, u, "bob", "hunter2", false); },
+         [](CWexlor* p, const _GUID& u) { return UserMathod::SetNamePasswordInPack(p, u, "bob", "hunter2", false); },
+         [](UserRecord& r) {
+             putText(r.userName, "bob");
+             putText(r.password, "hunter2");
+             r.passwordChanged = 1;
+         }},
+        {"phone", [](CWexlor* p, const _GUID& u) { return UserMathod::SetPhone(p, u, "12345678901234567890ABCD"); },
+         [](CWexlor* p, const _GUID& u) { return UserMathod::SetPhoneInPack(p, u, "12345678901234567890ABCD"); },
+         [](UserRecord& r) { putText(r.phone, "12345678901234567890ABC"); }},
+        {"email", [](CWexlor* p, const _GUID& u) { return UserMathod::SetEmail(p, u, "b@x.org"); },
+         [](CWexlor* p, const _GUID& u) { return UserMathod::SetEmailInPack(p, u, "b@x.org"); },
+         [](UserRecord& r) { putText(r.email, "b@x.org"); }},
+        {"description", [](CWexlor* p, const _GUID& u) { return UserMathod::SetDescription(p, u, "day"); },
+         [](CWexlor* p, const _GUID& u) { return UserMathod::SetDescriptionInPack(p, u, "day"); },
+         [](UserRecord& r) { putText(r.description, "day"); }},
+        {"right control", [](CWexlor* p, const _GUID& u) { return UserMathod::EnableRightCtrl(p, u, false); },
+         [](CWexlor* p, const _GUID& u) { return UserMathod::EnableRightCtrlInPack(p, u, false); },
+         [](UserRecord& r) { r.rightCtrl = 0; }},
+        {"lock", [](CWexlor* p, const _GUID& u) { return UserMathod::Lock(p, u, true); },
+         [](CWexlor* p, const _GUID& u) { return UserMathod::LockInPack(p, u, true); },
+         [](UserRecord& r) { r.locked = 1; }},
+        {"mac limit", [](CWexlor* p, const _GUID& u) { return UserMathod::SetMACLimit(p, u, kMac, true); },
+         [](CWexlor* p, const _GUID& u) { return UserMathod::SetMACLimitInPack(p, u, kMac, true); },
+         [](UserRecord& r) {
+             putText(r.macText, "00:1A:2B:3C:4D:5E");
+             r.macLimit = 1;
+         }},
+        {"group", [](CWexlor* p, const _GUID& u) { return UserMathod::SetGroup(p, u, kGroup); },
+         [](CWexlor* p, const _GUID& u) { return UserMathod::SetGroupInPack(p, u, kGroup); },
+         [](UserRecord& r) { r.groupGUID = kGroup; }},
+        {"creator", [](CWexlor* p, const _GUID& u) { return UserMathod::SetCreateID(p, u, kCreator); },
+         [](CWexlor* p, const _GUID& u) { return UserMathod::SetCreateIDInPack(p, u, kCreator); },
+         [](UserRecord& r) { r.createID = kCreator; }},
+        {"password modify", [](CWexlor* p, const _GUID& u) { return UserMathod::SetPwdModify(p, u, 0xA5A5A5A5); },
+         [](CWexlor* p, const _GUID& u) { return UserMathod::SetPwdModifyInPack(p, u, 0xA5A5A5A5); },
+         [](UserRecord& r) { r.pwdModify = 0xA5A5A5A5; }},
+    };
+    return cases;
+}
+
+// Both variants edit the create record of a user made in this package.
+TEST_F(UserMathodTest, SettersEditTheCreateRecordInPlace) {
+    for (const SetterCase& c : setterCases()) {
+        for (int variant = 0; variant < 2; ++variant) {
+            SCOPED_TRACE(std::string(c.label) + (variant ? " in package" : " tree"));
+            CWexlor fresh;
+            const _GUID guid = UserMathod::CreateUser(&fresh, "alice", "secret", UserKind::kOperator);
+            UserRecord expected = itemsOf(fresh)[0].record<UserRecord>();
+            c.change(expected);
+
+            EXPECT_TRUE(variant ? c.inPack(&fresh, guid) : c.tree(&fresh, guid));
+            const std::vector<Item> written = itemsOf(fresh);
+            ASSERT_EQ(written.size(), 1u);
+            EXPECT_EQ(written[0].h.op, ITEM_OP_CREATE);
+            EXPECT_TRUE(sameBytes(written[0].record<UserRecord>(), expected));
+        }
+    }
+}
+
+// Two changes to a user of the tree: one modify item holding the stored
+// record and both changes.
+TEST_F(UserMathodTest, TreeSettersMergeIntoOneModifyItem) {
+    const UserRecord stored = storedUser();
+    seed(kUser, stored);
+    const std::vector<SetterCase>& cases = setterCases();
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const SetterCase& first = cases[i];
+        const SetterCase& second = cases[(i + 1) % cases.size()];
+        SCOPED_TRACE(std::string(first.label) + " then " + second.label);
+        CWexlor fresh;
+        EXPECT_FALSE(first.inPack(&fresh, kUser));
+        EXPECT_TRUE(first.tree(&fresh, kUser));
+        EXPECT_TRUE(second.tree(&fresh, kUser));
+
+        UserRecord expected = stored;
+        first.change(expected);
+        second.change(expected);
+        const std::vector<Item> written = itemsOf(fresh);
+        ASSERT_EQ(written.size(), 1u);
+        EXPECT_EQ(written[0].h.type, 1281u);
+        EXPECT_EQ(written[0].h.op, ITEM_OP_MODIFY);
+        EXPECT_EQ(written[0].h.count, 1);
+        EXPECT_EQ(written[0].h.guid, GUID_NULL);
+        EXPECT_TRUE(sameBytes(written[0].record<UserRecord>(), expected));
+    }
+}
+
+TEST_F(UserMathodTest, MacTextLeavesSevenZeroBytes) {
+    seed(kUser, storedUser());  // its MAC field is all 0xEE
+    ASSERT_TRUE(UserMathod::SetMACLimit(&pack, kUser, kMac, false));
+    const UserRecord r = items()[0].record<UserRecord>();
+    const char expected[24] = "00:1A:2B:3C:4D:5E";  // the rest zero-filled
+    EXPECT_EQ(std::memcmp(r.macText, expected, sizeof(expected)), 0);
+    EXPECT_EQ(r.macLimit, 0);
+}
+
+struct PasswordCase {
+    const char* label;
+    const char* name;
+    const char* password;
+    bool force;
+    u8 flagBefore;
+    const char* nameAfter;
+    const char* passwordAfter;
+    u8 flagAfter;
+};
+
+TEST_F(UserMathodTest, PasswordChangedFlag) {
+    const std::vector<PasswordCase> cases = {
+        {"same, no force", "alice", "secret", false, 0, "alice", "secret", 0},
+        {"same, no force keeps a set flag", "alice", "secret", false, 1, "alice", "secret", 1},
+        {"same, forced", "alice", "secret", true, 0, "alice", "secret", 1},
+        {"different", "alice", "secret2", false, 0, "alice", "secret2", 1},
+        {"prefix of stored", "alice", "secr", false, 0, "alice", "secr", 1},
+        {"null password keeps it", "carol", nullptr, true, 0, "carol", "secret", 0},
+        {"null name keeps it", nullptr, "other", false, 0, "alice", "other", 1},
+    };
+    for (const PasswordCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        CWexlor fresh;
+        const _GUID guid = UserMathod::CreateUser(&fresh, "alice", "secret", UserKind::kOperator);
+        UserMathod::FindInPack(&fresh, guid)->passwordChanged = c.flagBefore;
+
+        EXPECT_TRUE(UserMathod::SetNamePasswordInPack(&fresh, guid, c.name, c.password, c.force));
+        const UserRecord* r = UserMathod::FindInPack(&fresh, guid);
+        EXPECT_STREQ(r->userName, c.nameAfter);
+        EXPECT_STREQ(r->password, c.passwordAfter);
+        EXPECT_EQ(r->passwordChanged, c.flagAfter);
+    }
+}
+
+// ---- failures ----
+
+TEST_F(UserMathodTest, SettersFailWithoutUserOrPackage) {
+    for (const SetterCase& c : setterCases()) {
+        SCOPED_TRACE(c.label);
+        EXPECT_FALSE(c.tree(&pack, kUser));
+        EXPECT_FALSE(c.inPack(&pack, kUser));
+        EXPECT_FALSE(c.tree(nullptr, kUser));
+        EXPECT_FALSE(c.inPack(nullptr, kUser));
+    }
+    EXPECT_TRUE(items().empty());
+}
+
+TEST_F(UserMathodTest, NullTextsAndMacAreRefused) {
+    const std::vector<std::pair<const char*, std::function<bool(CWexlor*, const _GUID&)>>> refused = {
+        {"phone", [](CWexlor* p, const _GUID& u) { return UserMathod::SetPhone(p, u, nullptr); }},
+        {"phone in package", [](CWexlor* p, const _GUID& u) { return UserMathod::SetPhoneInPack(p, u, nullptr); }},
+        {"email", [](CWexlor* p, const _GUID& u) { return UserMathod::SetEmail(p, u, nullptr); }},
+        {"email in package", [](CWexlor* p, const _GUID& u) { return UserMathod::SetEmailInPack(p, u, nullptr); }},
+        {"description", [](CWexlor* p, const _GUID& u) { return UserMathod::SetDescription(p, u, nullptr); }},
+        {"description in package",
+         [](CWexlor* p, const _GUID& u) { return UserMathod::SetDescriptionInPack(p, u, nullptr); }},
+        {"mac", [](CWexlor* p, const _GUID& u) { return UserMathod::SetMACLimit(p, u, nullptr, true); }},
+        {"mac in package",
+         [](CWexlor* p, const _GUID& u) { return UserMathod::SetMACLimitInPack(p, u, nullptr, true); }},
+    };
+    seed(kUser, storedUser());
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.first);
+        CWexlor fromTree;
+        EXPECT_FALSE(c.second(&fromTree, kUser));
+        EXPECT_TRUE(itemsOf(fromTree).empty());
+
+        CWexlor created;
+        const _GUID guid = UserMathod::CreateUser(&created, "alice", "secret", UserKind::kOperator);
+        const UserRecord before = *UserMathod::FindInPack(&created, guid);
+        EXPECT_FALSE(c.second(&created, guid));
+        ASSERT_EQ(itemsOf(created).size(), 1u);
+        EXPECT_TRUE(sameBytes(*UserMathod::FindInPack(&created, guid), before));
+    }
+}
+
+TEST_F(UserMathodTest, GetExistingNeedsAWholeStoredUserRecord) {
+    const UserRecord stored = storedUser();
+    UserRecord out;
+    seed(kUser, stored);
+    ASSERT_TRUE(UserMathod::GetExisting(kUser, &out));
+    EXPECT_TRUE(sameBytes(out, stored));
+
+    EXPECT_FALSE(UserMathod::GetExisting(MakeGuid(0xDEAD), &out));
+    seedBare(MakeGuid(0x10));  // no stored record
+    EXPECT_FALSE(UserMathod::GetExisting(MakeGuid(0x10), &out));
+
+    NodeSeed small = MakeNodeSeed(MakeGuid(0x11), 134, "short", ITEM_TYPE_USER, stored);
+    small.kind = NodeKind::User;
+    small.record.resize(559);
+    NODESTORE_AddNode(small);
+    EXPECT_FALSE(UserMathod::GetExisting(MakeGuid(0x11), &out));
+
+    NodeSeed notAccount = MakeNodeSeed(MakeGuid(0x12), 134, "tree", ITEM_TYPE_USER, stored);
+    NODESTORE_AddNode(notAccount);  // a tree node, not a user
+    EXPECT_FALSE(UserMathod::GetExisting(MakeGuid(0x12), &out));
+}
+
+// A record found in a delete item is reported and still edited.
+TEST_F(UserMathodTest, SetterAfterDeleteEditsTheDeleteRecord) {
+    seed(kUser, storedUser());
+    ASSERT_TRUE(UserMathod::Delete(&pack, kUser));
+    BASERT_JournalClear();
+    EXPECT_TRUE(UserMathod::SetPhone(&pack, kUser, "999"));
+    const std::vector<std::pair<std::string, int>> reports = {{"./ConfigMathod", 28}};
+    EXPECT_EQ(Reports(), reports);
+    const std::vector<Item> written = items();
+    ASSERT_EQ(written.size(), 1u);
+    EXPECT_EQ(written[0].h.op, ITEM_OP_DELETE);
+    EXPECT_STREQ(written[0].record<UserRecord>().phone, "999");
+}
+
+// ---- delete ----
+
+TEST_F(UserMathodTest, DeleteWritesRightsThenUser) {
+    const UserRecord stored = storedUser();
+    seed(kUser, stored);
+    NODESTORE_SetRight(kUser, MakeGuid(0x50), 0x3);
+    NODESTORE_SetRight(kUser, MakeGuid(0x51), 0x10);
+
+    ASSERT_TRUE(UserMathod::Delete(&pack, kUser));
+    const std::vector<Item> written = items();
+    ASSERT_EQ(written.size(), 2u);
+    EXPECT_EQ(written[0].h.type, 1282u);
+    EXPECT_EQ(written[0].h.op, ITEM_OP_DELETE);
+    EXPECT_EQ(written[0].h.count, 2);
+    EXPECT_EQ(written[0].record<UserRightRecord>(1).rights, 0x10u);
+    EXPECT_EQ(written[1].h.type, 1281u);
+    EXPECT_EQ(written[1].h.op, ITEM_OP_DELETE);
+    EXPECT_TRUE(sameBytes(written[1].record<UserRecord>(), stored));
+}
+
+TEST_F(UserMathodTest, DeleteWithoutRightsOrUser) {
+    seed(kUser, storedUser());
+    ASSERT_TRUE(UserMathod::Delete(&pack, kUser));
+    ASSERT_EQ(items().size(), 1u);
+    EXPECT_EQ(items()[0].h.type, 1281u);
+
+    EXPECT_FALSE(UserMathod::Delete(&pack, MakeGuid(0xDEAD)));
+    EXPECT_FALSE(UserMathod::Delete(nullptr, kUser));
+    EXPECT_EQ(items().size(), 1u);
+}
+
+// ---- schedules ----
+
+struct ScheduleCase {
+    const char* label;
+    bool userExists;
+    bool accepts;
+    _GUID stored;  // GUID_NULL: none
+    std::function<bool(CWexlor*)> call;
+    bool result;
+    std::vector<std::pair<u16, _GUID>> links;  // op and schedule of each 522 item
+};
+
+TEST_F(UserMathodTest, UserSchedules) {
+    const std::vector<ScheduleCase> cases = {
+        {"add", false, true, GUID_NULL, [](CWexlor* p) { return UserMathod::AddSchedule(p, kUser, kSchedule); },
+         true, {{ITEM_OP_CREATE, kSchedule}}},
+        {"modify replaces the stored one", true, true, kOtherSchedule,
+         [](CWexlor* p) { return UserMathod::ModifySchedule(p, kUser, kSchedule); }, true,
+         {{ITEM_OP_DELETE, kOtherSchedule}, {ITEM_OP_CREATE, kSchedule}}},
+        {"modify without a stored one", true, true, GUID_NULL,
+         [](CWexlor* p) { return UserMathod::ModifySchedule(p, kUser, kSchedule); }, true,
+         {{ITEM_OP_CREATE, kSchedule}}},
+        {"modify, not accepting", true, false, kOtherSchedule,
+         [](CWexlor* p) { return UserMathod::ModifySchedule(p, kUser, kSchedule); }, false, {}},
+        {"modify, no user", false, true, GUID_NULL,
+         [](CWexlor* p) { return UserMathod::ModifySchedule(p, kUser, kSchedule); }, false, {}},
+        {"delete given, no lookup", false, true, GUID_NULL,
+         [](CWexlor* p) { return UserMathod::DeleteSchedule(p, kUser, kSchedule); }, true,
+         {{ITEM_OP_DELETE, kSchedule}}},
+        {"delete null takes the stored one", true, true, kOtherSchedule,
+         [](CWexlor* p) { return UserMathod::DeleteSchedule(p, kUser, GUID_NULL); }, true,
+         {{ITEM_OP_DELETE, kOtherSchedule}}},
+        {"delete null, none stored", true, true, GUID_NULL,
+         [](CWexlor* p) { return UserMathod::DeleteSchedule(p, kUser, GUID_NULL); }, false, {}},
+        {"delete null, not accepting", true, false, kOtherSchedule,
+         [](CWexlor* p) { return UserMathod::DeleteSchedule(p, kUser, GUID_NULL); }, false, {}},
+        {"delete null, no user", false, true, GUID_NULL,
+         [](CWexlor* p) { return UserMathod::DeleteSchedule(p, kUser, GUID_NULL); }, false, {}},
+        {"no package", true, true, kOtherSchedule,
+         [](CWexlor*) { return UserMathod::ModifySchedule(nullptr, kUser, kSchedule); }, false, {}},
+    };
+    for (const ScheduleCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        NODESTORE_Reset();
+        if (c.userExists) {
+            seed(kUser, storedUser());
+            NODESTORE_SetNumber(kUser, nodekeys::kAcceptsSchedule, c.accepts ? 1 : 0);
+            if (c.stored != GUID_NULL) NODESTORE_SetGuid(kUser, nodekeys::kSchedule, c.stored);
+        }
+        CWexlor fresh;
+        EXPECT_EQ(c.call(&fresh), c.result);
+        const std::vector<Item> written = itemsOf(fresh);
+        ASSERT_EQ(written.size(), c.links.size());
+        for (size_t i = 0; i < written.size(); ++i) {
+            EXPECT_EQ(written[i].h.type, 522u);
+            EXPECT_EQ(written[i].h.op, c.links[i].first);
+            EXPECT_EQ(written[i].h.count, 1);
+            EXPECT_TRUE(written[i].record<NodeLinkRecord>() == link(kUser, 134, c.links[i].second, 164));
+        }
+    }
+}
+
+}  // namespace

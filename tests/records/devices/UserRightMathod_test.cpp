@@ -1,0 +1,258 @@
+#include "UserRightMathod.h"
+
+#include "ConfigMathod.h"
+#include "NodeRelationMathod.h"
+#include "NodeStore.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <list>
+#include <string>
+#include <utility>
+#include <vector>
+
+using testsupport::MakeGuid;
+using testsupport::ReadHeader;
+
+namespace {
+
+struct Item {
+    ConfigItemHeader h;
+    std::vector<u8> data;
+    template <class Record>
+    Record record(size_t i = 0) const {
+        Record r;
+        std::memcpy(&r, data.data() + i * sizeof(Record), sizeof(Record));
+        return r;
+    }
+};
+
+bool operator==(const UserRightRecord& a, const UserRightRecord& b) { return std::memcmp(&a, &b, sizeof(a)) == 0; }
+bool operator==(const NodeLinkRecord& a, const NodeLinkRecord& b) { return std::memcmp(&a, &b, sizeof(a)) == 0; }
+
+UserRightRecord right(const _GUID& user, const _GUID& node, u64 rights) {
+    UserRightRecord r;
+    std::memset(&r, 0, sizeof(r));
+    r.userGUID = user;
+    r.nodeGUID = node;
+    r.rights = rights;
+    return r;
+}
+
+NodeLinkRecord sourceArea(const _GUID& group, const _GUID& area) {
+    NodeLinkRecord l;
+    std::memset(&l, 0, sizeof(l));
+    l.firstGUID = group;
+    l.firstType = 134;
+    l.secondGUID = area;
+    l.secondType = 131;
+    return l;
+}
+
+const _GUID kUser = MakeGuid(0x1000, 1);
+const _GUID kGroup = MakeGuid(0x2000, 2);
+const _GUID kNode = MakeGuid(0x5000, 5);
+const _GUID kArea = MakeGuid(0x6000, 6);
+const _GUID kOldArea = MakeGuid(0x6001, 6);
+
+class UserRightMathodTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        BASERT_SetQuiet(true);
+        BASERT_JournalClear();
+        NODESTORE_Reset();
+    }
+    void TearDown() override { NODESTORE_Reset(); }
+
+    static void seed(const _GUID& guid, NodeKind kind) {
+        NodeSeed s;
+        s.kind = kind;
+        s.guid = guid;
+        s.nodeType = 134;
+        NODESTORE_AddNode(s);
+    }
+
+    std::vector<Item> items() {
+        std::list<ConfigItem> list;
+        pack.GetItemList(list);
+        std::vector<Item> out;
+        for (const ConfigItem& c : list)
+            out.push_back({ReadHeader(c.pBuf), std::vector<u8>(c.pBuf + 32, c.pBuf + c.nLen)});
+        return out;
+    }
+
+    CWexlor pack;
+};
+
+TEST_F(UserRightMathodTest, AddAndModifyWriteOneRecordEach) {
+    const std::vector<std::pair<u16, std::function<bool(CWexlor*, const u64&)>>> cases = {
+        {ITEM_OP_CREATE, [](CWexlor* p, const u64& m) { return UserRightMathod::AddRight(p, kUser, kNode, m); }},
+        {ITEM_OP_MODIFY, [](CWexlor* p, const u64& m) { return UserRightMathod::ModifyRight(p, kUser, kNode, m); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first);
+        pack.Clear();
+        EXPECT_TRUE(c.second(&pack, 0));
+        EXPECT_TRUE(c.second(&pack, 0x8000000000000001ull));  // nothing merged
+        const std::vector<Item> written = items();
+        ASSERT_EQ(written.size(), 2u);
+        const u64 masks[] = {0, 0x8000000000000001ull};
+        for (size_t i = 0; i < 2; ++i) {
+            EXPECT_EQ(written[i].h.type, 1282u);
+            EXPECT_EQ(written[i].h.op, c.first);
+            EXPECT_EQ(written[i].h.count, 1);
+            EXPECT_EQ(written[i].h.recordSize, 40u);
+            EXPECT_EQ(written[i].h.dataLen, 40u);
+            EXPECT_EQ(written[i].h.guid, GUID_NULL);
+            EXPECT_TRUE(written[i].record<UserRightRecord>() == right(kUser, kNode, masks[i]));
+        }
+        EXPECT_FALSE(c.second(nullptr, 1));
+    }
+}
+
+TEST_F(UserRightMathodTest, SingleRightsAreNeverDeleted) {
+    seed(kUser, NodeKind::User);
+    NODESTORE_SetRight(kUser, kNode, 0x7);
+    u64 mask = 0x55;
+    EXPECT_FALSE(UserRightMathod::GetRight(nullptr, kNode, &mask));
+    EXPECT_FALSE(UserRightMathod::DeleteRight(&pack, kUser, kNode));
+    EXPECT_FALSE(UserRightMathod::DeleteRight(&pack, MakeGuid(0xDEAD), kNode));
+    EXPECT_TRUE(items().empty());
+}
+
+TEST_F(UserRightMathodTest, ClearRightsWritesTheUsersRights) {
+    seed(kUser, NodeKind::User);
+    NODESTORE_SetRight(kUser, MakeGuid(0x52), 0x2);
+    NODESTORE_SetRight(kUser, MakeGuid(0x51), 0x1);
+    ASSERT_TRUE(UserRightMathod::ClearRights(&pack, kUser));
+    const std::vector<Item> written = items();
+    ASSERT_EQ(written.size(), 1u);
+    EXPECT_EQ(written[0].h.type, 1282u);
+    EXPECT_EQ(written[0].h.op, ITEM_OP_DELETE);
+    ASSERT_EQ(written[0].h.count, 2);
+    EXPECT_TRUE(written[0].record<UserRightRecord>(0) == right(kUser, MakeGuid(0x51), 0x1));
+    EXPECT_TRUE(written[0].record<UserRightRecord>(1) == right(kUser, MakeGuid(0x52), 0x2));
+
+    seed(kGroup, NodeKind::UserGroup);  // no rights: nothing to write
+    EXPECT_TRUE(UserRightMathod::ClearRights(&pack, kGroup));
+    EXPECT_FALSE(UserRightMathod::ClearRights(&pack, MakeGuid(0xDEAD)));
+    EXPECT_FALSE(UserRightMathod::ClearRights(nullptr, kUser));
+    EXPECT_EQ(items().size(), 1u);
+}
+
+TEST_F(UserRightMathodTest, RemoveNodeRightsTakesGroupRightsInGroupOrder) {
+    // Insertion order differs from GUID order.
+    const _GUID groups[] = {MakeGuid(0x30), MakeGuid(0x10), MakeGuid(0x20)};
+    for (size_t i = 0; i < 3; ++i) {
+        seed(groups[i], NodeKind::UserGroup);
+        NODESTORE_SetRight(groups[i], kNode, 0x100 + i);
+        NODESTORE_SetRight(groups[i], kArea, 0x1);
+    }
+    seed(MakeGuid(0x40), NodeKind::UserGroup);
+    NODESTORE_SetRight(MakeGuid(0x40), kArea, 0x1);
+    seed(kUser, NodeKind::User);  // a user's own right stays
+    NODESTORE_SetRight(kUser, kNode, 0x1);
+
+    ASSERT_TRUE(UserRightMathod::RemoveNodeRights(&pack, kNode));
+    const std::vector<Item> written = items();
+    ASSERT_EQ(written.size(), 1u);
+    EXPECT_EQ(written[0].h.type, 1282u);
+    EXPECT_EQ(written[0].h.op, ITEM_OP_DELETE);
+    EXPECT_EQ(written[0].h.dataLen, 120u);
+    ASSERT_EQ(written[0].h.count, 3);
+    for (size_t i = 0; i < 3; ++i)
+        EXPECT_TRUE(written[0].record<UserRightRecord>(i) == right(groups[i], kNode, 0x100 + i));
+
+    EXPECT_FALSE(UserRightMathod::RemoveNodeRights(&pack, MakeGuid(0x77)));
+    EXPECT_FALSE(UserRightMathod::RemoveNodeRights(nullptr, kNode));
+    EXPECT_EQ(items().size(), 1u);
+}
+
+struct SourceAreaCase {
+    const char* label;
+    bool groupExists;
+    bool accepts;
+    _GUID stored;  // GUID_NULL: none
+    std::function<bool(CWexlor*)> call;
+    bool result;
+    std::vector<std::pair<u16, _GUID>> links;  // op and area of each 524 item
+};
+
+TEST_F(UserRightMathodTest, SourceAreas) {
+    const std::vector<SourceAreaCase> cases = {
+        {"add", false, true, GUID_NULL, [](CWexlor* p) { return UserRightMathod::AddSourceArea(p, kGroup, kArea); },
+         true, {{ITEM_OP_CREATE, kArea}}},
+        {"remove", false, true, GUID_NULL,
+         [](CWexlor* p) { return UserRightMathod::RemoveSourceArea(p, kGroup, kArea); }, true,
+         {{ITEM_OP_DELETE, kArea}}},
+        {"modify replaces the stored one", true, true, kOldArea,
+         [](CWexlor* p) { return UserRightMathod::ModifySourceArea(p, kGroup, kArea); }, true,
+         {{ITEM_OP_DELETE, kOldArea}, {ITEM_OP_CREATE, kArea}}},
+        {"modify without a stored one", true, true, GUID_NULL,
+         [](CWexlor* p) { return UserRightMathod::ModifySourceArea(p, kGroup, kArea); }, true,
+         {{ITEM_OP_CREATE, kArea}}},
+        {"modify, not accepting", true, false, kOldArea,
+         [](CWexlor* p) { return UserRightMathod::ModifySourceArea(p, kGroup, kArea); }, false, {}},
+        {"modify, no group", false, true, GUID_NULL,
+         [](CWexlor* p) { return UserRightMathod::ModifySourceArea(p, kGroup, kArea); }, false, {}},
+        {"no package", true, true, kOldArea,
+         [](CWexlor*) { return UserRightMathod::ModifySourceArea(nullptr, kGroup, kArea); }, false, {}},
+    };
+    for (const SourceAreaCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        NODESTORE_Reset();
+        pack.Clear();
+        if (c.groupExists) {
+            seed(kGroup, NodeKind::UserGroup);
+            NODESTORE_SetNumber(kGroup, nodekeys::kAcceptsSourceArea, c.accepts ? 1 : 0);
+            if (c.stored != GUID_NULL) NODESTORE_SetGuid(kGroup, nodekeys::kSourceArea, c.stored);
+        }
+        EXPECT_EQ(c.call(&pack), c.result);
+        const std::vector<Item> written = items();
+        ASSERT_EQ(written.size(), c.links.size());
+        for (size_t i = 0; i < written.size(); ++i) {
+            EXPECT_EQ(written[i].h.type, 524u);
+            EXPECT_EQ(written[i].h.op, c.links[i].first);
+            EXPECT_EQ(written[i].h.count, 1);
+            EXPECT_TRUE(written[i].record<NodeLinkRecord>() == sourceArea(kGroup, c.links[i].second));
+        }
+    }
+}
+
+TEST_F(UserRightMathodTest, DefaultRightEntryPointsWriteNothing) {
+    seed(kUser, NodeKind::User);
+    const std::vector<std::function<bool(CWexlor*)>> calls = {
+        [](CWexlor* p) { return UserRightMathod::SetDefaultRight(p, kUser, nullptr); },
+        [](CWexlor* p) { return UserRightMathod::SetDefaultRightInPack(p, kUser, true, nullptr); },
+        [](CWexlor* p) { return UserRightMathod::AddNewDeviceRights(p, kNode, kArea, nullptr); },
+        [](CWexlor* p) { return UserRightMathod::AddNewChannelRights(p, kNode, kArea, kGroup, nullptr); },
+        [](CWexlor* p) { return UserRightMathod::AddNewAlarmInRights(p, kNode, kNode, kArea, 1, nullptr); },
+        [](CWexlor* p) { return UserRightMathod::AddNewAlarmOutRights(p, kNode, kNode, kArea, 1, nullptr); },
+        [](CWexlor* p) { return UserRightMathod::AddNewAreaRights(p, kArea, nullptr); },
+        [](CWexlor* p) { return UserRightMathod::AddNewDecoderRights(p, kNode, kArea, nullptr); },
+    };
+    for (size_t i = 0; i < calls.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(calls[i](&pack));
+        EXPECT_FALSE(calls[i](nullptr));
+    }
+    EXPECT_TRUE(items().empty());
+}
+
+TEST_F(UserRightMathodTest, KeywordTables) {
+    using UserRightMathod::RightKeywords;
+    const RightKeywords channel = {{"ptz", 0x1},  {"lp", 0x2},  {"spr", 0x4},  {"bk", 0x8},    {"rec", 0x10},
+                                   {"crc", 0x20}, {"dt", 0x40}, {"vdl", 0x80}, {"drc", 0x100}, {"sd", 0x200}};
+    const RightKeywords queryOperate = {{"query", 0x1}, {"operate", 0x2}};
+    EXPECT_EQ(UserRightMathod::g_rightKeywords1, channel);
+    EXPECT_EQ(UserRightMathod::g_rightKeywords2, (RightKeywords{{"tvitem", 0x1}}));
+    EXPECT_EQ(UserRightMathod::g_rightKeywords3,
+              (RightKeywords{{"addtarget", 0x1}, {"edittarget", 0x2}, {"deltarget", 0x4}, {"querytarget", 0x8}}));
+    EXPECT_EQ(UserRightMathod::g_rightKeywords4, queryOperate);
+    EXPECT_EQ(UserRightMathod::g_rightKeywords5, queryOperate);
+}
+
+}  // namespace
