@@ -8,6 +8,7 @@
 #include "NodeStore.h"
 
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <list>
@@ -37,9 +38,44 @@ std::string guidText(const _GUID& g) {
     return text;
 }
 
+const _GUID kLocalServer = {0x5F000001, 0x0001, 0x0001, {0, 0, 0, 0, 0, 0, 0, 1}};
+const _GUID kArea = {0x5F000002, 0x0002, 0x0002, {0, 0, 0, 0, 0, 0, 0, 2}};
+const _GUID kStoredDevice = {0x5F000003, 0x0003, 0x0003, {0, 0, 0, 0, 0, 0, 0, 3}};
+
+// What the node tree holds before the package: the local server (a node of
+// the host's system type) and one encoding device with its stored record.
+void seedNodeTree() {
+    NodeSeed server;
+    server.guid = kLocalServer;
+    server.nodeType = 0x1201;
+    server.name = "local server";
+    NODESTORE_AddNode(server);
+
+    std::vector<u8> record(8976, 0);  // the device record: GUID, name, address
+    std::memcpy(record.data(), &kStoredDevice, sizeof(kStoredDevice));
+    std::snprintf(reinterpret_cast<char*>(record.data() + 16), 256, "%s", "Lobby camera");
+    std::snprintf(reinterpret_cast<char*>(record.data() + 272), 64, "%s", "192.168.10.7");
+    NodeSeed device;
+    device.guid = kStoredDevice;
+    device.nodeType = 0x101;
+    device.name = "Lobby camera";
+    device.itemType = 513;
+    device.record = record;
+    NODESTORE_AddNode(device);
+}
+
 // The changes this host describes in its package.
 void describeChanges() {
-    // No node family is exported yet: the package stays empty.
+    const _GUID device = WEXLOR_CreateDevice(nullptr, 0x101, kArea);  // default name, owner link
+    WEXLOR_SetDeviceIPPort(device, "192.168.10.21", 8000, nullptr);
+    WEXLOR_SetDeviceUserNamePSW(device, "admin", "example");
+
+    const _GUID group = WEXLOR_CreateUserGroup("Operators", false);
+    const _GUID user = WEXLOR_CreateOperatorUser("alice", "example");
+    WEXLOR_SetUserGroup(user, group);
+    WEXLOR_AddUserRight(group, device, 0x1F);
+
+    WEXLOR_SetDeviceName(kStoredDevice, "Lobby camera (north)");
 }
 
 // Lists the items of a serialized package, read back with the package's
@@ -69,6 +105,7 @@ int listItems(const std::vector<u8>& bytes) {
 
 int main(int argc, char** argv) {
     const std::string path = argc > 1 ? argv[1] : "wexlor-package.bin";
+    seedNodeTree();
     ExampleHost host;
     WEXLOR_Initial(&host);
     WEXLOR_Begin();

@@ -1,0 +1,170 @@
+// Device and user exports as a host drives them, through libWexlor.so.
+#include "WexlorApi.h"
+
+#include "BaseRuntime.h"
+#include "NodeStore.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <list>
+#include <string>
+#include <vector>
+
+namespace {
+
+_GUID guid(u32 d1) { return _GUID{d1, 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}}; }
+
+class Host : public CWexlorInfoHelp {
+public:
+    u32 GetSystemType() override { return 0x1201; }
+    bool QueryFlag() override { return false; }
+    _GUID GetLocalServerGUID() override { return guid(0x5E); }
+    bool GetIPChannelFilePath(char*, u32) override { return false; }
+};
+
+struct Item {
+    ConfigItemHeader header;
+    std::vector<u8> data;
+};
+
+// Takes the serialized package and reads it back with the checked loader.
+std::vector<Item> takePackage() {
+    int length = 0;
+    const char* data = WEXLOR_GetConfigData(length);
+    std::vector<Item> out;
+    if (data != nullptr) {
+        CWexlor pack;
+        EXPECT_EQ(pack.LoadConfigData(reinterpret_cast<const u8*>(data), static_cast<size_t>(length)), 0);
+        std::list<ConfigItem> items;
+        pack.GetItemList(items);
+        for (const ConfigItem& item : items) {
+            Item copy;
+            std::memcpy(&copy.header, item.pBuf, 32);
+            copy.data.assign(item.pBuf + 32, item.pBuf + item.nLen);
+            out.push_back(copy);
+        }
+    }
+    delete[] data;
+    return out;
+}
+
+template <class T>
+T at(const Item& item, size_t offset) {
+    T v;
+    std::memcpy(&v, item.data.data() + offset, sizeof(T));
+    return v;
+}
+
+std::string textAt(const Item& item, size_t offset) {
+    return std::string(reinterpret_cast<const char*>(item.data.data() + offset));
+}
+
+class DeviceUserApiTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        BASERT_SetQuiet(true);
+        BASERT_JournalClear();
+        NODESTORE_Reset();
+        NodeSeed local;
+        local.guid = guid(0x1201);
+        local.nodeType = 0x1201;
+        NODESTORE_AddNode(local);
+        WEXLOR_Initial(&host);
+        WEXLOR_Begin();
+    }
+    void TearDown() override {
+        WEXLOR_End(nullptr);
+        WEXLOR_Quit();
+        NODESTORE_Reset();
+    }
+    Host host;
+};
+
+TEST_F(DeviceUserApiTest, CreateAndEditADeviceInThePackage) {
+    const _GUID device = WEXLOR_CreateDevice("front door", 0x101, guid(0xA1));
+    ASSERT_NE(device, GUID_NULL);
+    EXPECT_TRUE(WEXLOR_SetDeviceIPPort(device, "192.168.1.20", 8000, nullptr));
+    EXPECT_TRUE(WEXLOR_SetDeviceUserNamePSW(device, "admin", "secret"));
+    EXPECT_FALSE(WEXLOR_SetDeviceName(device, "renamed"));  // stored devices only
+
+    std::vector<Item> items = takePackage();
+    ASSERT_EQ(items.size(), 2u);
+    const Item& record = items[0];
+    EXPECT_EQ(record.header.type, 513u);
+    EXPECT_EQ(record.header.op, ITEM_OP_CREATE);
+    EXPECT_EQ(record.data.size(), 8976u);
+    EXPECT_EQ(at<_GUID>(record, 0), device);
+    EXPECT_EQ(textAt(record, 16), "front door");
+    EXPECT_EQ(textAt(record, 272), "192.168.1.20");
+    EXPECT_EQ(textAt(record, 336), "admin");
+    EXPECT_EQ(at<u16>(record, 468), 8000);
+    EXPECT_EQ(at<u32>(record, 476), 0u);  // no mask in a create
+    EXPECT_EQ(at<_GUID>(record, 4600), guid(0x5E));
+    const Item& owner = items[1];
+    EXPECT_EQ(owner.header.type, 524u);
+    EXPECT_EQ(at<_GUID>(owner, 0), guid(0x1201));
+    EXPECT_EQ(at<u32>(owner, 16), 0x1201u);
+    EXPECT_EQ(at<_GUID>(owner, 20), device);
+    EXPECT_EQ(at<u32>(owner, 36), 257u);
+}
+
+TEST_F(DeviceUserApiTest, RenameAStoredDevice) {
+    std::vector<u8> stored(8976, 0);
+    const _GUID device = guid(0xD0);
+    std::memcpy(stored.data(), &device, 16);
+    std::strcpy(reinterpret_cast<char*>(stored.data() + 16), "old name");
+    std::strcpy(reinterpret_cast<char*>(stored.data() + 272), "10.1.1.1");
+    NodeSeed seed;
+    seed.guid = device;
+    seed.nodeType = 0x101;
+    seed.name = "old name";
+    seed.itemType = 513;
+    seed.record = stored;
+    NODESTORE_AddNode(seed);
+
+    EXPECT_TRUE(WEXLOR_SetDeviceName(device, "new name"));
+    EXPECT_FALSE(WEXLOR_SetDeviceType(device, 0x300));
+    std::vector<Item> items = takePackage();
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].header.op, ITEM_OP_MODIFY);
+    EXPECT_EQ(textAt(items[0], 16), "new name");
+    EXPECT_EQ(textAt(items[0], 272), "10.1.1.1");  // the rest as stored
+    EXPECT_EQ(at<u32>(items[0], 476), 0x1u);
+}
+
+TEST_F(DeviceUserApiTest, UsersGroupsAndRights) {
+    const _GUID group = WEXLOR_CreateUserGroup("operators", false);
+    const _GUID user = WEXLOR_CreateOperatorUser("alice", "pw");
+    EXPECT_TRUE(WEXLOR_SetUserGroup(user, group));
+    EXPECT_TRUE(WEXLOR_AddUserRight(group, guid(0xA1), 0x1F));
+    const u8 mac[6] = {0x00, 0x1A, 0x2B, 0x3C, 0x4D, 0x5E};
+    EXPECT_TRUE(WEXLOR_SetMACLimit(user, mac, true));
+    EXPECT_FALSE(WEXLOR_SetMACLimit(user, nullptr, true));
+    EXPECT_FALSE(WEXLOR_DeleteUserRight(group, guid(0xA1)));
+
+    std::vector<Item> items = takePackage();
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(items[0].header.type, 1281u);
+    EXPECT_EQ(at<u32>(items[0], 528), 0u);  // a group
+    EXPECT_EQ(items[1].header.type, 1281u);
+    EXPECT_EQ(at<_GUID>(items[1], 16), group);
+    EXPECT_EQ(textAt(items[1], 32), "alice");
+    EXPECT_EQ(textAt(items[1], 160), "00:1A:2B:3C:4D:5E");
+    EXPECT_EQ(at<u8>(items[1], 541), 1);
+    EXPECT_EQ(items[2].header.type, 1282u);
+    EXPECT_EQ(at<u64>(items[2], 32), 0x1Fu);
+}
+
+TEST_F(DeviceUserApiTest, NoPackageOpen) {
+    WEXLOR_End(nullptr);
+    EXPECT_EQ(WEXLOR_CreateDevice("a", 0x101, GUID_NULL), GUID_NULL);
+    EXPECT_EQ(WEXLOR_CreateSuperAdminUser("a", "b"), GUID_NULL);
+    EXPECT_FALSE(WEXLOR_ModifyDeviceArea(guid(1), guid(2)));
+    EXPECT_FALSE(WEXLOR_AddUserSchedule(guid(1), guid(2)));
+    int length = 0;
+    EXPECT_EQ(WEXLOR_GetConfigData(length), nullptr);
+    WEXLOR_Begin();
+}
+
+}  // namespace
