@@ -314,7 +314,7 @@ TEST_F(NodeRelationTest, SchedulesByAlarmAndTaskType) {
         EXPECT_EQ(r.nodeGUID, DEV);
         EXPECT_EQ(r.nodeType, 257u);
         EXPECT_EQ(r.scheduleGUID, expected[i].schedule);
-        EXPECT_EQ(r.scheduleType, expected[i].scheduleType);
+        EXPECT_EQ(static_cast<u64>(r.scheduleType), expected[i].scheduleType);
         ++i;
     }
 }
@@ -333,7 +333,7 @@ TEST_F(NodeRelationTest, ScheduleCleanupBeforeADelete) {
     EXPECT_EQ(alarm.count, 2);
     TypeScheduleLinkRecord first;
     std::memcpy(&first, items.back().pBuf + 32, sizeof(first));
-    EXPECT_EQ(first.scheduleType, 2u);  // ascending alarm type
+    EXPECT_EQ(static_cast<u64>(first.scheduleType), 2u);  // ascending alarm type
 
     pack.Clear();
     EXPECT_TRUE(NodeRelationMathod::RemoveScheduleLinks(&pack, node(DEV)));  // no schedules
