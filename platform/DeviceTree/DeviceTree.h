@@ -14,6 +14,9 @@
 //  CAlarmOutGroupIterator(guid)      alarm-output groups (161)
 //  CParentServerIterator(node)       the servers that own the node (the
 //                                    node's "ownerServers" relation)
+//  CChannelIterator(guid | name)     analogue channels (129); () all of them
+//  CAllChannelIterator(guid)         the node of a GUID among every channel
+//                                    kind; the stand-in does not filter by type
 // A device's children are the nodes whose parent is the device.
 #ifndef DEVICETREE_H
 #define DEVICETREE_H
@@ -57,6 +60,18 @@ NODESTORE_FAMILY_ITERATOR(CAlarmOutGroupIterator, devicetree::IsAlarmOutGroup);
 DEVICETREE_CHILD_ITERATOR(CDevCHIterator, devicetree::IsChannel);
 DEVICETREE_CHILD_ITERATOR(CDevSensorIterator, devicetree::IsSensor);
 DEVICETREE_CHILD_ITERATOR(CDevAlarmOutIterator, devicetree::IsAlarmOut);
+
+class DEVICETREE_API CChannelIterator : public CIteratorBase {
+public:
+    CChannelIterator() : CIteratorBase(ByType(129, nullptr)) {}
+    explicit CChannelIterator(const _GUID& guid) : CIteratorBase(ByGuid(guid, devicetree::IsChannel)) {}
+    explicit CChannelIterator(const char* name) : CIteratorBase(ByName(name, devicetree::IsChannel)) {}
+};
+
+class DEVICETREE_API CAllChannelIterator : public CIteratorBase {
+public:
+    explicit CAllChannelIterator(const _GUID& guid) : CIteratorBase(ByGuid(guid, nullptr)) {}
+};
 
 class DEVICETREE_API CParentServerIterator : public CIteratorBase {
 public:

@@ -46,6 +46,9 @@ inline constexpr const char* kRecordSchedule = "recordSchedule";
 inline constexpr const char* kSchedule = "schedule";      // users
 inline constexpr const char* kSourceArea = "sourceArea";  // user groups
 // number attributes (0 or 1 for flags)
+inline constexpr const char* kChannelNo = "channelNo";
+inline constexpr const char* kSensorNo = "sensorNo";
+inline constexpr const char* kAlarmOutNo = "alarmOutNo";
 inline constexpr const char* kAcceptsSchedule = "acceptsSchedule";
 inline constexpr const char* kAcceptsSourceArea = "acceptsSourceArea";
 // relations
@@ -87,6 +90,10 @@ public:
     bool GetTransferServerGUID(_GUID* out) const { return GetGuid(nodekeys::kTransferServer, out); }
     bool GetCGUGUID(_GUID* out) const { return GetGuid(nodekeys::kCGU, out); }
     bool GetRecordScheduleGUID(_GUID* out) const { return GetGuid(nodekeys::kRecordSchedule, out); }
+    // Numbers of channels, alarm inputs and alarm outputs within their device.
+    u32 GetChannelNo() const { return GetNumber(nodekeys::kChannelNo); }
+    u32 GetSensorNo() const { return GetNumber(nodekeys::kSensorNo); }
+    u32 GetAlarmOutNo() const { return GetNumber(nodekeys::kAlarmOutNo); }
     // The node's schedule for one alarm or task type, and all of them by type.
     bool GetAlarmTypeSchedule(u32 alarmType, _GUID* out) const;
     bool GetTaskTypeSchedule(u32 taskType, _GUID* out) const;
