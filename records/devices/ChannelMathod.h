@@ -1,0 +1,155 @@
+// Analogue channels: the channel record (item 514), its creates, its
+// per-field setters in node-tree (stored record, one mask group, op 4) and
+// in-package (edit of the create record) variants, the storage-path and
+// record-schedule links of a channel, and the merge of append-info texts.
+#ifndef WEXLOR_CHANNEL_MATHOD_H
+#define WEXLOR_CHANNEL_MATHOD_H
+
+#include "ConfigItem.h"
+#include "WexlorTypes.h"
+
+#include <cstddef>
+
+class CWexlor;
+class CLocalNode;
+struct DeviceRecord;
+
+#pragma pack(push, 1)
+// Item 514. Bytes no field covers are zero in a created record and carry
+// what the tree stored in a modify item.
+struct ChannelRecord {
+    _GUID guid;                 // +0
+    _GUID deviceGUID;           // +16 owning device
+    u8 reserved32[8];           // +32
+    u32 recordStream;           // +40 stream type recorded
+    u8 reserved44[4];           // +44
+    char name[256];             // +48
+    char appendInfo[4096];      // +304 append-info XML fragment
+    u8 channelNo;               // +4400 number within the device, from 0
+    u8 reserved4401;            // +4401
+    u8 faceCaptureSource;       // +4402
+    u8 reserved4403;            // +4403
+    u32 keyboardIndex;          // +4404
+    u32 fieldMask;              // +4408 ChannelFieldMask of a modify item
+    char gb28181Id[64];         // +4412
+    char upperGB28181Id[64];    // +4476
+    char gat1400Id[21];         // +4540
+    char upperGAT1400Id[21];    // +4561
+    u8 reserved4582[22];        // +4582
+};
+#pragma pack(pop)
+
+WEXLOR_RECORD_SIZE(ChannelRecord, ITEM_TYPE_CHANNEL);
+static_assert(offsetof(ChannelRecord, deviceGUID) == 16, "deviceGUID at +16");
+static_assert(offsetof(ChannelRecord, reserved32) == 32, "reserved at +32");
+static_assert(offsetof(ChannelRecord, recordStream) == 40, "recordStream at +40");
+static_assert(offsetof(ChannelRecord, reserved44) == 44, "reserved at +44");
+static_assert(offsetof(ChannelRecord, name) == 48, "name at +48");
+static_assert(offsetof(ChannelRecord, appendInfo) == 304, "appendInfo at +304");
+static_assert(offsetof(ChannelRecord, channelNo) == 4400, "channelNo at +4400");
+static_assert(offsetof(ChannelRecord, reserved4401) == 4401, "reserved at +4401");
+static_assert(offsetof(ChannelRecord, faceCaptureSource) == 4402, "faceCaptureSource at +4402");
+static_assert(offsetof(ChannelRecord, reserved4403) == 4403, "reserved at +4403");
+static_assert(offsetof(ChannelRecord, keyboardIndex) == 4404, "keyboardIndex at +4404");
+static_assert(offsetof(ChannelRecord, fieldMask) == 4408, "fieldMask at +4408");
+static_assert(offsetof(ChannelRecord, gb28181Id) == 4412, "gb28181Id at +4412");
+static_assert(offsetof(ChannelRecord, upperGB28181Id) == 4476, "upperGB28181Id at +4476");
+static_assert(offsetof(ChannelRecord, gat1400Id) == 4540, "gat1400Id at +4540");
+static_assert(offsetof(ChannelRecord, upperGAT1400Id) == 4561, "upperGAT1400Id at +4561");
+static_assert(offsetof(ChannelRecord, reserved4582) == 4582, "tail at +4582");
+
+// Field groups of ChannelRecord::fieldMask; a create item carries 0.
+namespace ChannelFieldMask {
+constexpr u32 kName = 0x1;
+constexpr u32 kChannelNo = 0x8;
+constexpr u32 kAppendInfo = 0x10;
+constexpr u32 kRecordStream = 0x80;     // shared with gb28181Id
+constexpr u32 kGB28181Id = 0x80;
+constexpr u32 kKeyboardIndex = 0x200;
+constexpr u32 kFaceCaptureSource = 0x4000;
+constexpr u32 kUpperGB28181Id = 0x80000;
+constexpr u32 kUpperGAT1400Id = 0x1000000;
+constexpr u32 kGAT1400Id = 0x2000000;
+}  // namespace ChannelFieldMask
+
+namespace CChannelMathod {
+
+// Report lines of this unit ("ChannelMathod", line).
+constexpr int kLineNotInTree = 538;
+constexpr int kLineNotAChannel = 389;
+constexpr int kLineMergeTooLong = 770;
+
+// ---- creates ----
+
+// A channel of the device with a GUID derived from the device's (Data3 =
+// index), named "CAM%03d" with index + 1. GUID_NULL, nothing appended, for
+// a null device GUID.
+_GUID CreateAnalogChannel(CWexlor* pack, const _GUID& device, u16 index);
+// Item 514 op 2; a null name gives "CAM%03d" with index + 1. False, nothing
+// appended, for a null channel GUID.
+bool CreateAnalogChannelWithGUID(CWexlor* pack, const _GUID& channel, const char* name,
+                                 const _GUID& device, u16 index);
+// As above, plus the keyboard index and the upper-platform IDs.
+_GUID CreateAnalogChannelEx(CWexlor* pack, const _GUID& device, u16 index, u32 keyboardIndex,
+                            const char* upperGB28181Id, const char* upperGAT1400Id);
+bool CreateAnalogChannelWithGUIDEx(CWexlor* pack, const _GUID& channel, const char* name,
+                                   const _GUID& device, u16 index, u32 keyboardIndex,
+                                   const char* upperGB28181Id, const char* upperGAT1400Id);
+// A channel whose GUID is packed from the device's "a.b.c.d" address, port
+// and the index; a null name gives the first "%u" no analogue channel of the
+// tree carries. GUID_NULL, nothing appended, when the port is 0.
+_GUID CreateIPChannel(CWexlor* pack, const DeviceRecord* device, const char* name, u16 index);
+_GUID CreateIPChannelEx(CWexlor* pack, const DeviceRecord* device, const char* name, u16 index,
+                        u32 keyboardIndex);
+
+// ---- records ----
+
+// The channel's stored record; reports line 538 when it is not in the tree.
+bool GetExisting(const _GUID& channel, ChannelRecord* out);
+// The channel's record inside the package (item 514 only), or null.
+ChannelRecord* FindInPack(CWexlor* pack, const _GUID& channel);
+
+// ---- setters (the texts must not be null: false, nothing changed) ----
+
+bool SetName(CWexlor* pack, const _GUID& channel, const char* name);
+bool SetNo(CWexlor* pack, const _GUID& channel, u8 number);
+bool SetNoInPack(CWexlor* pack, const _GUID& channel, u8 number);
+bool SetKeyboardIndex(CWexlor* pack, const _GUID& channel, u32 keyboardIndex);
+// Stored as one byte.
+bool SetFaceCaptureSource(CWexlor* pack, const _GUID& channel, u32 source);
+bool SetRecStream(CWexlor* pack, const _GUID& channel, u32 streamType);
+bool SetRecStreamInPack(CWexlor* pack, const _GUID& channel, u32 streamType);
+// The text is merged into the stored append info; false, nothing appended
+// or changed, when the merged text does not fit.
+bool SetAppendInfo(CWexlor* pack, const _GUID& channel, const char* text);
+bool SetAppendInfoInPack(CWexlor* pack, const _GUID& channel, const char* text);
+bool SetGB28181Id(CWexlor* pack, const _GUID& channel, const char* text);
+bool SetGB28181IdInPack(CWexlor* pack, const _GUID& channel, const char* text);
+bool SetUpperGB28181Id(CWexlor* pack, const _GUID& channel, const char* text);
+bool SetUpperGB28181IdInPack(CWexlor* pack, const _GUID& channel, const char* text);
+bool SetUpperGAT1400Id(CWexlor* pack, const _GUID& channel, const char* text);
+bool SetUpperGAT1400IdInPack(CWexlor* pack, const _GUID& channel, const char* text);
+bool SetGAT1400Id(CWexlor* pack, const _GUID& channel, const char* text);
+
+// Copies the merged keys of `text` into the append info held in `field`
+// (fieldSize bytes, read up to its first NUL). False, with line 770 reported
+// and the field unchanged, when the result needs fieldSize bytes or more or
+// would not parse again.
+bool MergeAppendInfo(char* field, u32 fieldSize, const char* text);
+
+// ---- links ----
+
+// Moves the channel's storage link (item 526) to `storage`; nothing for the
+// same storage. False, with line 389 reported, for a node that is no channel.
+bool SetStoragePath(CWexlor* pack, const _GUID& channel, const _GUID& storage);
+// {node, nodeType, schedule, 2} as item 771 op 2.
+bool AddRecordSchedule(CWexlor* pack, const _GUID& node, const _GUID& schedule, u32 nodeType);
+// Removes the channel's record schedule, then adds the new one.
+bool SetRecordSchedule(CWexlor* pack, const _GUID& channel, const _GUID& schedule);
+// The node's record-schedule link as item 771 op 3; false when it has none.
+bool RemoveNodeRecordSchedule(CWexlor* pack, CLocalNode* node);
+bool RemoveRecordSchedule(CWexlor* pack, const _GUID& channel);
+
+}  // namespace CChannelMathod
+
+#endif
