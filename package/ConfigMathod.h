@@ -139,12 +139,18 @@ bool GetExisting(const _GUID& guid, Record* out, Report report = {nullptr, 0}) {
 
 // ---- the builder pattern ----
 
-// What a family tells the pattern about its records.
+// What a family tells the pattern about its records; its setters are
+// family.Stored(...) (node tree) and family.InPack(...) (open package).
 template <class Record>
 struct Family {
     ConfigItemType itemType;
     size_t maskOffset;                         // kNoMask: records carry no mask
     bool (*getExisting)(const _GUID&, Record*);
+
+    template <class Change>
+    bool Stored(CWexlor* pack, const _GUID& guid, u32 mask, Change change) const;
+    template <class Change>
+    bool InPack(CWexlor* pack, const _GUID& guid, Change change) const;
 };
 constexpr size_t kNoMask = static_cast<size_t>(-1);
 
@@ -184,6 +190,18 @@ bool SetInPack(CWexlor* pack, const Family<Record>& family, const _GUID& guid, C
     return change(*record);
 }
 
+template <class Record>
+template <class Change>
+bool Family<Record>::Stored(CWexlor* pack, const _GUID& guid, u32 mask, Change change) const {
+    return SetStored(pack, *this, guid, mask, change);
+}
+
+template <class Record>
+template <class Change>
+bool Family<Record>::InPack(CWexlor* pack, const _GUID& guid, Change change) const {
+    return SetInPack(pack, *this, guid, change);
+}
+
 // Delete: the family's node, the cleanups for what refers to it, then the
 // node's own delete item.
 template <class Iterator, class Cleanup>
@@ -213,6 +231,16 @@ inline void CopyText(char* field, size_t size, const char* text) {
 template <size_t N>
 void CopyText(char (&field)[N], const char* text) {
     CopyText(field, N, text);
+}
+
+// A change that copies one text that must be given (null: refused).
+template <class Record, size_t N>
+auto RequiredText(char (Record::*field)[N], const char* text) {
+    return [field, text](Record& r) {
+        if (text == nullptr) return false;
+        CopyText(r.*field, N, text);
+        return true;
+    };
 }
 
 // The default-name loop: writes `format` with the counter's value into the

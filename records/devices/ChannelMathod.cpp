@@ -16,31 +16,12 @@
 namespace {
 
 using ConfigMathod::CopyText;
+using ConfigMathod::RequiredText;
 
 const char* const kFile = "ChannelMathod";
 
 const ConfigMathod::Family<ChannelRecord> kChannel{
     ITEM_TYPE_CHANNEL, offsetof(ChannelRecord, fieldMask), &CChannelMathod::GetExisting};
-
-template <class Change>
-bool Stored(CWexlor* pack, const _GUID& channel, u32 mask, Change change) {
-    return ConfigMathod::SetStored(pack, kChannel, channel, mask, change);
-}
-
-template <class Change>
-bool InPack(CWexlor* pack, const _GUID& channel, Change change) {
-    return ConfigMathod::SetInPack(pack, kChannel, channel, change);
-}
-
-// A change that copies one text that must be given.
-template <size_t N>
-auto RequiredText(char (ChannelRecord::*field)[N], const char* text) {
-    return [field, text](ChannelRecord& r) {
-        if (text == nullptr) return false;
-        CopyText(r.*field, text);
-        return true;
-    };
-}
 
 auto Number(u8 number) {
     return [number](ChannelRecord& r) {
@@ -256,78 +237,78 @@ ChannelRecord* CChannelMathod::FindInPack(CWexlor* pack, const _GUID& channel) {
 // ---- setters ----
 
 bool CChannelMathod::SetName(CWexlor* pack, const _GUID& channel, const char* name) {
-    return Stored(pack, channel, ChannelFieldMask::kName, RequiredText(&ChannelRecord::name, name));
+    return kChannel.Stored(pack, channel, ChannelFieldMask::kName, RequiredText(&ChannelRecord::name, name));
 }
 
 bool CChannelMathod::SetNo(CWexlor* pack, const _GUID& channel, u8 number) {
-    return Stored(pack, channel, ChannelFieldMask::kChannelNo, Number(number));
+    return kChannel.Stored(pack, channel, ChannelFieldMask::kChannelNo, Number(number));
 }
 
 bool CChannelMathod::SetNoInPack(CWexlor* pack, const _GUID& channel, u8 number) {
-    return InPack(pack, channel, Number(number));
+    return kChannel.InPack(pack, channel, Number(number));
 }
 
 bool CChannelMathod::SetKeyboardIndex(CWexlor* pack, const _GUID& channel, u32 keyboardIndex) {
-    return Stored(pack, channel, ChannelFieldMask::kKeyboardIndex, [=](ChannelRecord& r) {
+    return kChannel.Stored(pack, channel, ChannelFieldMask::kKeyboardIndex, [=](ChannelRecord& r) {
         r.keyboardIndex = keyboardIndex;
         return true;
     });
 }
 
 bool CChannelMathod::SetFaceCaptureSource(CWexlor* pack, const _GUID& channel, u32 source) {
-    return Stored(pack, channel, ChannelFieldMask::kFaceCaptureSource, [=](ChannelRecord& r) {
+    return kChannel.Stored(pack, channel, ChannelFieldMask::kFaceCaptureSource, [=](ChannelRecord& r) {
         r.faceCaptureSource = static_cast<u8>(source);
         return true;
     });
 }
 
 bool CChannelMathod::SetRecStream(CWexlor* pack, const _GUID& channel, u32 streamType) {
-    return Stored(pack, channel, ChannelFieldMask::kRecordStream, RecStream(streamType));
+    return kChannel.Stored(pack, channel, ChannelFieldMask::kRecordStream, RecStream(streamType));
 }
 
 bool CChannelMathod::SetRecStreamInPack(CWexlor* pack, const _GUID& channel, u32 streamType) {
-    return InPack(pack, channel, RecStream(streamType));
+    return kChannel.InPack(pack, channel, RecStream(streamType));
 }
 
 bool CChannelMathod::SetAppendInfo(CWexlor* pack, const _GUID& channel, const char* text) {
-    return Stored(pack, channel, ChannelFieldMask::kAppendInfo, MergedAppendInfo(text));
+    return kChannel.Stored(pack, channel, ChannelFieldMask::kAppendInfo, MergedAppendInfo(text));
 }
 
 bool CChannelMathod::SetAppendInfoInPack(CWexlor* pack, const _GUID& channel, const char* text) {
-    return InPack(pack, channel, MergedAppendInfo(text));
+    return kChannel.InPack(pack, channel, MergedAppendInfo(text));
 }
 
 bool CChannelMathod::SetGB28181Id(CWexlor* pack, const _GUID& channel, const char* text) {
-    return Stored(pack, channel, ChannelFieldMask::kGB28181Id,
+    return kChannel.Stored(pack, channel, ChannelFieldMask::kGB28181Id,
                   RequiredText(&ChannelRecord::gb28181Id, text));
 }
 
 bool CChannelMathod::SetGB28181IdInPack(CWexlor* pack, const _GUID& channel, const char* text) {
-    return InPack(pack, channel, RequiredText(&ChannelRecord::gb28181Id, text));
+    return kChannel.InPack(pack, channel, RequiredText(&ChannelRecord::gb28181Id, text));
 }
 
 bool CChannelMathod::SetUpperGB28181Id(CWexlor* pack, const _GUID& channel, const char* text) {
-    return Stored(pack, channel, ChannelFieldMask::kUpperGB28181Id,
+    return kChannel.Stored(pack, channel, ChannelFieldMask::kUpperGB28181Id,
                   RequiredText(&ChannelRecord::upperGB28181Id, text));
 }
 
 bool CChannelMathod::SetUpperGB28181IdInPack(CWexlor* pack, const _GUID& channel,
                                              const char* text) {
-    return InPack(pack, channel, RequiredText(&ChannelRecord::upperGB28181Id, text));
+    return kChannel.InPack(pack, channel, RequiredText(&ChannelRecord::upperGB28181Id, text));
 }
 
 bool CChannelMathod::SetUpperGAT1400Id(CWexlor* pack, const _GUID& channel, const char* text) {
-    return Stored(pack, channel, ChannelFieldMask::kUpperGAT1400Id,
+    return kChannel.Stored(pack, channel, ChannelFieldMask::kUpperGAT1400Id,
                   RequiredText(&ChannelRecord::upperGAT1400Id, text));
 }
 
 bool CChannelMathod::SetUpperGAT1400IdInPack(CWexlor* pack, const _GUID& channel,
                                              const char* text) {
-    return InPack(pack, channel, RequiredText(&ChannelRecord::upperGAT1400Id, text));
+    return kChannel.InPack(pack, channel, RequiredText(&ChannelRecord::upperGAT1400Id, text));
 }
 
 bool CChannelMathod::SetGAT1400Id(CWexlor* pack, const _GUID& channel, const char* text) {
-    return Stored(pack, channel, ChannelFieldMask::kGAT1400Id,
+    return kChannel.Stored(pack, channel, ChannelFieldMask::kGAT1400Id,
                   RequiredText(&ChannelRecord::gat1400Id, text));
 }
 

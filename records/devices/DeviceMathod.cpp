@@ -14,19 +14,10 @@ u32 g_defaultNameCounter = 1;
 namespace {
 
 using ConfigMathod::CopyText;
+using ConfigMathod::RequiredText;
 
 const ConfigMathod::Family<DeviceRecord> kDevice{
     ITEM_TYPE_DEVICE, offsetof(DeviceRecord, fieldMask), &DeviceMathod::GetExisting};
-
-template <class Change>
-bool Stored(CWexlor* pack, const _GUID& device, u32 mask, Change change) {
-    return ConfigMathod::SetStored(pack, kDevice, device, mask, change);
-}
-
-template <class Change>
-bool InPack(CWexlor* pack, const _GUID& device, Change change) {
-    return ConfigMathod::SetInPack(pack, kDevice, device, change);
-}
 
 bool AllGiven(std::initializer_list<const char*> texts) {
     for (const char* text : texts)
@@ -38,16 +29,6 @@ bool AllGiven(std::initializer_list<const char*> texts) {
 template <size_t N>
 void CopyGiven(char (&field)[N], const char* text) {
     if (text != nullptr) CopyText(field, text);
-}
-
-// A change that copies one text that must be given.
-template <size_t N>
-auto RequiredText(char (DeviceRecord::*field)[N], const char* text) {
-    return [field, text](DeviceRecord& r) {
-        if (text == nullptr) return false;
-        CopyText(r.*field, text);
-        return true;
-    };
 }
 
 auto Counts(u16 channels, u16 sensors, u16 alarmOuts, DeviceRecord* old) {
@@ -149,65 +130,65 @@ DeviceRecord* DeviceMathod::FindInPack(CWexlor* pack, const _GUID& device) {
 
 bool DeviceMathod::SetProperty(CWexlor* pack, const _GUID& device, u16 channels, u16 sensors,
                                u16 alarmOuts, DeviceRecord* old) {
-    return Stored(pack, device, DeviceFieldMask::kCounts, Counts(channels, sensors, alarmOuts, old));
+    return kDevice.Stored(pack, device, DeviceFieldMask::kCounts, Counts(channels, sensors, alarmOuts, old));
 }
 
 bool DeviceMathod::SetPropertyInPack(CWexlor* pack, const _GUID& device, u16 channels,
                                      u16 sensors, u16 alarmOuts, DeviceRecord* old) {
-    return InPack(pack, device, Counts(channels, sensors, alarmOuts, old));
+    return kDevice.InPack(pack, device, Counts(channels, sensors, alarmOuts, old));
 }
 
 bool DeviceMathod::SetIPPort(CWexlor* pack, const _GUID& device, const char* ipAddress, u16 port,
                              const char* secondAddress) {
-    return Stored(pack, device, DeviceFieldMask::kAddress, Address(ipAddress, port, secondAddress));
+    return kDevice.Stored(pack, device, DeviceFieldMask::kAddress, Address(ipAddress, port, secondAddress));
 }
 
 bool DeviceMathod::SetIPPortInPack(CWexlor* pack, const _GUID& device, const char* ipAddress,
                                    u16 port, const char* secondAddress) {
-    return InPack(pack, device, Address(ipAddress, port, secondAddress));
+    return kDevice.InPack(pack, device, Address(ipAddress, port, secondAddress));
 }
 
 bool DeviceMathod::SetUserPassword(CWexlor* pack, const _GUID& device, const char* userName,
                                    const char* password) {
-    return Stored(pack, device, DeviceFieldMask::kAccount, Account(userName, password));
+    return kDevice.Stored(pack, device, DeviceFieldMask::kAccount, Account(userName, password));
 }
 
 bool DeviceMathod::SetUserPasswordInPack(CWexlor* pack, const _GUID& device,
                                          const char* userName, const char* password) {
-    return InPack(pack, device, Account(userName, password));
+    return kDevice.InPack(pack, device, Account(userName, password));
 }
 
 bool DeviceMathod::SetManufacturer(CWexlor* pack, const _GUID& device, u32 manufacturer) {
-    return Stored(pack, device, DeviceFieldMask::kManufacturer, Manufacturer(manufacturer));
+    return kDevice.Stored(pack, device, DeviceFieldMask::kManufacturer, Manufacturer(manufacturer));
 }
 
 bool DeviceMathod::SetManufacturerInPack(CWexlor* pack, const _GUID& device, u32 manufacturer) {
-    return InPack(pack, device, Manufacturer(manufacturer));
+    return kDevice.InPack(pack, device, Manufacturer(manufacturer));
 }
 
 bool DeviceMathod::SetHighestLiveStream(CWexlor* pack, const _GUID& device, u32 streamType) {
-    return Stored(pack, device, DeviceFieldMask::kLiveStream, LiveStream(streamType));
+    return kDevice.Stored(pack, device, DeviceFieldMask::kLiveStream, LiveStream(streamType));
 }
 
 bool DeviceMathod::SetHighestLiveStreamInPack(CWexlor* pack, const _GUID& device,
                                               u32 streamType) {
-    return InPack(pack, device, LiveStream(streamType));
+    return kDevice.InPack(pack, device, LiveStream(streamType));
 }
 
 bool DeviceMathod::SetModelVersion(CWexlor* pack, const _GUID& device, const char* model,
                                    const char* version) {
-    return Stored(pack, device, DeviceFieldMask::kModelVersion, ModelVersion(model, version));
+    return kDevice.Stored(pack, device, DeviceFieldMask::kModelVersion, ModelVersion(model, version));
 }
 
 bool DeviceMathod::SetModelVersionInPack(CWexlor* pack, const _GUID& device, const char* model,
                                          const char* version) {
-    return InPack(pack, device, ModelVersion(model, version));
+    return kDevice.InPack(pack, device, ModelVersion(model, version));
 }
 
 bool DeviceMathod::SetGB28181Info(CWexlor* pack, const _GUID& device, const char* gb28181Id,
                                   const char* upperGB28181Id, const char* upperGAT1400Id,
                                   const char* gb28181Text, const _GUID& gb28181GUID) {
-    return Stored(pack, device, DeviceFieldMask::kGB28181Info,
+    return kDevice.Stored(pack, device, DeviceFieldMask::kGB28181Info,
                   GB28181Info(gb28181Id, upperGB28181Id, upperGAT1400Id, gb28181Text, gb28181GUID));
 }
 
@@ -216,7 +197,7 @@ bool DeviceMathod::SetGB28181InfoInPack(CWexlor* pack, const _GUID& device,
                                         const char* upperGB28181Id, const char* upperGAT1400Id,
                                         const char* gb28181Text, const _GUID& gb28181GUID) {
     auto info = GB28181Info(gb28181Id, upperGB28181Id, upperGAT1400Id, gb28181Text, gb28181GUID);
-    return InPack(pack, device, [&](DeviceRecord& r) {
+    return kDevice.InPack(pack, device, [&](DeviceRecord& r) {
         if (gat1400Id == nullptr || !info(r)) return false;
         CopyText(r.gat1400Id, gat1400Id);
         return true;
@@ -224,54 +205,54 @@ bool DeviceMathod::SetGB28181InfoInPack(CWexlor* pack, const _GUID& device,
 }
 
 bool DeviceMathod::SetAppendInfo(CWexlor* pack, const _GUID& device, const char* text) {
-    return Stored(pack, device, DeviceFieldMask::kAppendInfo,
+    return kDevice.Stored(pack, device, DeviceFieldMask::kAppendInfo,
                   RequiredText(&DeviceRecord::appendInfo, text));
 }
 
 bool DeviceMathod::SetAppendInfoInPack(CWexlor* pack, const _GUID& device, const char* text) {
-    return InPack(pack, device, [text](DeviceRecord& r) {
+    return kDevice.InPack(pack, device, [text](DeviceRecord& r) {
         CopyGiven(r.appendInfo, text);
         return true;
     });
 }
 
 bool DeviceMathod::SetName(CWexlor* pack, const _GUID& device, const char* name) {
-    return Stored(pack, device, DeviceFieldMask::kName, RequiredText(&DeviceRecord::name, name));
+    return kDevice.Stored(pack, device, DeviceFieldMask::kName, RequiredText(&DeviceRecord::name, name));
 }
 
 bool DeviceMathod::SetType(CWexlor* pack, const _GUID& device, u32 deviceType) {
     if (!CTypeCheck::IsDeviceType(deviceType)) return false;
-    return Stored(pack, device, DeviceFieldMask::kType, [deviceType](DeviceRecord& r) {
+    return kDevice.Stored(pack, device, DeviceFieldMask::kType, [deviceType](DeviceRecord& r) {
         r.deviceType = deviceType;
         return true;
     });
 }
 
 bool DeviceMathod::SetArea(CWexlor* pack, const _GUID& device, const _GUID& area) {
-    return Stored(pack, device, DeviceFieldMask::kArea, [&area](DeviceRecord& r) {
+    return kDevice.Stored(pack, device, DeviceFieldMask::kArea, [&area](DeviceRecord& r) {
         r.areaGUID = area;
         return true;
     });
 }
 
 bool DeviceMathod::SetSop(CWexlor* pack, const _GUID& device, const _GUID& sop) {
-    return Stored(pack, device, DeviceFieldMask::kSop, [&sop](DeviceRecord& r) {
+    return kDevice.Stored(pack, device, DeviceFieldMask::kSop, [&sop](DeviceRecord& r) {
         r.sopGUID = sop;
         return true;
     });
 }
 
 bool DeviceMathod::SetUpperGB28181Id(CWexlor* pack, const _GUID& device, const char* text) {
-    return Stored(pack, device, DeviceFieldMask::kUpperGB28181Id,
+    return kDevice.Stored(pack, device, DeviceFieldMask::kUpperGB28181Id,
                   RequiredText(&DeviceRecord::upperGB28181Id, text));
 }
 
 bool DeviceMathod::SetUpperGAT1400Id(CWexlor* pack, const _GUID& device, const char* text) {
-    return Stored(pack, device, DeviceFieldMask::kUpperGAT1400Id,
+    return kDevice.Stored(pack, device, DeviceFieldMask::kUpperGAT1400Id,
                   RequiredText(&DeviceRecord::upperGAT1400Id, text));
 }
 
 bool DeviceMathod::SetGAT1400Id(CWexlor* pack, const _GUID& device, const char* text) {
-    return Stored(pack, device, DeviceFieldMask::kGAT1400Id,
+    return kDevice.Stored(pack, device, DeviceFieldMask::kGAT1400Id,
                   RequiredText(&DeviceRecord::gat1400Id, text));
 }
