@@ -1,5 +1,7 @@
 #include "WexlorManager.h"
 
+#include "ManagerFixture.h"
+
 #include "DeviceMathod.h"
 #include "DeviceTree.h"
 #include "NodeRelationMathod.h"
@@ -26,21 +28,8 @@ const _GUID LOCAL = MakeGuid(0x1201), LOCAL2 = MakeGuid(0x12012), AREA = MakeGui
             IN0 = MakeGuid(0x30), OUT0 = MakeGuid(0x40), TR = MakeGuid(0x33), SS = MakeGuid(0x34),
             CGU = MakeGuid(0x43), GROUP = MakeGuid(0x139);
 
-class ManagerDeviceTest : public ::testing::Test {
+class ManagerDeviceTest : public testsupport::ManagerFixture {
 protected:
-    void SetUp() override {
-        BASERT_SetQuiet(true);
-        BASERT_JournalClear();
-        NODESTORE_Reset();
-        manager.Initial(&host);
-        manager.Begin();
-    }
-    void TearDown() override {
-        manager.End(nullptr);
-        manager.Quit();
-        NODESTORE_Reset();
-    }
-
     static void node(const _GUID& g, u32 type, u32 linkType, const _GUID& parent = GUID_NULL) {
         NodeSeed s;
         s.guid = g;
@@ -71,20 +60,11 @@ protected:
         node(AREA2, 131, 131);
     }
 
-    std::list<ConfigItem> items() {
-        std::list<ConfigItem> out;
-        manager.CheckPack()->GetItemList(out);
-        return out;
-    }
-
     NodeLinkRecord link(const ConfigItem& item) {
         NodeLinkRecord r;
         std::memcpy(&r, item.pBuf + 32, sizeof(r));
         return r;
     }
-
-    FakeHost host;
-    CWexlorManager manager;
 };
 
 TEST_F(ManagerDeviceTest, CreateLinksTheDeviceToTheSystemTypeNode) {

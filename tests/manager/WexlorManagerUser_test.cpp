@@ -1,5 +1,7 @@
 #include "WexlorManager.h"
 
+#include "ManagerFixture.h"
+
 #include "NodeStore.h"
 #include "TestSupport.h"
 #include "UserMathod.h"
@@ -14,28 +16,7 @@ using testsupport::Reports;
 
 namespace {
 
-class ManagerUserTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        BASERT_SetQuiet(true);
-        BASERT_JournalClear();
-        NODESTORE_Reset();
-        manager.Initial(&host);
-        manager.Begin();
-    }
-    void TearDown() override {
-        manager.End(nullptr);
-        manager.Quit();
-        NODESTORE_Reset();
-    }
-    std::list<ConfigItem> items() {
-        std::list<ConfigItem> out;
-        manager.CheckPack()->GetItemList(out);
-        return out;
-    }
-    FakeHost host;
-    CWexlorManager manager;
-};
+class ManagerUserTest : public testsupport::ManagerFixture {};
 
 TEST_F(ManagerUserTest, RightControlOfNewUsersByKindAndSystemType) {
     struct Case {

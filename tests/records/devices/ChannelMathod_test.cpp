@@ -4,6 +4,7 @@
 #include "ConfigMathod.h"
 #include "DeviceMathod.h"
 #include "NodeRelationMathod.h"
+#include "RecordTestSupport.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,11 @@
 using testsupport::MakeGuid;
 using testsupport::ReadHeader;
 using testsupport::Reports;
+using testsupport::Link;
+using testsupport::Put;
+using testsupport::SameBytes;
+const auto Patterned = testsupport::Patterned<ChannelRecord>;
+const auto Zeroed = testsupport::Zeroed<ChannelRecord>;
 
 namespace {
 
@@ -29,58 +35,6 @@ const _GUID kSchedule = MakeGuid(0x164, 1);
 const _GUID kSchedule2 = MakeGuid(0x164, 2);
 
 using Reported = std::vector<std::pair<std::string, int>>;
-
-// A record with every byte non-zero (so a stray write or a lost byte shows).
-ChannelRecord Patterned(const _GUID& guid) {
-    ChannelRecord r;
-    u8* bytes = reinterpret_cast<u8*>(&r);
-    for (size_t i = 0; i < sizeof(r); ++i) bytes[i] = static_cast<u8>(i % 251 + 1);
-    r.guid = guid;
-    return r;
-}
-
-ChannelRecord Zeroed() {
-    ChannelRecord r;
-    std::memset(&r, 0, sizeof(r));
-    return r;
-}
-
-template <size_t N>
-void Put(char (&field)[N], const char* text) {
-    std::memset(field, 0, N);
-    std::memcpy(field, text, std::strlen(text));
-}
-
-::testing::AssertionResult SameBytes(const ChannelRecord& actual, const ChannelRecord& expected) {
-    const u8* a = reinterpret_cast<const u8*>(&actual);
-    const u8* e = reinterpret_cast<const u8*>(&expected);
-    for (size_t i = 0; i < sizeof(ChannelRecord); ++i)
-        if (a[i] != e[i])
-            return ::testing::AssertionFailure()
-                   << "first difference at +" << i << ": " << int(a[i]) << " != " << int(e[i]);
-    return ::testing::AssertionSuccess();
-}
-
-// A 40-byte link item as the tests see it.
-struct Link {
-    u32 type;
-    u16 op;
-    _GUID first;
-    u32 firstType;
-    _GUID second;
-    u32 secondType;
-};
-
-bool operator==(const Link& a, const Link& b) {
-    return a.type == b.type && a.op == b.op && a.first == b.first && a.firstType == b.firstType &&
-           a.second == b.second && a.secondType == b.secondType;
-}
-
-void PrintTo(const Link& l, std::ostream* os) {
-    *os << "{" << l.type << " op" << l.op << " " << std::hex << l.first.Data1 << ":" << std::dec
-        << l.firstType << " -> " << std::hex << l.second.Data1 << ":" << std::dec << l.secondType
-        << "}";
-}
 
 // A storage link item: (op, channel, storage); the reserved GUID must be null.
 struct StorageLink {
@@ -96,29 +50,9 @@ void PrintTo(const StorageLink& l, std::ostream* os) {
     *os << "{op" << l.op << " " << std::hex << l.channel.Data1 << " -> " << l.storage.Data1 << "}";
 }
 
-class ChannelMathodTest : public ::testing::Test {
+class ChannelMathodTest : public testsupport::PackageFixture {
 protected:
-    void SetUp() override {
-        BASERT_SetQuiet(true);
-        BASERT_JournalClear();
-        NODESTORE_Reset();
-    }
-    void TearDown() override {
-        NODESTORE_Reset();
-        BASERT_JournalClear();
-    }
-
-    std::list<ConfigItem> items() {
-        std::list<ConfigItem> out;
-        pack.GetItemList(out);
-        return out;
-    }
-
-    static ChannelRecord RecordOf(const ConfigItem& item) {
-        ChannelRecord r;
-        std::memcpy(&r, item.pBuf + 32, sizeof(r));
-        return r;
-    }
+    static ChannelRecord RecordOf(const ConfigItem& item) { return RecordAt<ChannelRecord>(item); }
 
     // A channel node of the tree holding `record`.
     static void SeedChannel(const ChannelRecord& record, const char* name = "Stored",
@@ -126,17 +60,6 @@ protected:
         NodeSeed seed = MakeNodeSeed(record.guid, nodeType, name, ITEM_TYPE_CHANNEL, record);
         seed.linkNodeType = linkType;
         NODESTORE_AddNode(seed);
-    }
-
-    std::vector<Link> links() {
-        std::vector<Link> out;
-        for (const ConfigItem& item : items()) {
-            const ConfigItemHeader h = ReadHeader(item.pBuf);
-            NodeLinkRecord r;
-            std::memcpy(&r, item.pBuf + 32, sizeof(r));
-            out.push_back({h.type, h.op, r.firstGUID, r.firstType, r.secondGUID, r.secondType});
-        }
-        return out;
     }
 
     std::vector<StorageLink> storageLinks() {
@@ -152,8 +75,6 @@ protected:
         }
         return out;
     }
-
-    CWexlor pack;
 };
 
 DeviceRecord AddressedDevice(const char* address, u16 port) {

@@ -1,6 +1,7 @@
 #include "DeviceMathod.h"
 
 #include "ConfigMathod.h"
+#include "RecordTestSupport.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,9 @@
 using testsupport::MakeGuid;
 using testsupport::ReadHeader;
 using testsupport::Reports;
+using testsupport::Put;
+using testsupport::SameBytes;
+const auto Patterned = testsupport::Patterned<DeviceRecord>;
 
 namespace {
 
@@ -25,60 +29,13 @@ const _GUID kSop = MakeGuid(0xC3, 7, 8, 9);
 const _GUID kStoredDevice = MakeGuid(0xD4, 0x10, 0x20, 0x30);
 const _GUID kOtherGuid = MakeGuid(0xE5, 0x11, 0x22, 0x33);
 
-// A record with every byte non-zero (so a stray write or a lost byte shows).
-DeviceRecord Patterned(const _GUID& guid) {
-    DeviceRecord r;
-    u8* bytes = reinterpret_cast<u8*>(&r);
-    for (size_t i = 0; i < sizeof(r); ++i) bytes[i] = static_cast<u8>(i % 251 + 1);
-    r.guid = guid;
-    return r;
-}
-
-template <size_t N>
-void Put(char (&field)[N], const char* text) {
-    std::memset(field, 0, N);
-    std::memcpy(field, text, std::strlen(text));
-}
-
-::testing::AssertionResult SameBytes(const DeviceRecord& actual, const DeviceRecord& expected) {
-    const u8* a = reinterpret_cast<const u8*>(&actual);
-    const u8* e = reinterpret_cast<const u8*>(&expected);
-    for (size_t i = 0; i < sizeof(DeviceRecord); ++i)
-        if (a[i] != e[i])
-            return ::testing::AssertionFailure()
-                   << "first difference at +" << i << ": " << int(a[i]) << " != " << int(e[i]);
-    return ::testing::AssertionSuccess();
-}
-
-class DeviceMathodTest : public ::testing::Test {
+class DeviceMathodTest : public testsupport::PackageFixture {
 protected:
-    void SetUp() override {
-        BASERT_SetQuiet(true);
-        BASERT_JournalClear();
-        NODESTORE_Reset();
-    }
-    void TearDown() override {
-        NODESTORE_Reset();
-        BASERT_JournalClear();
-    }
-
-    std::list<ConfigItem> items() {
-        std::list<ConfigItem> out;
-        pack.GetItemList(out);
-        return out;
-    }
-
-    static DeviceRecord RecordOf(const ConfigItem& item) {
-        DeviceRecord r;
-        std::memcpy(&r, item.pBuf + 32, sizeof(r));
-        return r;
-    }
+    static DeviceRecord RecordOf(const ConfigItem& item) { return RecordAt<DeviceRecord>(item); }
 
     static void SeedDevice(const DeviceRecord& record, const char* name = "Stored") {
         NODESTORE_AddNode(MakeNodeSeed(record.guid, 0x101, name, ITEM_TYPE_DEVICE, record));
     }
-
-    CWexlor pack;
 };
 
 std::string UtcText(time_t t) {

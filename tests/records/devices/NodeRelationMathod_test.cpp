@@ -4,6 +4,7 @@
 #include "ConfigMathod.h"
 #include "DeviceTree.h"
 #include "FloorPlans.h"
+#include "RecordTestSupport.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -12,31 +13,10 @@
 #include <vector>
 
 using testsupport::MakeGuid;
+using testsupport::Link;
 using testsupport::ReadHeader;
 
 namespace {
-
-// One config item as the tests see it: header fields and, for 40-byte
-// links, the link itself.
-struct Link {
-    u32 type;
-    u16 op;
-    _GUID first;
-    u32 firstType;
-    _GUID second;
-    u32 secondType;
-    _GUID header = GUID_NULL;
-};
-
-bool operator==(const Link& a, const Link& b) {
-    return a.type == b.type && a.op == b.op && a.first == b.first && a.firstType == b.firstType &&
-           a.second == b.second && a.secondType == b.secondType && a.header == b.header;
-}
-
-void PrintTo(const Link& l, std::ostream* os) {
-    *os << "{" << l.type << " op" << l.op << " " << l.first.Data1 << ":" << l.firstType << " -> "
-        << l.second.Data1 << ":" << l.secondType << " hdr " << l.header.Data1 << "}";
-}
 
 const _GUID kNull = GUID_NULL;
 const _GUID A1 = MakeGuid(0xA1), A2 = MakeGuid(0xA2), DEV = MakeGuid(0xD0), CH = MakeGuid(0xC0),
@@ -45,12 +25,10 @@ const _GUID A1 = MakeGuid(0xA1), A2 = MakeGuid(0xA2), DEV = MakeGuid(0xD0), CH =
             MAP = MakeGuid(0x701), SPOT = MakeGuid(0x137), SUB = MakeGuid(0x702), SCH = MakeGuid(0x164),
             SCH2 = MakeGuid(0x165);
 
-class NodeRelationTest : public ::testing::Test {
+class NodeRelationTest : public testsupport::PackageFixture {
 protected:
     void SetUp() override {
-        BASERT_SetQuiet(true);
-        BASERT_JournalClear();
-        NODESTORE_Reset();
+        PackageFixture::SetUp();
         add(NodeKind::Tree, A1, 131, 131);
         add(NodeKind::Tree, A2, 131, 131, A1);
         NODESTORE_SetGuid(A2, nodekeys::kArea, A1);
@@ -72,8 +50,6 @@ protected:
         add(NodeKind::HotSpot, SPOT, 137, 137, MAP);
         add(NodeKind::EMap, SUB, 0x702, 1793, MAP);
     }
-    void TearDown() override { NODESTORE_Reset(); }
-
     static void add(NodeKind kind, const _GUID& g, u32 type, u32 linkType, const _GUID& parent = GUID_NULL) {
         NodeSeed s;
         s.kind = kind;
@@ -84,30 +60,7 @@ protected:
         NODESTORE_AddNode(s);
     }
 
-    // The 40-byte link items of the package, in order.
-    std::vector<Link> links() {
-        std::vector<Link> out;
-        std::list<ConfigItem> items;
-        pack.GetItemList(items);
-        for (const ConfigItem& item : items) {
-            ConfigItemHeader h = ReadHeader(item.pBuf);
-            Link l{h.type, h.op, kNull, 0, kNull, 0, h.guid};
-            if (h.recordSize == sizeof(NodeLinkRecord)) {
-                NodeLinkRecord r;
-                std::memcpy(&r, item.pBuf + 32, sizeof(r));
-                l.first = r.firstGUID;
-                l.firstType = r.firstType;
-                l.second = r.secondGUID;
-                l.secondType = r.secondType;
-            }
-            out.push_back(l);
-        }
-        return out;
-    }
-
     CLocalNode* node(const _GUID& g) { return NODESTORE_Find(g); }
-
-    CWexlor pack;
 };
 
 

@@ -3,6 +3,7 @@
 #include "ConfigMathod.h"
 #include "NodeRelationMathod.h"
 #include "NodeStore.h"
+#include "RecordTestSupport.h"
 #include "TestSupport.h"
 #include "UserRightMathod.h"
 
@@ -93,15 +94,8 @@ UserRecord storedUser() {
     return r;
 }
 
-class UserMathodTest : public ::testing::Test {
+class UserMathodTest : public testsupport::PackageFixture {
 protected:
-    void SetUp() override {
-        BASERT_SetQuiet(true);
-        BASERT_JournalClear();
-        NODESTORE_Reset();
-    }
-    void TearDown() override { NODESTORE_Reset(); }
-
     static CLocalNode* seed(const _GUID& guid, const UserRecord& record, NodeKind kind = NodeKind::User) {
         NodeSeed s = MakeNodeSeed(guid, 134, "alice", ITEM_TYPE_USER, record);
         s.kind = kind;
@@ -117,7 +111,6 @@ protected:
 
     std::vector<Item> items() { return itemsOf(pack); }
 
-    CWexlor pack;
 };
 
 // ---- create ----

@@ -3,6 +3,7 @@
 #include "ConfigMathod.h"
 #include "NodeRelationMathod.h"
 #include "NodeStore.h"
+#include "RecordTestSupport.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -58,15 +59,8 @@ const _GUID kNode = MakeGuid(0x5000, 5);
 const _GUID kArea = MakeGuid(0x6000, 6);
 const _GUID kOldArea = MakeGuid(0x6001, 6);
 
-class UserRightMathodTest : public ::testing::Test {
+class UserRightMathodTest : public testsupport::PackageFixture {
 protected:
-    void SetUp() override {
-        BASERT_SetQuiet(true);
-        BASERT_JournalClear();
-        NODESTORE_Reset();
-    }
-    void TearDown() override { NODESTORE_Reset(); }
-
     static void seed(const _GUID& guid, NodeKind kind) {
         NodeSeed s;
         s.kind = kind;
@@ -84,7 +78,6 @@ protected:
         return out;
     }
 
-    CWexlor pack;
 };
 
 TEST_F(UserRightMathodTest, AddAndModifyWriteOneRecordEach) {

@@ -1,0 +1,131 @@
+// Helpers of the record-builder tests: a fixture with an empty package and
+// node store, byte-exact record comparison, and link items as values.
+#ifndef WEXLOR_RECORD_TEST_SUPPORT_H
+#define WEXLOR_RECORD_TEST_SUPPORT_H
+
+#include "NodeRelationMathod.h"
+#include "NodeStore.h"
+#include "TestSupport.h"
+#include "Wexlor.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <list>
+#include <ostream>
+#include <vector>
+
+namespace testsupport {
+
+// A record with every byte non-zero (so a stray write or a lost byte shows)
+// and `guid` first.
+template <class Record>
+Record Patterned(const _GUID& guid) {
+    Record r;
+    u8* bytes = reinterpret_cast<u8*>(&r);
+    for (size_t i = 0; i < sizeof(r); ++i) bytes[i] = static_cast<u8>(i % 251 + 1);
+    std::memcpy(&r, &guid, sizeof(guid));
+    return r;
+}
+
+template <class Record>
+Record Zeroed() {
+    Record r;
+    std::memset(&r, 0, sizeof(r));
+    return r;
+}
+
+// A text field as a builder leaves it: zeroed, then the text.
+template <size_t N>
+void Put(char (&field)[N], const char* text) {
+    std::memset(field, 0, N);
+    std::memcpy(field, text, std::strlen(text));
+}
+
+template <class Record>
+::testing::AssertionResult SameBytes(const Record& actual, const Record& expected) {
+    const u8* a = reinterpret_cast<const u8*>(&actual);
+    const u8* e = reinterpret_cast<const u8*>(&expected);
+    for (size_t i = 0; i < sizeof(Record); ++i)
+        if (a[i] != e[i])
+            return ::testing::AssertionFailure()
+                   << "first difference at +" << i << ": " << int(a[i]) << " != " << int(e[i]);
+    return ::testing::AssertionSuccess();
+}
+
+// A 40-byte link item: header type, op and GUID, and the link itself.
+struct Link {
+    u32 type;
+    u16 op;
+    _GUID first;
+    u32 firstType;
+    _GUID second;
+    u32 secondType;
+    _GUID header = GUID_NULL;
+};
+
+inline bool operator==(const Link& a, const Link& b) {
+    return a.type == b.type && a.op == b.op && a.first == b.first && a.firstType == b.firstType &&
+           a.second == b.second && a.secondType == b.secondType && a.header == b.header;
+}
+
+inline void PrintTo(const Link& l, std::ostream* os) {
+    *os << "{" << l.type << " op" << l.op << " " << std::hex << l.first.Data1 << ":" << std::dec
+        << l.firstType << " -> " << std::hex << l.second.Data1 << ":" << std::dec << l.secondType
+        << " hdr " << std::hex << l.header.Data1 << std::dec << "}";
+}
+
+// The package's items as links (other records leave the link fields null).
+inline std::vector<Link> LinksOf(const std::list<ConfigItem>& items) {
+    std::vector<Link> out;
+    for (const ConfigItem& item : items) {
+        const ConfigItemHeader h = ReadHeader(item.pBuf);
+        Link l{h.type, h.op, GUID_NULL, 0, GUID_NULL, 0, h.guid};
+        if (h.recordSize == sizeof(NodeLinkRecord)) {
+            NodeLinkRecord r;
+            std::memcpy(&r, item.pBuf + 32, sizeof(r));
+            l.first = r.firstGUID;
+            l.firstType = r.firstType;
+            l.second = r.secondGUID;
+            l.secondType = r.secondType;
+        }
+        out.push_back(l);
+    }
+    return out;
+}
+
+// An empty package, node store and report journal for each test.
+class PackageFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        BASERT_SetQuiet(true);
+        BASERT_JournalClear();
+        NODESTORE_Reset();
+    }
+    void TearDown() override {
+        NODESTORE_Reset();
+        BASERT_JournalClear();
+    }
+
+    std::list<ConfigItem> items() {
+        std::list<ConfigItem> out;
+        pack.GetItemList(out);
+        return out;
+    }
+
+    std::vector<Link> links() { return LinksOf(items()); }
+
+    // The first record of an item.
+    template <class Record>
+    static Record RecordAt(const ConfigItem& item) {
+        Record r;
+        std::memcpy(&r, item.pBuf + 32, sizeof(r));
+        return r;
+    }
+
+    CWexlor pack;
+};
+
+}  // namespace testsupport
+
+#endif

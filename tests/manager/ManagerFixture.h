@@ -1,0 +1,42 @@
+// A manager with a fake host and an open package, over an empty node store.
+#ifndef WEXLOR_MANAGER_FIXTURE_H
+#define WEXLOR_MANAGER_FIXTURE_H
+
+#include "NodeStore.h"
+#include "TestSupport.h"
+#include "WexlorManager.h"
+
+#include <gtest/gtest.h>
+
+#include <list>
+
+namespace testsupport {
+
+class ManagerFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        BASERT_SetQuiet(true);
+        BASERT_JournalClear();
+        NODESTORE_Reset();
+        manager.Initial(&host);
+        manager.Begin();
+    }
+    void TearDown() override {
+        manager.End(nullptr);
+        manager.Quit();
+        NODESTORE_Reset();
+    }
+
+    std::list<ConfigItem> items() {
+        std::list<ConfigItem> out;
+        if (CWexlor* pack = manager.CheckPack()) pack->GetItemList(out);
+        return out;
+    }
+
+    FakeHost host;
+    CWexlorManager manager;
+};
+
+}  // namespace testsupport
+
+#endif
