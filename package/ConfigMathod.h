@@ -243,6 +243,15 @@ auto RequiredText(char (Record::*field)[N], const char* text) {
     };
 }
 
+// A change that stores one value in one field (converted to its type).
+template <class Record, class Field, class Value>
+auto FieldValue(Field Record::*field, Value value) {
+    return [field, value](Record& r) {
+        r.*field = static_cast<Field>(value);
+        return true;
+    };
+}
+
 // The default-name loop: writes `format` with the counter's value into the
 // zeroed field, advancing the counter for every name tried, until a name
 // comes up that `exists` does not know.

@@ -16,26 +16,13 @@
 namespace {
 
 using ConfigMathod::CopyText;
+using ConfigMathod::FieldValue;
 using ConfigMathod::RequiredText;
 
 const char* const kFile = "ChannelMathod";
 
 const ConfigMathod::Family<ChannelRecord> kChannel{
     ITEM_TYPE_CHANNEL, offsetof(ChannelRecord, fieldMask), &CChannelMathod::GetExisting};
-
-auto Number(u8 number) {
-    return [number](ChannelRecord& r) {
-        r.channelNo = number;
-        return true;
-    };
-}
-
-auto RecStream(u32 streamType) {
-    return [streamType](ChannelRecord& r) {
-        r.recordStream = streamType;
-        return true;
-    };
-}
 
 auto MergedAppendInfo(const char* text) {
     return [text](ChannelRecord& r) {
@@ -241,33 +228,27 @@ bool CChannelMathod::SetName(CWexlor* pack, const _GUID& channel, const char* na
 }
 
 bool CChannelMathod::SetNo(CWexlor* pack, const _GUID& channel, u8 number) {
-    return kChannel.Stored(pack, channel, ChannelFieldMask::kChannelNo, Number(number));
+    return kChannel.Stored(pack, channel, ChannelFieldMask::kChannelNo, FieldValue(&ChannelRecord::channelNo, number));
 }
 
 bool CChannelMathod::SetNoInPack(CWexlor* pack, const _GUID& channel, u8 number) {
-    return kChannel.InPack(pack, channel, Number(number));
+    return kChannel.InPack(pack, channel, FieldValue(&ChannelRecord::channelNo, number));
 }
 
 bool CChannelMathod::SetKeyboardIndex(CWexlor* pack, const _GUID& channel, u32 keyboardIndex) {
-    return kChannel.Stored(pack, channel, ChannelFieldMask::kKeyboardIndex, [=](ChannelRecord& r) {
-        r.keyboardIndex = keyboardIndex;
-        return true;
-    });
+    return kChannel.Stored(pack, channel, ChannelFieldMask::kKeyboardIndex, FieldValue(&ChannelRecord::keyboardIndex, keyboardIndex));
 }
 
 bool CChannelMathod::SetFaceCaptureSource(CWexlor* pack, const _GUID& channel, u32 source) {
-    return kChannel.Stored(pack, channel, ChannelFieldMask::kFaceCaptureSource, [=](ChannelRecord& r) {
-        r.faceCaptureSource = static_cast<u8>(source);
-        return true;
-    });
+    return kChannel.Stored(pack, channel, ChannelFieldMask::kFaceCaptureSource, FieldValue(&ChannelRecord::faceCaptureSource, source));
 }
 
 bool CChannelMathod::SetRecStream(CWexlor* pack, const _GUID& channel, u32 streamType) {
-    return kChannel.Stored(pack, channel, ChannelFieldMask::kRecordStream, RecStream(streamType));
+    return kChannel.Stored(pack, channel, ChannelFieldMask::kRecordStream, FieldValue(&ChannelRecord::recordStream, streamType));
 }
 
 bool CChannelMathod::SetRecStreamInPack(CWexlor* pack, const _GUID& channel, u32 streamType) {
-    return kChannel.InPack(pack, channel, RecStream(streamType));
+    return kChannel.InPack(pack, channel, FieldValue(&ChannelRecord::recordStream, streamType));
 }
 
 bool CChannelMathod::SetAppendInfo(CWexlor* pack, const _GUID& channel, const char* text) {

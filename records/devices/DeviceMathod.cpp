@@ -14,6 +14,7 @@ u32 g_defaultNameCounter = 1;
 namespace {
 
 using ConfigMathod::CopyText;
+using ConfigMathod::FieldValue;
 using ConfigMathod::RequiredText;
 
 const ConfigMathod::Family<DeviceRecord> kDevice{
@@ -54,20 +55,6 @@ auto Account(const char* userName, const char* password) {
     return [=](DeviceRecord& r) {
         CopyGiven(r.userName, userName);
         CopyGiven(r.password, password);
-        return true;
-    };
-}
-
-auto Manufacturer(u32 manufacturer) {
-    return [=](DeviceRecord& r) {
-        r.manufacturer = manufacturer;
-        return true;
-    };
-}
-
-auto LiveStream(u32 streamType) {
-    return [=](DeviceRecord& r) {
-        r.highestLiveStream = static_cast<u8>(streamType);
         return true;
     };
 }
@@ -159,20 +146,20 @@ bool DeviceMathod::SetUserPasswordInPack(CWexlor* pack, const _GUID& device,
 }
 
 bool DeviceMathod::SetManufacturer(CWexlor* pack, const _GUID& device, u32 manufacturer) {
-    return kDevice.Stored(pack, device, DeviceFieldMask::kManufacturer, Manufacturer(manufacturer));
+    return kDevice.Stored(pack, device, DeviceFieldMask::kManufacturer, FieldValue(&DeviceRecord::manufacturer, manufacturer));
 }
 
 bool DeviceMathod::SetManufacturerInPack(CWexlor* pack, const _GUID& device, u32 manufacturer) {
-    return kDevice.InPack(pack, device, Manufacturer(manufacturer));
+    return kDevice.InPack(pack, device, FieldValue(&DeviceRecord::manufacturer, manufacturer));
 }
 
 bool DeviceMathod::SetHighestLiveStream(CWexlor* pack, const _GUID& device, u32 streamType) {
-    return kDevice.Stored(pack, device, DeviceFieldMask::kLiveStream, LiveStream(streamType));
+    return kDevice.Stored(pack, device, DeviceFieldMask::kLiveStream, FieldValue(&DeviceRecord::highestLiveStream, streamType));
 }
 
 bool DeviceMathod::SetHighestLiveStreamInPack(CWexlor* pack, const _GUID& device,
                                               u32 streamType) {
-    return kDevice.InPack(pack, device, LiveStream(streamType));
+    return kDevice.InPack(pack, device, FieldValue(&DeviceRecord::highestLiveStream, streamType));
 }
 
 bool DeviceMathod::SetModelVersion(CWexlor* pack, const _GUID& device, const char* model,
@@ -222,24 +209,15 @@ bool DeviceMathod::SetName(CWexlor* pack, const _GUID& device, const char* name)
 
 bool DeviceMathod::SetType(CWexlor* pack, const _GUID& device, u32 deviceType) {
     if (!CTypeCheck::IsDeviceType(deviceType)) return false;
-    return kDevice.Stored(pack, device, DeviceFieldMask::kType, [deviceType](DeviceRecord& r) {
-        r.deviceType = deviceType;
-        return true;
-    });
+    return kDevice.Stored(pack, device, DeviceFieldMask::kType, FieldValue(&DeviceRecord::deviceType, deviceType));
 }
 
 bool DeviceMathod::SetArea(CWexlor* pack, const _GUID& device, const _GUID& area) {
-    return kDevice.Stored(pack, device, DeviceFieldMask::kArea, [&area](DeviceRecord& r) {
-        r.areaGUID = area;
-        return true;
-    });
+    return kDevice.Stored(pack, device, DeviceFieldMask::kArea, FieldValue(&DeviceRecord::areaGUID, area));
 }
 
 bool DeviceMathod::SetSop(CWexlor* pack, const _GUID& device, const _GUID& sop) {
-    return kDevice.Stored(pack, device, DeviceFieldMask::kSop, [&sop](DeviceRecord& r) {
-        r.sopGUID = sop;
-        return true;
-    });
+    return kDevice.Stored(pack, device, DeviceFieldMask::kSop, FieldValue(&DeviceRecord::sopGUID, sop));
 }
 
 bool DeviceMathod::SetUpperGB28181Id(CWexlor* pack, const _GUID& device, const char* text) {

@@ -23,21 +23,7 @@ bool changeUser(CWexlor* pack, const _GUID& user, Change change) {
     return ConfigMathod::SetStored(pack, kFamily, user, 0, change);
 }
 
-template <class Change>
-bool changeInPack(CWexlor* pack, const _GUID& user, Change change) {
-    return ConfigMathod::SetInPack(pack, kFamily, user, change);
-}
-
 // ---- changes ----
-
-template <size_t N>
-auto setText(char (UserRecord::*field)[N], const char* text) {
-    return [field, text](UserRecord& r) {
-        if (text == nullptr) return false;
-        ConfigMathod::CopyText(r.*field, text);
-        return true;
-    };
-}
 
 // The stored password (at most the field's bytes) equals `text`.
 bool samePassword(const UserRecord& r, const char* text) {
@@ -52,14 +38,6 @@ auto setNamePassword(const char* name, const char* password, bool force) {
             if (force || !samePassword(r, password)) r.passwordChanged = 1;
             ConfigMathod::CopyText(r.password, password);
         }
-        return true;
-    };
-}
-
-template <class Field, class Value>
-auto setField(Field UserRecord::*field, Value value) {
-    return [field, value](UserRecord& r) {
-        r.*field = static_cast<Field>(value);
         return true;
     };
 }
@@ -132,70 +110,70 @@ bool SetNamePassword(CWexlor* pack, const _GUID& user, const char* name, const c
 }
 bool SetNamePasswordInPack(CWexlor* pack, const _GUID& user, const char* name, const char* password,
                            bool force) {
-    return changeInPack(pack, user, setNamePassword(name, password, force));
+    return kFamily.InPack(pack, user, setNamePassword(name, password, force));
 }
 
 bool SetPhone(CWexlor* pack, const _GUID& user, const char* phone) {
-    return changeUser(pack, user, setText(&UserRecord::phone, phone));
+    return changeUser(pack, user, ConfigMathod::RequiredText(&UserRecord::phone, phone));
 }
 bool SetPhoneInPack(CWexlor* pack, const _GUID& user, const char* phone) {
-    return changeInPack(pack, user, setText(&UserRecord::phone, phone));
+    return kFamily.InPack(pack, user, ConfigMathod::RequiredText(&UserRecord::phone, phone));
 }
 
 bool SetEmail(CWexlor* pack, const _GUID& user, const char* email) {
-    return changeUser(pack, user, setText(&UserRecord::email, email));
+    return changeUser(pack, user, ConfigMathod::RequiredText(&UserRecord::email, email));
 }
 bool SetEmailInPack(CWexlor* pack, const _GUID& user, const char* email) {
-    return changeInPack(pack, user, setText(&UserRecord::email, email));
+    return kFamily.InPack(pack, user, ConfigMathod::RequiredText(&UserRecord::email, email));
 }
 
 bool SetDescription(CWexlor* pack, const _GUID& user, const char* description) {
-    return changeUser(pack, user, setText(&UserRecord::description, description));
+    return changeUser(pack, user, ConfigMathod::RequiredText(&UserRecord::description, description));
 }
 bool SetDescriptionInPack(CWexlor* pack, const _GUID& user, const char* description) {
-    return changeInPack(pack, user, setText(&UserRecord::description, description));
+    return kFamily.InPack(pack, user, ConfigMathod::RequiredText(&UserRecord::description, description));
 }
 
 bool EnableRightCtrl(CWexlor* pack, const _GUID& user, bool enable) {
-    return changeUser(pack, user, setField(&UserRecord::rightCtrl, enable));
+    return changeUser(pack, user, ConfigMathod::FieldValue(&UserRecord::rightCtrl, enable));
 }
 bool EnableRightCtrlInPack(CWexlor* pack, const _GUID& user, bool enable) {
-    return changeInPack(pack, user, setField(&UserRecord::rightCtrl, enable));
+    return kFamily.InPack(pack, user, ConfigMathod::FieldValue(&UserRecord::rightCtrl, enable));
 }
 
 bool Lock(CWexlor* pack, const _GUID& user, bool locked) {
-    return changeUser(pack, user, setField(&UserRecord::locked, locked));
+    return changeUser(pack, user, ConfigMathod::FieldValue(&UserRecord::locked, locked));
 }
 bool LockInPack(CWexlor* pack, const _GUID& user, bool locked) {
-    return changeInPack(pack, user, setField(&UserRecord::locked, locked));
+    return kFamily.InPack(pack, user, ConfigMathod::FieldValue(&UserRecord::locked, locked));
 }
 
 bool SetMACLimit(CWexlor* pack, const _GUID& user, const u8* mac, bool limit) {
     return changeUser(pack, user, setMac(mac, limit));
 }
 bool SetMACLimitInPack(CWexlor* pack, const _GUID& user, const u8* mac, bool limit) {
-    return changeInPack(pack, user, setMac(mac, limit));
+    return kFamily.InPack(pack, user, setMac(mac, limit));
 }
 
 bool SetGroup(CWexlor* pack, const _GUID& user, const _GUID& group) {
-    return changeUser(pack, user, setField(&UserRecord::groupGUID, group));
+    return changeUser(pack, user, ConfigMathod::FieldValue(&UserRecord::groupGUID, group));
 }
 bool SetGroupInPack(CWexlor* pack, const _GUID& user, const _GUID& group) {
-    return changeInPack(pack, user, setField(&UserRecord::groupGUID, group));
+    return kFamily.InPack(pack, user, ConfigMathod::FieldValue(&UserRecord::groupGUID, group));
 }
 
 bool SetCreateID(CWexlor* pack, const _GUID& user, const _GUID& creator) {
-    return changeUser(pack, user, setField(&UserRecord::createID, creator));
+    return changeUser(pack, user, ConfigMathod::FieldValue(&UserRecord::createID, creator));
 }
 bool SetCreateIDInPack(CWexlor* pack, const _GUID& user, const _GUID& creator) {
-    return changeInPack(pack, user, setField(&UserRecord::createID, creator));
+    return kFamily.InPack(pack, user, ConfigMathod::FieldValue(&UserRecord::createID, creator));
 }
 
 bool SetPwdModify(CWexlor* pack, const _GUID& user, u32 pwdModify) {
-    return changeUser(pack, user, setField(&UserRecord::pwdModify, pwdModify));
+    return changeUser(pack, user, ConfigMathod::FieldValue(&UserRecord::pwdModify, pwdModify));
 }
 bool SetPwdModifyInPack(CWexlor* pack, const _GUID& user, u32 pwdModify) {
-    return changeInPack(pack, user, setField(&UserRecord::pwdModify, pwdModify));
+    return kFamily.InPack(pack, user, ConfigMathod::FieldValue(&UserRecord::pwdModify, pwdModify));
 }
 
 bool AddSchedule(CWexlor* pack, const _GUID& user, _GUID schedule) {
