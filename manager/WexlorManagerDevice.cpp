@@ -252,15 +252,6 @@ bool deleteServerLinks(CWexlor* pack, const _GUID& device,
     return NodeRelationMathod::DeleteServerRelation(pack, server, device);
 }
 
-// Whether an area exists for a move: in the tree, or created in the package.
-bool areaExists(CWexlor* pack, const _GUID& area) {
-    if (area == GUID_NULL) return true;
-    CAreaIterator it(area);
-    if (it.At() != nullptr) return true;
-    bool deleted = false;
-    return pack->FindRecord(ITEM_TYPE_AREA, area, &deleted) != nullptr && !deleted;
-}
-
 }  // namespace
 
 bool CWexlorManager::DeleteDevicStorageServer(const _GUID& device) {
@@ -279,7 +270,7 @@ bool CWexlorManager::ModifyDeviceArea(const _GUID& device, const _GUID& area) {
     return WithPack([&](CWexlor* p) {
         // Device and target are checked before anything is appended.
         DeviceRecord stored;
-        if (!DeviceMathod::GetExisting(device, &stored) || !areaExists(p, area)) return false;
+        if (!DeviceMathod::GetExisting(device, &stored) || !NodeRelationMathod::AreaExists(p, area)) return false;
         auto move = [&](CLocalNode* child) { NodeRelationMathod::MoveNodeToArea(p, child, area); };
         forChildren<CDevCHIterator>(device, move);
         forChildren<CDevSensorIterator>(device, move);

@@ -17,13 +17,6 @@ constexpr u32 kStorageServer = 34;
 
 bool isEMapKind(u32 type) { return type > 0x700 && type < 0x7FF; }
 
-// Whether a node of the tree, or a record created in the open package,
-// stands for `guid` (an item that deletes it does not count).
-bool inPackage(CWexlor* pack, ConfigItemType type, const _GUID& guid) {
-    bool deleted = false;
-    return pack->FindRecord(type, guid, &deleted) != nullptr && !deleted;
-}
-
 // Every user group holding a right on `parent` gets the same right on `area`.
 void copyParentRights(CWexlor* pack, const _GUID& parent, const _GUID& area) {
     CAreaIterator parentArea(parent);
@@ -150,6 +143,14 @@ bool NodeRelationMathod::AppendLink(CWexlor* pack, ConfigItemType type, u32 op, 
 
 // ---- areas ----
 
+bool NodeRelationMathod::AreaExists(CWexlor* pack, const _GUID& area) {
+    if (area == GUID_NULL) return true;
+    CAreaIterator it(area);
+    if (it.At() != nullptr) return true;
+    bool deleted = false;
+    return pack != nullptr && pack->FindRecord(ITEM_TYPE_AREA, area, &deleted) != nullptr && !deleted;
+}
+
 bool NodeRelationMathod::AddToArea(CWexlor* pack, const _GUID& area, const _GUID& node, u32 nodeType) {
     if (!AppendLink(pack, ITEM_TYPE_LINK_CONTAIN, ITEM_OP_CREATE, area, LinkNodeType::kArea, node,
                     nodeType))
@@ -166,16 +167,10 @@ bool NodeRelationMathod::MoveToArea(CWexlor* pack, const _GUID& node, const _GUI
 
 bool NodeRelationMathod::MoveNodeToArea(CWexlor* pack, CLocalNode* node, const _GUID& area) {
     if (pack == nullptr || node == nullptr) return false;
-    // The target is checked before the old link is removed; an area created
-    // in the open package counts.
-    u32 areaType = LinkNodeType::kArea;
-    if (area != GUID_NULL) {
-        CAreaIterator target(area);
-        if (target.At() != nullptr)
-            areaType = target->GetLinkNodeType();
-        else if (!inPackage(pack, ITEM_TYPE_AREA, area))
-            return false;
-    }
+    // The target is checked before the old link is removed.
+    if (!AreaExists(pack, area)) return false;
+    CAreaIterator target(area);
+    const u32 areaType = target.At() != nullptr ? target->GetLinkNodeType() : LinkNodeType::kArea;
     RemoveFromArea(pack, node);
     AppendLink(pack, ITEM_TYPE_LINK_CONTAIN, ITEM_OP_CREATE, area, areaType, node->GetGUID(),
                node->GetLinkNodeType());

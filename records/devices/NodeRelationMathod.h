@@ -83,6 +83,9 @@ bool AppendLink(CWexlor* pack, ConfigItemType type, u32 op, const _GUID& first, 
                 const _GUID& second, u32 secondType, const _GUID& headerGuid = GUID_NULL);
 
 // Areas.
+// Whether a move may target `area`: the top level (null), an area of the
+// tree, or an area created in the open package (not one it deletes).
+bool AreaExists(CWexlor* pack, const _GUID& area);
 bool AddToArea(CWexlor* pack, const _GUID& area, const _GUID& node, u32 nodeType);
 bool MoveToArea(CWexlor* pack, const _GUID& node, const _GUID& area);
 bool MoveNodeToArea(CWexlor* pack, CLocalNode* node, const _GUID& area);
