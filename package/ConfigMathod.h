@@ -82,13 +82,14 @@ void AppendWithData(CWexlor* pack, const Record* record, ConfigItemType type, u3
     pack->AddItem(type, item);
 }
 
-// The first record of that node inside the package, or null. A match in a
-// delete item is reported and still returned.
+// The first record of that node inside the package, or null; also null
+// when that record is smaller than Record. A match in a delete item is
+// reported and still returned.
 template <class Record>
 Record* FindInPack(CWexlor* pack, ConfigItemType type, const _GUID& guid) {
     if (pack == nullptr) return nullptr;
     bool inDeleteItem = false;
-    u8* record = pack->FindRecord(type, guid, &inDeleteItem);
+    u8* record = pack->FindRecord(type, guid, sizeof(Record), &inDeleteItem);
     if (record == nullptr) return nullptr;
     if (inDeleteItem)
         BASERT_AbnormalOutput("ASSERT", "./ConfigMathod", kLineFoundInDeleteItem);

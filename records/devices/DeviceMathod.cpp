@@ -197,10 +197,7 @@ bool DeviceMathod::SetAppendInfo(CWexlor* pack, const _GUID& device, const char*
 }
 
 bool DeviceMathod::SetAppendInfoInPack(CWexlor* pack, const _GUID& device, const char* text) {
-    return kDevice.InPack(pack, device, [text](DeviceRecord& r) {
-        CopyGiven(r.appendInfo, text);
-        return true;
-    });
+    return kDevice.InPack(pack, device, RequiredText(&DeviceRecord::appendInfo, text));
 }
 
 bool DeviceMathod::SetName(CWexlor* pack, const _GUID& device, const char* name) {

@@ -150,7 +150,6 @@ bool SetGB28181InfoInPack(CWexlor* pack, const _GUID& device, const char* gb2818
                           const char* upperGAT1400Id, const char* gb28181Text,
                           const _GUID& gb28181GUID);
 bool SetAppendInfo(CWexlor* pack, const _GUID& device, const char* text);
-// A null text leaves the field (true).
 bool SetAppendInfoInPack(CWexlor* pack, const _GUID& device, const char* text);
 
 // Node-tree only: false for a device that is not in the tree.

@@ -148,7 +148,7 @@ bool NodeRelationMathod::AreaExists(CWexlor* pack, const _GUID& area) {
     CAreaIterator it(area);
     if (it.At() != nullptr) return true;
     bool deleted = false;
-    return pack != nullptr && pack->FindRecord(ITEM_TYPE_AREA, area, &deleted) != nullptr && !deleted;
+    return pack != nullptr && pack->FindRecord(ITEM_TYPE_AREA, area, sizeof(_GUID), &deleted) != nullptr && !deleted;
 }
 
 bool NodeRelationMathod::AddToArea(CWexlor* pack, const _GUID& area, const _GUID& node, u32 nodeType) {

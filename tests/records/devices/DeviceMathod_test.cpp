@@ -270,9 +270,6 @@ std::vector<SetterCase> InPackSetters() {
         {"SetAppendInfoInPack",
          [](CWexlor* p, const _GUID& g) { return SetAppendInfoInPack(p, g, "<b/>"); },
          [](DeviceRecord& r) { Put(r.appendInfo, "<b/>"); }, 0},
-        {"SetAppendInfoInPack null leaves it",
-         [](CWexlor* p, const _GUID& g) { return SetAppendInfoInPack(p, g, nullptr); },
-         [](DeviceRecord&) {}, 0},
         {"SetPropertyInPack",
          [](CWexlor* p, const _GUID& g) {
              DeviceRecord old;
