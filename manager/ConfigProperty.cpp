@@ -1,6 +1,6 @@
 #include "ConfigProperty.h"
 
-#include "BaseRuntime.h"
+#include "ReportSite.h"
 
 namespace {
 
@@ -57,18 +57,18 @@ bool Answer(CConfigProperty& config, const Capability& cap) {
     if (column >= 0) return cap.answer[column];
     if (type == 43 && cap.cguTrue) return true;
     if (config.GetSystemType() == 0) return cap.answer[COL_0];
-    BASERT_AbnormalOutput("ASSERT", kFile, cap.line);
+    ReportSite{kFile, cap.line}.Report();
     return cap.otherAnswer;
 }
 
 }  // namespace
 
 CConfigProperty::~CConfigProperty() {
-    if (m_host) BASERT_AbnormalOutput("ASSERT", kFile, kLineDestroyedWhileSet);
+    if (m_host) ReportSite{kFile, kLineDestroyedWhileSet}.Report();
 }
 
 bool CConfigProperty::Initial(CWexlorInfoHelp* host) {
-    if (!host) BASERT_AbnormalOutput("ASSERT", kFile, kLineNullHost);
+    if (!host) ReportSite{kFile, kLineNullHost}.Report();
     m_host = host;
     return true;
 }

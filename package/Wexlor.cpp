@@ -2,6 +2,7 @@
 
 #include "BaseRuntime.h"
 #include "PackIndex.h"
+#include "ReportSite.h"
 
 #include <climits>
 #include <cstring>
@@ -90,12 +91,12 @@ void CWexlor::Append(u32 type, const ConfigItem& item) {
 void CWexlor::AddItem(u32 type, ConfigItem& item) {
     if (item.pBuf == nullptr || item.nLen < static_cast<i32>(kItemHeadSize) ||
         static_cast<u64>(item.nLen) != kItemHeadSize + static_cast<u64>(headerOf(item)->dataLen)) {
-        BASERT_AbnormalOutput("ASSERT", "Wexlor", kLineItemLength);
+        ReportSite{"Wexlor", kLineItemLength}.Report();
         delete[] item.pBuf;
         return;
     }
     if (headerOf(item)->type != type) {
-        BASERT_AbnormalOutput("ASSERT", "Wexlor", kLineItemType);
+        ReportSite{"Wexlor", kLineItemType}.Report();
         delete[] item.pBuf;
         return;
     }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <list>
 #include <vector>
 
@@ -293,6 +294,122 @@ TEST_F(ConfigMathodTest, BuilderDeleteCleansUpFirst) {
     ConfigItemHeader own = ReadHeader(items().back().pBuf);
     EXPECT_EQ(own.type, 518u);
     EXPECT_EQ(own.op, ITEM_OP_DELETE);
+}
+
+TEST_F(ConfigMathodTest, CreateMakesTheGuidAfterThePackageCheckAndFillsLast) {
+    int made = 0, filled = 0;
+    auto makeGuid = [&made](bool ok) {
+        return [&made, ok](_GUID* out) {
+            ++made;
+            *out = MakeGuid(0x77);
+            return ok;
+        };
+    };
+    auto fill = [&filled](Rec& r) {
+        ++filled;
+        r.value = 3;
+    };
+    EXPECT_EQ(kFamily.Create(nullptr, makeGuid(true), fill), GUID_NULL);
+    EXPECT_EQ(made, 0);
+    EXPECT_EQ(kFamily.Create(&pack, makeGuid(false), fill), GUID_NULL);
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(filled, 0);
+    EXPECT_TRUE(items().empty());
+    EXPECT_EQ(kFamily.Create(&pack, makeGuid(true), fill), MakeGuid(0x77));
+    EXPECT_EQ(filled, 1);
+    ASSERT_EQ(items().size(), 1u);
+    EXPECT_EQ(kFamily.FindInPack(&pack, MakeGuid(0x77))->value, 3u);
+}
+
+TEST_F(ConfigMathodTest, ReadStoredNeedsARecordOfTheFamilysItemType) {
+    Rec stored = rec(1, 42);
+    NODESTORE_AddNode(MakeNodeSeed(stored.guid, 131, "a", ITEM_TYPE_USER, stored));
+    Rec out = rec(9, 9);
+    EXPECT_FALSE(kFamily.ReadStored(MakeGuid(1), &out));
+    EXPECT_EQ(out.value, 9u);
+    EXPECT_EQ(Reports(), (std::vector<std::pair<std::string, int>>{{"TestMathod", 7}}));
+}
+
+TEST_F(ConfigMathodTest, DeleteOfANullNodeReportsItsSite) {
+    auto cleanup = [](CLocalNode*) { ADD_FAILURE() << "no cleanup without a node"; };
+    EXPECT_FALSE(kFamily.Delete(&pack, nullptr, cleanup, ReportSite{"TestMathod", 12}));
+    EXPECT_FALSE(kFamily.Delete(nullptr, nullptr, cleanup, ReportSite{"TestMathod", 13}));
+    EXPECT_EQ(Reports(), (std::vector<std::pair<std::string, int>>{{"TestMathod", 12}}));
+    EXPECT_TRUE(items().empty());
+}
+
+#pragma pack(push, 1)
+struct Texts {
+    u8 odd;  // every field below lies at an odd offset
+    char a[4];
+    char b[6];
+    u16 port;
+    u32 number;
+    _GUID guid;
+};
+#pragma pack(pop)
+
+Texts patternedTexts() {
+    Texts t;
+    std::memset(&t, 0x5A, sizeof(t));
+    return t;
+}
+
+TEST(NamedChanges, RefuseOrKeepAsTheyPromise) {
+    using namespace ConfigMathod;
+    struct Case {
+        const char* what;
+        std::function<bool(Texts&)> change;
+        bool result;
+        std::function<void(Texts&)> expect;  // applied to a patterned copy
+    };
+    const std::vector<Case> cases = {
+        {"optional text given", OptionalText(&Texts::a, "xy"), true, [](Texts& t) { std::memcpy(t.a, "xy\0\0", 4); }},
+        {"optional text null keeps", OptionalText(&Texts::a, nullptr), true, [](Texts&) {}},
+        {"required texts all given", RequiredTexts(Text(&Texts::a, "abcdef"), Text(&Texts::b, "q")), true,
+         [](Texts& t) {
+             std::memcpy(t.a, "abc\0", 4);
+             std::memcpy(t.b, "q\0\0\0\0\0", 6);
+         }},
+        {"required texts, second null: nothing written",
+         RequiredTexts(Text(&Texts::a, "abc"), Text(&Texts::b, nullptr)), false, [](Texts&) {}},
+        {"account, null password keeps it", Account(&Texts::a, &Texts::b, "u", nullptr), true,
+         [](Texts& t) { std::memcpy(t.a, "u\0\0\0", 4); }},
+        {"address, null texts keep, port written", Address(&Texts::a, &Texts::port, &Texts::b, nullptr, 0x1234, nullptr),
+         true, [](Texts& t) { t.port = 0x1234; }},
+        {"field value at an odd offset", FieldValue(&Texts::number, 0x01020304u), true,
+         [](Texts& t) { t.number = 0x01020304u; }},
+        {"GUID at an odd offset", FieldValue(&Texts::guid, MakeGuid(0xAB, 1, 2, 3)), true,
+         [](Texts& t) { t.guid = MakeGuid(0xAB, 1, 2, 3); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Texts actual = patternedTexts();
+        Texts expected = patternedTexts();
+        EXPECT_EQ(c.change(actual), c.result);
+        c.expect(expected);
+        EXPECT_EQ(std::memcmp(&actual, &expected, sizeof(actual)), 0);
+    }
+}
+
+TEST_F(ConfigMathodTest, WholeRecordsAndLinkReplacement) {
+    EXPECT_FALSE(ConfigMathod::AppendNew<Rec>(nullptr, ITEM_TYPE_LINK_CONTAIN, ITEM_OP_CREATE, [](Rec&) {}));
+    ASSERT_TRUE(ConfigMathod::AppendNew<Rec>(&pack, ITEM_TYPE_LINK_CONTAIN, ITEM_OP_CREATE,
+                                             [](Rec& r) { r.value = 5; }, MakeGuid(8)));
+    Rec expected{};
+    expected.value = 5;
+    ASSERT_EQ(items().size(), 1u);
+    EXPECT_EQ(ReadHeader(items().front().pBuf).guid, MakeGuid(8));
+    EXPECT_EQ(std::memcmp(items().front().pBuf + 32, &expected, sizeof(expected)), 0);
+
+    pack.Clear();
+    const Rec old = rec(1, 1), now = rec(1, 2);
+    EXPECT_FALSE(ConfigMathod::ReplaceLink(static_cast<CWexlor*>(nullptr), ITEM_TYPE_LINK_CONTAIN, &old, now));
+    EXPECT_TRUE(ConfigMathod::ReplaceLink(&pack, ITEM_TYPE_LINK_CONTAIN, &old, now));
+    EXPECT_TRUE(ConfigMathod::ReplaceLink(&pack, ITEM_TYPE_LINK_CONTAIN, static_cast<const Rec*>(nullptr), now));
+    std::vector<std::pair<u16, u32>> seen;
+    for (const ConfigItem& item : items()) seen.emplace_back(ReadHeader(item.pBuf).op, ReadU32(item.pBuf + 32 + offsetof(Rec, value)));
+    EXPECT_EQ(seen, (std::vector<std::pair<u16, u32>>{{ITEM_OP_DELETE, 1}, {ITEM_OP_CREATE, 2}, {ITEM_OP_CREATE, 2}}));
 }
 
 TEST(CopyText, BoundedAndNullSafe) {

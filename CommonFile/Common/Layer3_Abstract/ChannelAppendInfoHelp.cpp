@@ -1,6 +1,6 @@
 #include "ChannelAppendInfoHelp.h"
 
-#include "BaseRuntime.h"
+#include "ReportSite.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -38,7 +38,7 @@ bool readAudio(CXmlDoc& doc, CXmlDoc::XMLElement* element, int line, bool otherw
     doc.GetAttr(element, "audio", text);
     if (text == "ON") return true;
     if (text == "OFF") return false;
-    BASERT_AbnormalOutput("ASSERT", kAssertFile, line);
+    ReportSite{kAssertFile, line}.Report();
     return otherwise;
 }
 
