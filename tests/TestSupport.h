@@ -11,11 +11,21 @@
 #include <ostream>
 
 #include <cstring>
+#include <ctime>
+#include <sys/time.h>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace testsupport {
+
+// Seconds since 1970 from the clock the library reads (gettimeofday);
+// time(nullptr) may lag it by a tick at a second's boundary.
+inline time_t WallSeconds() {
+    struct timeval tv;
+    gettimeofday(&tv, nullptr);
+    return tv.tv_sec;
+}
 
 inline u32 ReadU32(const void* p) {
     u32 v;

@@ -51,10 +51,8 @@ NodeLinkRecord sourceAreaLinkOf(const _GUID& group, const _GUID& area) {
 }
 
 bool sourceAreaLink(CWexlor* pack, const _GUID& group, const _GUID& area, u32 op) {
-    if (pack == nullptr) return false;
-    const NodeLinkRecord link = sourceAreaLinkOf(group, area);
-    ConfigMathod::Append(pack, &link, ITEM_TYPE_LINK_OWNER, op);
-    return true;
+    return NodeRelationMathod::AppendLink(pack, ITEM_TYPE_LINK_OWNER, op, group, CTypeCheck::NODE_USER, area,
+                                          CTypeCheck::NODE_AREA);
 }
 
 }  // namespace

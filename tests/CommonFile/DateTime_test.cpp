@@ -1,5 +1,7 @@
 #include "DateTime.h"
 
+#include "TestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -126,9 +128,9 @@ TEST_F(DateTimeTz, TextWithoutTimeIsMidnight) {
 }
 
 TEST(DateTimeNow, MatchesWallClock) {
-    time_t before = time(nullptr);
+    time_t before = testsupport::WallSeconds();
     CDateTime now;
-    time_t after = time(nullptr);
+    time_t after = testsupport::WallSeconds();
     EXPECT_GE(now.GetSeconds(), before);
     EXPECT_LE(now.GetSeconds(), after);
     EXPECT_LT(now.GetTicks(), 10000000u);

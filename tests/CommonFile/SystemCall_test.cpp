@@ -1,5 +1,7 @@
 #include "SystemCall.h"
 
+#include "TestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -115,10 +117,10 @@ TEST_F(SystemCallTimeGuid, StampSplitsIntoSecondsAndMilliseconds) {
 
 TEST_F(SystemCallTimeGuid, DefaultClockIsWallClock) {
     SetGuidClockForTest(nullptr);
-    time_t before = time(nullptr);
+    time_t before = testsupport::WallSeconds();
     _GUID g = GUID_NULL;
     ASSERT_TRUE(CreateTimeGUID(&g));
-    time_t after = time(nullptr);
+    time_t after = testsupport::WallSeconds();
     EXPECT_GE(g.Data1, static_cast<u32>(before));
     EXPECT_LE(g.Data1, static_cast<u32>(after));
     EXPECT_LE(g.Data2, 999u);

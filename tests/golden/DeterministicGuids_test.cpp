@@ -37,7 +37,7 @@ TEST(DeterministicGuids, FixedStampAndCountedBytesEveryTime) {
 
 TEST(DeterministicGuids, WallClockAndKernelBytesComeBack) {
     { DeterministicGuids guids; ThreeTimeGuids(); }
-    const time_t now = std::time(nullptr);
+    const time_t now = testsupport::WallSeconds();
     const std::vector<_GUID> after = ThreeTimeGuids();
     EXPECT_GE(after[0].Data1 + 1, static_cast<u32>(now));  // the fixed stamp is forgotten
     const u8 zeros[6] = {0};

@@ -52,9 +52,9 @@ TEST_F(DeviceMathodTest, CreateWritesTheRecordWithUtcTimeUnderAnyZone) {
     setenv("TZ", "CST-8", 1);
     tzset();
 
-    const time_t before = std::time(nullptr);
+    const time_t before = testsupport::WallSeconds();
     const _GUID made = DeviceMathod::Create(&pack, "Gate", 0x10C, kArea, kServer, kSop);
-    const time_t after = std::time(nullptr);
+    const time_t after = testsupport::WallSeconds();
 
     if (savedTz) setenv("TZ", saved.c_str(), 1); else unsetenv("TZ");
     tzset();
