@@ -22,6 +22,7 @@ typedef bool (*NodeTypeFilter)(u32 nodeType);
 
 namespace nodestore {
 
+// What the store holds of a node.
 struct NodeData {
     NodeData(const _GUID& g, u32 type) : guid(g), nodeType(type) {}
 
@@ -42,6 +43,7 @@ struct NodeData {
     std::map<_GUID, u64> rights;
 };
 
+// The data behind a node object.
 struct NodeAccess {
     static NodeData& Of(const CLocalNode& node) { return *node.m_data; }
 };
