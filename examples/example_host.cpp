@@ -5,7 +5,7 @@
 //   wexlor_example_host [output-file]     (default: wexlor-package.bin)
 #include "WexlorApi.h"
 
-#include "NodeStore.h"
+#include "NodeStoreSeed.h"
 
 #include <cstdio>
 #include <cstring>

@@ -6,7 +6,7 @@
 #define WEXLOR_GOLDEN_PACKAGE_H
 
 #include "GuidString.h"
-#include "NodeStore.h"
+#include "NodeStoreSeed.h"
 #include "RecordTestSupport.h"
 #include "SystemCall.h"
 #include "TestSupport.h"

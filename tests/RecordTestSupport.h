@@ -4,7 +4,7 @@
 #define WEXLOR_RECORD_TEST_SUPPORT_H
 
 #include "NodeRelationMathod.h"
-#include "NodeStore.h"
+#include "NodeStoreSeed.h"
 #include "TestSupport.h"
 #include "Wexlor.h"
 

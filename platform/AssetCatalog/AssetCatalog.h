@@ -1,4 +1,4 @@
-// libAssetCatalog: voice-broadcast files. Nodes, the iterator protocol and the store are those
+// libAssetCatalog: voice-broadcast files. Nodes and the iterator protocol are those
 // of NodeStore.h; this library adds its own iterator classes as the
 // families that read them arrive.
 #ifndef ASSETCATALOG_H

@@ -1,8 +1,46 @@
 #include "DeviceTree.h"
 
-COneTypeIterator::COneTypeIterator(u32 nodeType) : CIteratorBase(ByType(nodeType, nullptr)) {}
+#include "NodeStoreStandIn.h"
 
+namespace {
+bool isDevice(u32 t) { return t > 0x100 && t < 0x1FF; }
+bool isChannel(u32 t) { return t == 129; }
+bool isSensor(u32 t) { return t > 0x300 && t < 0x3FF; }
+bool isAlarmOut(u32 t) { return t > 0x400 && t < 0x4FF; }
+bool isArea(u32 t) { return t == 131; }
+bool isChannelGroup(u32 t) { return t == 133; }
+bool isAlarmOutGroup(u32 t) { return t == 161; }
+}  // namespace
+
+COneTypeIterator::COneTypeIterator(u32 nodeType) : CIteratorBase(nodestore::ByType(nodeType, nullptr)) {}
 COneTypeIterator::COneTypeIterator(u32 nodeType, const _GUID& parent)
-    : CIteratorBase(ByType(nodeType, &parent)) {}
+    : CIteratorBase(nodestore::ByType(nodeType, &parent)) {}
+COneTypeIterator::~COneTypeIterator() = default;
 
-COneNodeIterator::COneNodeIterator(const _GUID& guid) : CIteratorBase(ByGuid(guid, nullptr)) {}
+COneNodeIterator::COneNodeIterator(const _GUID& guid) : CIteratorBase(nodestore::ByGuid(guid, nullptr)) {}
+COneNodeIterator::~COneNodeIterator() = default;
+
+NODESTORE_DEFINE_FAMILY_ITERATOR(CPUIterator, isDevice);
+NODESTORE_DEFINE_FAMILY_ITERATOR(CAreaIterator, isArea);
+NODESTORE_DEFINE_FAMILY_ITERATOR(CChannelGroupIterator, isChannelGroup);
+NODESTORE_DEFINE_FAMILY_ITERATOR(CAlarmOutGroupIterator, isAlarmOutGroup);
+
+#define DEFINE_CHILD_ITERATOR(Name, filter)                                                     \
+    Name::Name(const _GUID& parent) : CIteratorBase(nodestore::Children(parent, filter)) {} \
+    Name::~Name() = default
+
+DEFINE_CHILD_ITERATOR(CDevCHIterator, isChannel);
+DEFINE_CHILD_ITERATOR(CDevSensorIterator, isSensor);
+DEFINE_CHILD_ITERATOR(CDevAlarmOutIterator, isAlarmOut);
+
+CChannelIterator::CChannelIterator() : CIteratorBase(nodestore::ByType(129, nullptr)) {}
+CChannelIterator::CChannelIterator(const _GUID& guid) : CIteratorBase(nodestore::ByGuid(guid, isChannel)) {}
+CChannelIterator::CChannelIterator(const char* name) : CIteratorBase(nodestore::ByName(name, isChannel)) {}
+CChannelIterator::~CChannelIterator() = default;
+
+CAllChannelIterator::CAllChannelIterator(const _GUID& guid) : CIteratorBase(nodestore::ByGuid(guid, nullptr)) {}
+CAllChannelIterator::~CAllChannelIterator() = default;
+
+CParentServerIterator::CParentServerIterator(const _GUID& node)
+    : CIteratorBase(nodestore::Related(node, nodekeys::kOwnerServers, nullptr)) {}
+CParentServerIterator::~CParentServerIterator() = default;

@@ -1,5 +1,5 @@
-// libFloorPlans: e-maps, hot spots and hot areas. Nodes are the CEMapNode
-// objects of NodeStore.h; a hot spot's or sub-map's parent is its e-map.
+// libFloorPlans: e-maps, hot spots and hot areas, as CEMapNode objects; a
+// hot spot's or sub-map's parent is its e-map.
 //
 //  CEMapOneNodeIterator(guid)  the e-map, hot spot or hot area of a GUID;
 //                              GetNext() -> CEMapNode*
@@ -10,19 +10,31 @@
 
 #define FLOORPLANS_API __attribute__((visibility("default")))
 
+// An e-map, hot spot or hot area of the floor plans; its parent is the
+// e-map that holds it (GetParentGUID).
+class FLOORPLANS_API CEMapNode : public CLocalNode {
+public:
+    using CLocalNode::CLocalNode;
+    ~CEMapNode() override;
+    bool IsEMap() const;
+    bool IsHotSpot() const;
+};
+
 class FLOORPLANS_API CEMapIteratorBase : public CIteratorBase {
 public:
-    CEMapNode* GetNext() { return static_cast<CEMapNode*>(CIteratorBase::GetNext()); }
-    CEMapNode* At() const { return static_cast<CEMapNode*>(CIteratorBase::At()); }
-    CEMapNode* operator->() const { return At(); }
+    ~CEMapIteratorBase() override;
+    CEMapNode* GetNext();
+    CEMapNode* At() const;
+    CEMapNode* operator->() const;
 
 protected:
-    explicit CEMapIteratorBase(std::vector<CLocalNode*> nodes) : CIteratorBase(std::move(nodes)) {}
+    explicit CEMapIteratorBase(std::vector<CLocalNode*> nodes);
 };
 
 class FLOORPLANS_API CEMapOneNodeIterator : public CEMapIteratorBase {
 public:
     explicit CEMapOneNodeIterator(const _GUID& guid);
+    ~CEMapOneNodeIterator() override;
 };
 
 #endif

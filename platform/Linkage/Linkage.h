@@ -1,4 +1,4 @@
-// libLinkage: alarm triggers and alarms. Nodes, the iterator protocol and the store are those
+// libLinkage: alarm triggers and alarms. Nodes and the iterator protocol are those
 // of NodeStore.h; this library adds its own iterator classes as the
 // families that read them arrive.
 #ifndef LINKAGE_H

@@ -1,13 +1,15 @@
-#include "NodeStore.h"
+#include "NodeStoreStandIn.h"
 
 #include "ConfigItem.h"
 #include "Wexlor.h"
 
 #include <algorithm>
 #include <cstring>
-#include <map>
 #include <memory>
 #include <unordered_map>
+
+using nodestore::DataOf;
+using nodestore::NodeData;
 
 namespace {
 
@@ -24,30 +26,19 @@ void eraseNode(std::vector<CLocalNode*>& list, const CLocalNode* node) {
     list.erase(std::remove(list.begin(), list.end(), node), list.end());
 }
 
-}  // namespace
-
-struct CLocalNode::Extra {
-    std::map<std::string, std::vector<_GUID>> relations;
-    std::map<std::string, u32> numbers;
-    std::map<std::string, std::string> texts;
-    std::map<std::string, _GUID> guids;
-    std::map<u32, _GUID> alarmTypeSchedules;
-    std::map<u32, _GUID> taskTypeSchedules;
-    std::map<_GUID, u64> rights;
-};
+// The node classes registered by kind.
+std::map<NodeKind, nodestore::NodeFactory>& factories() {
+    static auto* registry = new std::map<NodeKind, nodestore::NodeFactory>;  // outlives static destructors
+    return *registry;
+}
 
 // The store and its indexes. Every list keeps insertion order.
-struct NodeStoreAccess {
+struct Store {
     std::unordered_map<_GUID, std::unique_ptr<CLocalNode>, GuidHash> byGuid;
     std::unordered_map<std::string, std::vector<CLocalNode*>> byName;
     std::unordered_map<u32, std::vector<CLocalNode*>> byType;
     std::unordered_map<_GUID, std::vector<CLocalNode*>, GuidHash> byParent;
     std::vector<CLocalNode*> order;
-
-    static NodeStoreAccess& instance() {
-        static NodeStoreAccess* store = new NodeStoreAccess;  // outlives static destructors
-        return *store;
-    }
 
     CLocalNode* find(const _GUID& guid) const {
         auto it = byGuid.find(guid);
@@ -55,42 +46,34 @@ struct NodeStoreAccess {
     }
 
     void unindex(CLocalNode* node) {
-        eraseNode(byName[node->m_name], node);
-        eraseNode(byType[node->m_nodeType], node);
-        eraseNode(byParent[node->m_parent], node);
+        const NodeData& d = DataOf(*node);
+        eraseNode(byName[d.name], node);
+        eraseNode(byType[d.nodeType], node);
+        eraseNode(byParent[d.parent], node);
         eraseNode(order, node);
     }
 
     void index(CLocalNode* node) {
-        byName[node->m_name].push_back(node);
-        byType[node->m_nodeType].push_back(node);
-        byParent[node->m_parent].push_back(node);
+        const NodeData& d = DataOf(*node);
+        byName[d.name].push_back(node);
+        byType[d.nodeType].push_back(node);
+        byParent[d.parent].push_back(node);
         order.push_back(node);
-    }
-
-    static std::unique_ptr<CLocalNode> make(const NodeSeed& seed) {
-        std::unique_ptr<CLocalNode> node;
-        switch (seed.kind) {
-        case NodeKind::User:
-        case NodeKind::UserGroup: node = std::make_unique<CUserNode>(seed.guid, seed.nodeType); break;
-        case NodeKind::EMap:
-        case NodeKind::HotSpot:
-        case NodeKind::HotArea: node = std::make_unique<CEMapNode>(seed.guid, seed.nodeType); break;
-        default: node = std::make_unique<CLocalNode>(seed.guid, seed.nodeType); break;
-        }
-        node->m_kind = seed.kind;
-        return node;
     }
 
     CLocalNode* add(const NodeSeed& seed) {
         if (seed.guid == GUID_NULL) return nullptr;
+        auto factory = factories().find(seed.kind);
+        if (factory == factories().end()) return nullptr;
         remove(seed.guid);
-        std::unique_ptr<CLocalNode> node = make(seed);
-        node->m_name = seed.name;
-        node->m_linkNodeType = seed.linkNodeType;
-        node->m_parent = seed.parent;
-        node->m_itemType = seed.itemType;
-        node->m_record = seed.record;
+        std::unique_ptr<CLocalNode> node(factory->second(seed.guid, seed.nodeType));
+        NodeData& d = DataOf(*node);
+        d.kind = seed.kind;
+        d.name = seed.name;
+        d.linkNodeType = seed.linkNodeType;
+        d.parent = seed.parent;
+        d.itemType = seed.itemType;
+        d.record = seed.record;
         CLocalNode* raw = node.get();
         byGuid.emplace(seed.guid, std::move(node));
         index(raw);
@@ -108,24 +91,24 @@ struct NodeStoreAccess {
     bool rename(const _GUID& guid, const char* name) {
         CLocalNode* node = find(guid);
         if (node == nullptr) return false;
-        eraseNode(byName[node->m_name], node);
-        node->m_name = name ? name : "";
-        byName[node->m_name].push_back(node);
+        NodeData& d = DataOf(*node);
+        eraseNode(byName[d.name], node);
+        d.name = name ? name : "";
+        byName[d.name].push_back(node);
         return true;
-    }
-
-    static CLocalNode::Extra& extra(CLocalNode* node) { return *node->m_extra; }
-    static const CLocalNode::Extra& extra(const CLocalNode* node) { return *node->m_extra; }
-
-    static void setRecord(CLocalNode* node, u32 itemType, std::vector<u8> record) {
-        node->m_itemType = itemType;
-        node->m_record = std::move(record);
     }
 };
 
-namespace {
+Store& store() {
+    static Store* s = new Store;  // outlives static destructors
+    return *s;
+}
 
-NodeStoreAccess& store() { return NodeStoreAccess::instance(); }
+// The data of the node of `guid`, null when there is none.
+NodeData* dataOf(const _GUID& guid) {
+    CLocalNode* node = store().find(guid);
+    return node ? &DataOf(*node) : nullptr;
+}
 
 std::vector<CLocalNode*> filtered(const std::vector<CLocalNode*>& nodes, NodeTypeFilter filter) {
     if (filter == nullptr) return nodes;
@@ -137,9 +120,12 @@ std::vector<CLocalNode*> filtered(const std::vector<CLocalNode*>& nodes, NodeTyp
 
 const std::vector<_GUID> kNoGuids;
 
-}  // namespace
+template <class Value>
+const Value* lookUp(const std::map<std::string, Value>& values, const char* key) {
+    auto it = values.find(key ? key : "");
+    return it == values.end() ? nullptr : &it->second;
+}
 
-namespace {
 bool scheduleOf(const std::map<u32, _GUID>& schedules, u32 type, _GUID* out) {
     auto it = schedules.find(type);
     if (it == schedules.end()) return false;
@@ -147,123 +133,114 @@ bool scheduleOf(const std::map<u32, _GUID>& schedules, u32 type, _GUID* out) {
     return true;
 }
 
-// One item of `count` records of `size` bytes, built by `fill(record, i)`.
-template <class Fill>
-void appendItem(CWexlor* pack, u32 type, u32 op, u16 count, u32 size, Fill fill) {
-    ConfigItemHeader header{};
-    header.type = type;
-    header.count = count;
-    header.recordSize = size;
-    header.op = static_cast<u16>(op);
-    header.dataLen = size * count;
-    header.guid = GUID_NULL;
-    const i32 length = static_cast<i32>(sizeof(header) + header.dataLen);
-    ConfigItem item{new u8[length](), length};
-    std::memcpy(item.pBuf, &header, sizeof(header));
-    for (u16 i = 0; i < count; ++i) fill(item.pBuf + sizeof(header) + size * i, i);
-    pack->AddItem(type, item);
-}
+const nodestore::KindRegistration<CLocalNode> kTreeNodes{NodeKind::Tree};
+
 }  // namespace
 
 // ---- CLocalNode ----
 
-CLocalNode::CLocalNode(const _GUID& guid, u32 nodeType)
-    : m_guid(guid), m_nodeType(nodeType), m_extra(new Extra) {}
+CLocalNode::CLocalNode(const _GUID& guid, u32 nodeType) : m_data(new NodeData(guid, nodeType)) {}
 
-CLocalNode::~CLocalNode() { delete m_extra; }
+CLocalNode::~CLocalNode() { delete m_data; }
 
-_GUID CLocalNode::GetGUID() const { return m_guid; }
-u32 CLocalNode::GetNodeType() const { return m_nodeType; }
-u32 CLocalNode::GetLinkNodeType() const { return m_linkNodeType; }
+_GUID CLocalNode::GetGUID() const { return m_data->guid; }
+u32 CLocalNode::GetNodeType() const { return m_data->nodeType; }
+u32 CLocalNode::GetLinkNodeType() const { return m_data->linkNodeType; }
+const char* CLocalNode::GetName() const { return m_data->name.c_str(); }
+_GUID CLocalNode::GetParentGUID() const { return m_data->parent; }
+u32 CLocalNode::GetItemType() const { return m_data->itemType; }
 
 void CLocalNode::SerializeToPack(CWexlor* pack, u32 op) {
+    const std::vector<u8>& stored = m_data->record;
     if (pack == nullptr) return;
-    if (m_record.empty() && op != ITEM_OP_DELETE) return;
-    const u8* body = m_record.empty() ? reinterpret_cast<const u8*>(&m_guid) : m_record.data();
-    const u32 size = m_record.empty() ? sizeof(_GUID) : static_cast<u32>(m_record.size());
-    appendItem(pack, m_itemType, op, 1, size,
-               [&](u8* record, u16) { std::memcpy(record, body, size); });
+    if (stored.empty() && op != ITEM_OP_DELETE) return;
+    const u8* body = stored.empty() ? reinterpret_cast<const u8*>(&m_data->guid) : stored.data();
+    const u32 size = stored.empty() ? sizeof(_GUID) : static_cast<u32>(stored.size());
+    nodestore::AppendItem(pack, m_data->itemType, op, 1, size,
+                          [&](u8* record, u16) { std::memcpy(record, body, size); });
 }
 
-const std::vector<_GUID>& CLocalNode::GetRelation(const char* relation) const {
-    auto it = m_extra->relations.find(relation ? relation : "");
-    return it == m_extra->relations.end() ? kNoGuids : it->second;
+bool CLocalNode::GetAreaGUID(_GUID* out) const { return nodestore::Guid(*this, nodekeys::kArea, out); }
+bool CLocalNode::GetStorageGUID(_GUID* out) const { return nodestore::Guid(*this, nodekeys::kStorage, out); }
+bool CLocalNode::GetStorageServerGUID(_GUID* out) const {
+    return nodestore::Guid(*this, nodekeys::kStorageServer, out);
 }
-
-u32 CLocalNode::GetNumber(const char* key, u32 fallback) const {
-    auto it = m_extra->numbers.find(key ? key : "");
-    return it == m_extra->numbers.end() ? fallback : it->second;
+bool CLocalNode::GetTransferServerGUID(_GUID* out) const {
+    return nodestore::Guid(*this, nodekeys::kTransferServer, out);
 }
-
-std::string CLocalNode::GetText(const char* key, const std::string& fallback) const {
-    auto it = m_extra->texts.find(key ? key : "");
-    return it == m_extra->texts.end() ? fallback : it->second;
+bool CLocalNode::GetCGUGUID(_GUID* out) const { return nodestore::Guid(*this, nodekeys::kCGU, out); }
+bool CLocalNode::GetRecordScheduleGUID(_GUID* out) const {
+    return nodestore::Guid(*this, nodekeys::kRecordSchedule, out);
 }
-
-bool CLocalNode::GetGuid(const char* key, _GUID* out) const {
-    auto it = m_extra->guids.find(key ? key : "");
-    if (it == m_extra->guids.end()) return false;
-    if (out) *out = it->second;
-    return true;
-}
-
+u32 CLocalNode::GetChannelNo() const { return nodestore::Number(*this, nodekeys::kChannelNo); }
+u32 CLocalNode::GetSensorNo() const { return nodestore::Number(*this, nodekeys::kSensorNo); }
+u32 CLocalNode::GetAlarmOutNo() const { return nodestore::Number(*this, nodekeys::kAlarmOutNo); }
 
 bool CLocalNode::GetAlarmTypeSchedule(u32 alarmType, _GUID* out) const {
-    return scheduleOf(m_extra->alarmTypeSchedules, alarmType, out);
+    return scheduleOf(m_data->alarmTypeSchedules, alarmType, out);
 }
 
 bool CLocalNode::GetTaskTypeSchedule(u32 taskType, _GUID* out) const {
-    return scheduleOf(m_extra->taskTypeSchedules, taskType, out);
+    return scheduleOf(m_data->taskTypeSchedules, taskType, out);
 }
 
 void CLocalNode::GetAlarmTypeSchedules(std::map<u32, _GUID>& out) const {
-    out.insert(m_extra->alarmTypeSchedules.begin(), m_extra->alarmTypeSchedules.end());
+    out.insert(m_data->alarmTypeSchedules.begin(), m_data->alarmTypeSchedules.end());
 }
 
 void CLocalNode::GetTaskTypeSchedules(std::map<u32, _GUID>& out) const {
-    out.insert(m_extra->taskTypeSchedules.begin(), m_extra->taskTypeSchedules.end());
-}
-
-// ---- CUserNode ----
-
-bool CUserNode::AcceptsSchedule() const { return GetNumber(nodekeys::kAcceptsSchedule, 1) != 0; }
-bool CUserNode::AcceptsSourceArea() const { return GetNumber(nodekeys::kAcceptsSourceArea, 1) != 0; }
-bool CUserNode::HasSchedule() const { return GetGuid(nodekeys::kSchedule, nullptr); }
-bool CUserNode::GetScheduleGUID(_GUID* out) const { return GetGuid(nodekeys::kSchedule, out); }
-bool CUserNode::HasSourceArea() const { return GetGuid(nodekeys::kSourceArea, nullptr); }
-bool CUserNode::GetSourceAreaGUID(_GUID* out) const { return GetGuid(nodekeys::kSourceArea, out); }
-std::map<_GUID, u64> CUserNode::GetRightMap() const { return extra().rights; }
-
-void CUserNode::SerializeRightsToPack(CWexlor* pack, u32 op) {
-    const std::map<_GUID, u64>& rights = extra().rights;
-    if (pack == nullptr || rights.empty()) return;
-    std::vector<std::pair<_GUID, u64>> list(rights.begin(), rights.end());
-    const u16 count = list.size() > 0xFFFF ? 0xFFFF : static_cast<u16>(list.size());
-    const _GUID user = GetGUID();
-    appendItem(pack, ITEM_TYPE_USER_RIGHT, op, count, 40, [&](u8* record, u16 i) {
-        std::memcpy(record, &user, 16);
-        std::memcpy(record + 16, &list[i].first, 16);
-        std::memcpy(record + 32, &list[i].second, 8);
-    });
+    out.insert(m_data->taskTypeSchedules.begin(), m_data->taskTypeSchedules.end());
 }
 
 // ---- CIteratorBase ----
 
+CIteratorBase::CIteratorBase(std::vector<CLocalNode*> nodes) : m_nodes(std::move(nodes)) {}
 CIteratorBase::~CIteratorBase() = default;
+bool CIteratorBase::HasNext() const { return m_pos < m_nodes.size(); }
+CLocalNode* CIteratorBase::GetNext() { return HasNext() ? m_nodes[m_pos++] : nullptr; }
+CLocalNode* CIteratorBase::At() const { return HasNext() ? m_nodes[m_pos] : nullptr; }
+CLocalNode* CIteratorBase::operator->() const { return At(); }
+CIteratorBase::operator CLocalNode*() const { return At(); }
 
-std::vector<CLocalNode*> CIteratorBase::ByGuid(const _GUID& guid, NodeTypeFilter filter) {
+// ---- the stand-in libraries' side ----
+
+namespace nodestore {
+
+const std::vector<_GUID>& Relation(const CLocalNode& node, const char* relation) {
+    const std::vector<_GUID>* guids = lookUp(DataOf(node).relations, relation);
+    return guids ? *guids : kNoGuids;
+}
+
+u32 Number(const CLocalNode& node, const char* key, u32 fallback) {
+    const u32* number = lookUp(DataOf(node).numbers, key);
+    return number ? *number : fallback;
+}
+
+std::string Text(const CLocalNode& node, const char* key, const std::string& fallback) {
+    const std::string* text = lookUp(DataOf(node).texts, key);
+    return text ? *text : fallback;
+}
+
+bool Guid(const CLocalNode& node, const char* key, _GUID* out) {
+    const _GUID* guid = lookUp(DataOf(node).guids, key);
+    if (guid == nullptr) return false;
+    if (out) *out = *guid;
+    return true;
+}
+
+std::vector<CLocalNode*> ByGuid(const _GUID& guid, NodeTypeFilter filter) {
     CLocalNode* node = store().find(guid);
     if (node == nullptr || (filter && !filter(node->GetNodeType()))) return {};
     return {node};
 }
 
-std::vector<CLocalNode*> CIteratorBase::ByName(const char* name, NodeTypeFilter filter) {
+std::vector<CLocalNode*> ByName(const char* name, NodeTypeFilter filter) {
     auto it = store().byName.find(name ? name : "");
     if (it == store().byName.end()) return {};
     return filtered(it->second, filter);
 }
 
-std::vector<CLocalNode*> CIteratorBase::ByType(u32 nodeType, const _GUID* parent) {
+std::vector<CLocalNode*> ByType(u32 nodeType, const _GUID* parent) {
     auto it = store().byType.find(nodeType);
     if (it == store().byType.end()) return {};
     if (parent == nullptr) return it->second;
@@ -273,44 +250,46 @@ std::vector<CLocalNode*> CIteratorBase::ByType(u32 nodeType, const _GUID* parent
     return out;
 }
 
-std::vector<CLocalNode*> CIteratorBase::Children(const _GUID& parent, NodeTypeFilter filter) {
+std::vector<CLocalNode*> Children(const _GUID& parent, NodeTypeFilter filter) {
     auto it = store().byParent.find(parent);
     if (it == store().byParent.end()) return {};
     return filtered(it->second, filter);
 }
 
-std::vector<CLocalNode*> CIteratorBase::OfKind(NodeKind kind) {
+std::vector<CLocalNode*> OfKind(NodeKind kind) {
     std::vector<CLocalNode*> out;
     for (CLocalNode* node : store().order)
-        if (node->GetKind() == kind) out.push_back(node);
+        if (KindOf(*node) == kind) out.push_back(node);
     return out;
 }
 
-std::vector<CLocalNode*> CIteratorBase::ByGuidOfKind(const _GUID& guid, const NodeKind* kinds,
-                                                     size_t count) {
+std::vector<CLocalNode*> ByGuidOfKind(const _GUID& guid, std::initializer_list<NodeKind> kinds) {
     CLocalNode* node = store().find(guid);
     if (node == nullptr) return {};
-    for (size_t i = 0; i < count; ++i)
-        if (node->GetKind() == kinds[i]) return {node};
+    for (NodeKind kind : kinds)
+        if (KindOf(*node) == kind) return {node};
     return {};
 }
 
-std::vector<CLocalNode*> CIteratorBase::Related(const _GUID& guid, const char* relation,
-                                                NodeTypeFilter filter) {
+std::vector<CLocalNode*> Related(const _GUID& guid, const char* relation, NodeTypeFilter filter) {
     CLocalNode* node = store().find(guid);
     if (node == nullptr) return {};
     std::vector<CLocalNode*> out;
-    for (const _GUID& g : node->GetRelation(relation)) {
+    for (const _GUID& g : Relation(*node, relation)) {
         CLocalNode* other = store().find(g);
         if (other && (filter == nullptr || filter(other->GetNodeType()))) out.push_back(other);
     }
     return out;
 }
 
+void RegisterKind(NodeKind kind, NodeFactory factory) { factories()[kind] = factory; }
+
+}  // namespace nodestore
+
 // ---- seeding side ----
 
 void NODESTORE_Reset() {
-    NodeStoreAccess& s = store();
+    Store& s = store();
     s.byName.clear();
     s.byType.clear();
     s.byParent.clear();
@@ -327,61 +306,61 @@ CLocalNode* NODESTORE_Find(const _GUID& guid) { return store().find(guid); }
 bool NODESTORE_SetName(const _GUID& guid, const char* name) { return store().rename(guid, name); }
 
 bool NODESTORE_SetRecord(const _GUID& guid, u32 itemType, const void* record, size_t size) {
-    CLocalNode* node = store().find(guid);
-    if (node == nullptr) return false;
+    NodeData* d = dataOf(guid);
+    if (d == nullptr) return false;
     std::vector<u8> bytes;
     if (record && size) bytes.assign(static_cast<const u8*>(record), static_cast<const u8*>(record) + size);
-    NodeStoreAccess::setRecord(node, itemType, std::move(bytes));
+    d->itemType = itemType;
+    d->record = std::move(bytes);
     return true;
 }
 
 bool NODESTORE_AddRelation(const _GUID& from, const char* relation, const _GUID& to) {
-    CLocalNode* node = store().find(from);
-    if (node == nullptr || relation == nullptr) return false;
-    NodeStoreAccess::extra(node).relations[relation].push_back(to);
+    NodeData* d = dataOf(from);
+    if (d == nullptr || relation == nullptr) return false;
+    d->relations[relation].push_back(to);
     return true;
 }
 
 bool NODESTORE_SetNumber(const _GUID& guid, const char* key, u32 value) {
-    CLocalNode* node = store().find(guid);
-    if (node == nullptr || key == nullptr) return false;
-    NodeStoreAccess::extra(node).numbers[key] = value;
+    NodeData* d = dataOf(guid);
+    if (d == nullptr || key == nullptr) return false;
+    d->numbers[key] = value;
     return true;
 }
 
 bool NODESTORE_SetText(const _GUID& guid, const char* key, const char* value) {
-    CLocalNode* node = store().find(guid);
-    if (node == nullptr || key == nullptr) return false;
-    NodeStoreAccess::extra(node).texts[key] = value ? value : "";
+    NodeData* d = dataOf(guid);
+    if (d == nullptr || key == nullptr) return false;
+    d->texts[key] = value ? value : "";
     return true;
 }
 
 bool NODESTORE_SetGuid(const _GUID& guid, const char* key, const _GUID& value) {
-    CLocalNode* node = store().find(guid);
-    if (node == nullptr || key == nullptr) return false;
-    NodeStoreAccess::extra(node).guids[key] = value;
+    NodeData* d = dataOf(guid);
+    if (d == nullptr || key == nullptr) return false;
+    d->guids[key] = value;
     return true;
 }
 
 bool NODESTORE_SetAlarmTypeSchedule(const _GUID& node, u32 alarmType, const _GUID& schedule) {
-    CLocalNode* n = store().find(node);
-    if (n == nullptr) return false;
-    NodeStoreAccess::extra(n).alarmTypeSchedules[alarmType] = schedule;
+    NodeData* d = dataOf(node);
+    if (d == nullptr) return false;
+    d->alarmTypeSchedules[alarmType] = schedule;
     return true;
 }
 
 bool NODESTORE_SetTaskTypeSchedule(const _GUID& node, u32 taskType, const _GUID& schedule) {
-    CLocalNode* n = store().find(node);
-    if (n == nullptr) return false;
-    NodeStoreAccess::extra(n).taskTypeSchedules[taskType] = schedule;
+    NodeData* d = dataOf(node);
+    if (d == nullptr) return false;
+    d->taskTypeSchedules[taskType] = schedule;
     return true;
 }
 
 bool NODESTORE_SetRight(const _GUID& user, const _GUID& node, u64 rights) {
-    CLocalNode* n = store().find(user);
-    if (n == nullptr || (n->GetKind() != NodeKind::User && n->GetKind() != NodeKind::UserGroup))
-        return false;
-    NodeStoreAccess::extra(n).rights[node] = rights;
+    NodeData* d = dataOf(user);
+    if (d == nullptr || (d->kind != NodeKind::User && d->kind != NodeKind::UserGroup)) return false;
+    d->rights[node] = rights;
     return true;
 }
 

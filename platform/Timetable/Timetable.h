@@ -1,4 +1,4 @@
-// libTimetable: schedules and time-section rates. Nodes, the iterator protocol and the store are those
+// libTimetable: schedules and time-section rates. Nodes and the iterator protocol are those
 // of NodeStore.h; this library adds its own iterator classes as the
 // families that read them arrive.
 #ifndef TIMETABLE_H

@@ -2,7 +2,7 @@
 #include "WexlorApi.h"
 
 #include "BaseRuntime.h"
-#include "NodeStore.h"
+#include "NodeStoreSeed.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #ifndef WEXLOR_MANAGER_FIXTURE_H
 #define WEXLOR_MANAGER_FIXTURE_H
 
-#include "NodeStore.h"
+#include "NodeStoreSeed.h"
 #include "TestSupport.h"
 #include "WexlorManager.h"
 

@@ -2,7 +2,7 @@
 
 #include "ManagerFixture.h"
 
-#include "NodeStore.h"
+#include "NodeStoreSeed.h"
 #include "TestSupport.h"
 #include "UserMathod.h"
 

@@ -1,5 +1,6 @@
 #include "ConfigMathod.h"
 
+#include "NodeStoreStandIn.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>

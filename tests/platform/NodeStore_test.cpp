@@ -1,5 +1,5 @@
 #include "DeviceTree.h"
-#include "NodeStore.h"
+#include "NodeStoreStandIn.h"
 #include "VolumeSets.h"
 
 #include "TestSupport.h"
@@ -97,15 +97,15 @@ TEST_F(NodeStoreTest, RelationsNumbersAndTexts) {
     EXPECT_FALSE(NODESTORE_AddRelation(MakeGuid(77), "members", MakeGuid(2)));
     const CLocalNode* node = NODESTORE_Find(MakeGuid(1));
     ASSERT_NE(node, nullptr);
-    ASSERT_EQ(node->GetRelation("members").size(), 2u);
-    EXPECT_EQ(node->GetRelation("members")[0], MakeGuid(4));
-    EXPECT_TRUE(node->GetRelation("other").empty());
+    ASSERT_EQ(nodestore::Relation(*node, "members").size(), 2u);
+    EXPECT_EQ(nodestore::Relation(*node, "members")[0], MakeGuid(4));
+    EXPECT_TRUE(nodestore::Relation(*node, "other").empty());
 
     EXPECT_TRUE(NODESTORE_SetNumber(MakeGuid(1), "channels", 16));
     EXPECT_TRUE(NODESTORE_SetText(MakeGuid(1), "ip", "10.0.0.1"));
-    EXPECT_EQ(node->GetNumber("channels"), 16u);
-    EXPECT_EQ(node->GetNumber("absent", 5), 5u);
-    EXPECT_EQ(node->GetText("ip"), "10.0.0.1");
+    EXPECT_EQ(nodestore::Number(*node, "channels"), 16u);
+    EXPECT_EQ(nodestore::Number(*node, "absent", 5), 5u);
+    EXPECT_EQ(nodestore::Text(*node, "ip"), "10.0.0.1");
 
     EXPECT_EQ(VOLSET_GetDefaultDisDiskGroup(MakeGuid(1)), GUID_NULL);
     NODESTORE_AddRelation(MakeGuid(1), kRelationDefaultDiskGroup, MakeGuid(50));
@@ -278,6 +278,32 @@ TEST_F(TreeFamiliesTest, UsersGroupsAndTheirRights) {
     EXPECT_EQ(first[0], MakeGuid(2));
     EXPECT_EQ(first[1], MakeGuid(1));
     EXPECT_EQ(mask, 0x22u);
+}
+
+TEST_F(TreeFamiliesTest, EachKindIsMadeByTheClassItsLibraryRegistered) {
+    struct Case {
+        NodeKind kind;
+        bool user;
+        bool eMap;
+    };
+    const Case cases[] = {
+        {NodeKind::Tree, false, false},    {NodeKind::User, true, false},
+        {NodeKind::UserGroup, true, false}, {NodeKind::EMap, false, true},
+        {NodeKind::HotSpot, false, true},  {NodeKind::HotArea, false, true},
+    };
+    u32 d1 = 1;
+    for (const Case& c : cases) {
+        add(c.kind, d1, 131, "node");
+        CLocalNode* node = NODESTORE_Find(MakeGuid(d1++));
+        ASSERT_NE(node, nullptr) << static_cast<int>(c.kind);
+        EXPECT_EQ(dynamic_cast<CUserNode*>(node) != nullptr, c.user) << static_cast<int>(c.kind);
+        EXPECT_EQ(dynamic_cast<CEMapNode*>(node) != nullptr, c.eMap) << static_cast<int>(c.kind);
+    }
+    NodeSeed unknown;
+    unknown.kind = static_cast<NodeKind>(99);  // no library registered it
+    unknown.guid = MakeGuid(50);
+    EXPECT_EQ(NODESTORE_AddNode(unknown), nullptr);
+    EXPECT_EQ(NODESTORE_Find(MakeGuid(50)), nullptr);
 }
 
 TEST_F(TreeFamiliesTest, EMapNodes) {

@@ -2,7 +2,7 @@
 
 #include "ConfigMathod.h"
 #include "NodeRelationMathod.h"
-#include "NodeStore.h"
+#include "NodeStoreSeed.h"
 #include "RecordTestSupport.h"
 #include "TestSupport.h"
 #include "UserRightMathod.h"
