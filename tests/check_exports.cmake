@@ -3,8 +3,8 @@
 # rewrites the list with UPDATE.
 #   cmake -DLIB=<library> -DLIST=<committed list> -DBUILD_DIR=<build dir>
 #         [-DUPDATE=ON] -P check_exports.cmake
-# The sanitizers' own symbols are left out, so a sanitizer build compares
-# against the same list.
+# The version scripts keep the exports of sanitizer builds the same, so
+# every build compares against the same list.
 execute_process(COMMAND nm -DC --defined-only ${LIB} OUTPUT_VARIABLE out RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "nm failed on ${LIB}")
@@ -13,10 +13,9 @@ string(REPLACE "\n" ";" lines "${out}")
 set(names "")
 foreach(line IN LISTS lines)
   string(REGEX REPLACE "^[0-9a-fA-F]+ [A-Za-z] " "" sym "${line}")
-  if(sym STREQUAL "" OR sym MATCHES "^_*(asan|ubsan|sanitizer|sancov|odr_asan)")
-    continue()
+  if(NOT sym STREQUAL "")
+    list(APPEND names "${sym}")
   endif()
-  list(APPEND names "${sym}")
 endforeach()
 list(SORT names)
 list(JOIN names "\n" actual)

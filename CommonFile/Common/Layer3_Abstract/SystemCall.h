@@ -2,6 +2,7 @@
 #ifndef WEXLOR_SYSTEM_CALL_H
 #define WEXLOR_SYSTEM_CALL_H
 
+#include "WexlorCommonApi.h"
 #include "WexlorTypes.h"
 
 // ---------------------------------------------------------------------------
@@ -13,25 +14,26 @@
 // ---------------------------------------------------------------------------
 
 // Fills all 16 bytes with a random UUID.
-bool GenerateRandomGUID(_GUID* out);
+WEXLOR_COMMON_API bool GenerateRandomGUID(_GUID* out);
 
 // Random GUID stamped with the greatest clock reading seen so far:
 // Data1 = seconds since 1970 (low 32 bits), Data2 = milliseconds (0..999).
 // The stamp never goes back; calls within one millisecond, or after the
 // clock was set back, repeat the last stamp.
-bool CreateTimeGUID(_GUID* out);
+WEXLOR_COMMON_API bool CreateTimeGUID(_GUID* out);
 
 // Random GUID carrying the parent's Data1 and Data2 and the index as Data3.
 // Returns false and leaves out unchanged for the null parent.
-bool CreateChildGUID(_GUID parent, u16 index, _GUID* out);
+WEXLOR_COMMON_API bool CreateChildGUID(_GUID parent, u16 index, _GUID* out);
 
 // As CreateChildGUID, but Data3 stays random.
-bool CreateChildGUIDNoIndex(_GUID parent, _GUID* out);
+WEXLOR_COMMON_API bool CreateChildGUIDNoIndex(_GUID parent, _GUID* out);
 
 // Test-only hooks for the time stamp of CreateTimeGUID.
 // SetGuidClockForTest replaces the wall clock (milliseconds since 1970);
 // null restores gettimeofday. ResetGuidClockForTest puts the remembered
-// last stamp back to 0, as at load. Not for production code.
+// last stamp back to 0, as at load. Not for production code: they are
+// not exported from libWexlorCommon.so (unit tests link the static library).
 void SetGuidClockForTest(u64 (*nowMs)());
 void ResetGuidClockForTest();
 
