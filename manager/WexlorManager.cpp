@@ -1,19 +1,16 @@
 #include "WexlorManager.h"
 
-#include "BaseRuntime.h"
-
-namespace {
-void report(int line) { BASERT_AbnormalOutput("ASSERT", "WexlorManager", line); }
-}  // namespace
+#include "DeviceTree.h"
+#include "ReportSite.h"
 
 CWexlorManager g_wexlorManager;
 
 CWexlorManager::CWexlorManager() : m_pack(nullptr) {}
 
 CWexlorManager::~CWexlorManager() {
-    if (!m_newNodes.empty()) report(kLineUnloadWithNewNodes);
+    if (!m_newNodes.empty()) Report(kLineUnloadWithNewNodes);
     if (m_pack != nullptr) {
-        report(kLineUnloadWithPackage);
+        Report(kLineUnloadWithPackage);
         delete m_pack;
         m_pack = nullptr;
     }
@@ -24,8 +21,8 @@ bool CWexlorManager::Initial(CWexlorInfoHelp* host) { return m_property.Initial(
 void CWexlorManager::Quit() { m_property.Quit(); }
 
 bool CWexlorManager::Begin() {
-    if (m_pack != nullptr) report(kLineBeginWithPackage);
-    if (!m_newNodes.empty()) report(kLineBeginWithNewNodes);
+    if (m_pack != nullptr) Report(kLineBeginWithPackage);
+    if (!m_newNodes.empty()) Report(kLineBeginWithNewNodes);
     delete m_pack;  // a replaced package is freed
     m_pack = new CWexlor;
     return true;
@@ -56,13 +53,13 @@ bool CWexlorManager::End(const char* buffer) {
 }
 
 CWexlor* CWexlorManager::CheckPack(int reportLine) const {
-    if (m_pack == nullptr && reportLine != 0) report(reportLine);
+    if (m_pack == nullptr && reportLine != 0) Report(reportLine);
     return m_pack;
 }
 
 bool CWexlorManager::AddNewNode(const _GUID& guid) {
     if (m_pack == nullptr || guid == GUID_NULL) return false;
-    if (!m_newNodes.insert(guid).second) report(kLineNodeRecordedTwice);
+    if (!m_newNodes.insert(guid).second) Report(kLineNodeRecordedTwice);
     return true;
 }
 
@@ -75,3 +72,21 @@ void CWexlorManager::ClearNewNodes() { m_newNodes.clear(); }
 bool CWexlorManager::UnusedHook(void*) { return true; }
 
 void CWexlorManager::SetGB28181XML(const tagXmlConfig& config) { m_gbConfig = config; }
+
+void CWexlorManager::Report(int line) { ReportSite{"WexlorManager", line}.Report(); }
+
+_GUID CWexlorManager::Created(const _GUID& guid) {
+    if (guid != GUID_NULL) AddNewNode(guid);
+    return guid;
+}
+
+CLocalNode* CWexlorManager::SystemTypeNode(int noneLine, int manyLine) {
+    COneTypeIterator it(m_property.GetSystemType());
+    CLocalNode* first = it.GetNext();
+    if (first == nullptr) {
+        Report(noneLine);
+        return nullptr;
+    }
+    if (it.HasNext()) Report(manyLine);
+    return first;
+}

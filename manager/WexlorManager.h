@@ -12,6 +12,7 @@
 #include "WexlorXmlConfig.h"
 
 #include <set>
+#include <utility>
 
 class CLocalNode;
 
@@ -124,20 +125,23 @@ public:
     bool SetUserPwdModify(const _GUID& user, u32 value);
 
 private:
-    // The package check around one builder call: false without a package.
-    template <class Call>
-    bool WithPack(Call call) {
+    // The two routes of a builder call. Build: the package check, then the
+    // builder with the open package. BuildNewOrStored: the in-package builder
+    // for a node created in the open package, the node-tree builder
+    // otherwise.
+    template <class... Params, class... Args>
+    bool Build(bool (*builder)(CWexlor*, Params...), Args&&... args) {
         CWexlor* pack = CheckPack();
-        return pack != nullptr && call(pack);
+        return pack != nullptr && builder(pack, std::forward<Args>(args)...);
     }
-    // Setters with both variants: the in-package builder for a node created
-    // in the open package, the node-tree builder otherwise.
-    template <class InPack, class InTree>
-    bool TreeOrPack(const _GUID& node, InPack inPack, InTree inTree) {
-        CWexlor* pack = CheckPack();
-        if (pack == nullptr) return false;
-        return IsNewNode(node) ? inPack(pack) : inTree(pack);
+    template <class... InPackParams, class... InTreeParams, class... Args>
+    bool BuildNewOrStored(bool (*inPack)(CWexlor*, InPackParams...), bool (*inTree)(CWexlor*, InTreeParams...),
+                          const _GUID& node, Args&&... args) {
+        return IsNewNode(node) ? Build(inPack, node, std::forward<Args>(args)...)
+                               : Build(inTree, node, std::forward<Args>(args)...);
     }
+    // ("ASSERT", "WexlorManager", line).
+    static void Report(int line);
     // The one node of the host's system type, or null (reported).
     CLocalNode* SystemTypeNode(int noneLine, int manyLine);
     // Records a created node; GUID_NULL (a failed create) stays out.
@@ -146,6 +150,14 @@ private:
     // system type (admins) or off (super admins).
     enum class RightCtrl { Keep, FromSystemType, Off };
     _GUID CreateUserOfKind(const char* name, const char* password, u32 userKind, RightCtrl rightCtrl);
+    // The links of a new device: area, owning servers (the host's system
+    // node when `owners` is null), default rights.
+    struct DeviceOwners {
+        const _GUID& owner;
+        const _GUID& storage;
+        bool ownerIsCgu;
+    };
+    _GUID LinkNewDevice(CWexlor* pack, const _GUID& device, const _GUID& area, const DeviceOwners* owners);
 
     CConfigProperty m_property;
     std::set<_GUID> m_newNodes;

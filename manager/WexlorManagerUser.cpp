@@ -4,10 +4,6 @@
 #include "UserMathod.h"
 #include "UserRightMathod.h"
 
-// Right control after the create: kept (operators), from the host's system
-// type (admins) or off (super admins).
-enum class RightCtrl { Keep, FromSystemType, Off };
-
 _GUID CWexlorManager::CreateUserOfKind(const char* name, const char* password, u32 userKind,
                                        RightCtrl rightCtrl) {
     CWexlor* pack = CheckPack();
@@ -42,82 +38,101 @@ _GUID CWexlorManager::CreateUserGroup(const char* name, bool flag) {
     return Created(UserMathod::CreateUserGroup(pack, name, flag));
 }
 
-// The user setters: in-package builder for a user created in the package,
-// node-tree builder (which itself edits a modify item already in the
-// package) otherwise.
-#define WEXLOR_USER_SETTER(Method, Builder, Params, Args)                                       \
-    bool CWexlorManager::Method Params {                                                         \
-        return TreeOrPack(                                                                       \
-            user, [&](CWexlor* p) { return UserMathod::Builder##InPack Args; },                  \
-            [&](CWexlor* p) { return UserMathod::Builder Args; });                               \
-    }
+// The user setters: the in-package builder for a user created in the
+// package, the node-tree builder (which itself edits a modify item already
+// in the package) otherwise.
+bool CWexlorManager::SetUserNamePSW(const _GUID& user, const char* name, const char* password, bool force) {
+    return BuildNewOrStored(&UserMathod::SetNamePasswordInPack, &UserMathod::SetNamePassword, user, name, password,
+                            force);
+}
 
-WEXLOR_USER_SETTER(SetUserNamePSW, SetNamePassword,
-                   (const _GUID& user, const char* name, const char* password, bool force),
-                   (p, user, name, password, force))
-WEXLOR_USER_SETTER(SetUserPhone, SetPhone, (const _GUID& user, const char* phone), (p, user, phone))
-WEXLOR_USER_SETTER(SetUserEmail, SetEmail, (const _GUID& user, const char* email), (p, user, email))
-WEXLOR_USER_SETTER(SetUserDescription, SetDescription, (const _GUID& user, const char* description),
-                   (p, user, description))
-WEXLOR_USER_SETTER(EnableUserRightCtrl, EnableRightCtrl, (const _GUID& user, bool enable), (p, user, enable))
-WEXLOR_USER_SETTER(LockUser, Lock, (const _GUID& user, bool locked), (p, user, locked))
-WEXLOR_USER_SETTER(SetMACLimit, SetMACLimit, (const _GUID& user, const u8* mac, bool limit),
-                   (p, user, mac, limit))
-WEXLOR_USER_SETTER(SetUserGroup, SetGroup, (const _GUID& user, const _GUID& group), (p, user, group))
-WEXLOR_USER_SETTER(SetCreateID, SetCreateID, (const _GUID& user, const _GUID& creator), (p, user, creator))
-WEXLOR_USER_SETTER(SetUserPwdModify, SetPwdModify, (const _GUID& user, u32 value), (p, user, value))
+bool CWexlorManager::SetUserPhone(const _GUID& user, const char* phone) {
+    return BuildNewOrStored(&UserMathod::SetPhoneInPack, &UserMathod::SetPhone, user, phone);
+}
 
-#undef WEXLOR_USER_SETTER
+bool CWexlorManager::SetUserEmail(const _GUID& user, const char* email) {
+    return BuildNewOrStored(&UserMathod::SetEmailInPack, &UserMathod::SetEmail, user, email);
+}
+
+bool CWexlorManager::SetUserDescription(const _GUID& user, const char* description) {
+    return BuildNewOrStored(&UserMathod::SetDescriptionInPack, &UserMathod::SetDescription, user, description);
+}
+
+bool CWexlorManager::EnableUserRightCtrl(const _GUID& user, bool enable) {
+    return BuildNewOrStored(&UserMathod::EnableRightCtrlInPack, &UserMathod::EnableRightCtrl, user, enable);
+}
+
+bool CWexlorManager::LockUser(const _GUID& user, bool locked) {
+    return BuildNewOrStored(&UserMathod::LockInPack, &UserMathod::Lock, user, locked);
+}
+
+bool CWexlorManager::SetMACLimit(const _GUID& user, const u8* mac, bool limit) {
+    return BuildNewOrStored(&UserMathod::SetMACLimitInPack, &UserMathod::SetMACLimit, user, mac, limit);
+}
+
+bool CWexlorManager::SetUserGroup(const _GUID& user, const _GUID& group) {
+    return BuildNewOrStored(&UserMathod::SetGroupInPack, &UserMathod::SetGroup, user, group);
+}
+
+bool CWexlorManager::SetCreateID(const _GUID& user, const _GUID& creator) {
+    return BuildNewOrStored(&UserMathod::SetCreateIDInPack, &UserMathod::SetCreateID, user, creator);
+}
+
+bool CWexlorManager::SetUserPwdModify(const _GUID& user, u32 value) {
+    return BuildNewOrStored(&UserMathod::SetPwdModifyInPack, &UserMathod::SetPwdModify, user, value);
+}
+
+namespace {
+
+// The default right of a new user follows the kind in its create record.
+bool defaultRightInPack(CWexlor* pack, const _GUID& user, CWexlorManager* manager) {
+    const UserRecord* record = UserMathod::kFamily.FindInPack(pack, user);
+    if (record == nullptr) return false;
+    return UserRightMathod::SetDefaultRightInPack(pack, user, record->userKind == UserKind::kAdmin, manager);
+}
+
+}  // namespace
 
 bool CWexlorManager::SetUserDefaultRight(const _GUID& user) {
-    return WithPack([&](CWexlor* p) {
-        if (!IsNewNode(user)) return UserRightMathod::SetDefaultRight(p, user, this);
-        const UserRecord* record = UserMathod::FindInPack(p, user);
-        if (record == nullptr) return false;
-        return UserRightMathod::SetDefaultRightInPack(p, user, record->userKind == UserKind::kAdmin, this);
-    });
+    return BuildNewOrStored(&defaultRightInPack, &UserRightMathod::SetDefaultRight, user, this);
 }
 
-bool CWexlorManager::DeleteUser(const _GUID& user) {
-    return WithPack([&](CWexlor* p) { return UserMathod::Delete(p, user); });
-}
+bool CWexlorManager::DeleteUser(const _GUID& user) { return Build(&UserMathod::Delete, user); }
 
 bool CWexlorManager::AddUserRight(const _GUID& user, const _GUID& node, const u64& rights) {
-    return WithPack([&](CWexlor* p) { return UserRightMathod::AddRight(p, user, node, rights); });
+    return Build(&UserRightMathod::AddRight, user, node, rights);
 }
 
 bool CWexlorManager::ModifyUserRight(const _GUID& user, const _GUID& node, const u64& rights) {
-    return WithPack([&](CWexlor* p) { return UserRightMathod::ModifyRight(p, user, node, rights); });
+    return Build(&UserRightMathod::ModifyRight, user, node, rights);
 }
 
 bool CWexlorManager::DeleteUserRight(const _GUID& user, const _GUID& node) {
-    return WithPack([&](CWexlor* p) { return UserRightMathod::DeleteRight(p, user, node); });
+    return Build(&UserRightMathod::DeleteRight, user, node);
 }
 
-bool CWexlorManager::ClearUserRight(const _GUID& user) {
-    return WithPack([&](CWexlor* p) { return UserRightMathod::ClearRights(p, user); });
-}
+bool CWexlorManager::ClearUserRight(const _GUID& user) { return Build(&UserRightMathod::ClearRights, user); }
 
 bool CWexlorManager::AddUserGroupSourceArea(const _GUID& group, _GUID area) {
-    return WithPack([&](CWexlor* p) { return UserRightMathod::AddSourceArea(p, group, area); });
+    return Build(&UserRightMathod::AddSourceArea, group, area);
 }
 
 bool CWexlorManager::ModifyUserGroupSourceArea(const _GUID& group, _GUID area) {
-    return WithPack([&](CWexlor* p) { return UserRightMathod::ModifySourceArea(p, group, area); });
+    return Build(&UserRightMathod::ModifySourceArea, group, area);
 }
 
 bool CWexlorManager::DeleteUserGroupSourceArea(const _GUID& group, const _GUID& area) {
-    return WithPack([&](CWexlor* p) { return UserRightMathod::RemoveSourceArea(p, group, area); });
+    return Build(&UserRightMathod::RemoveSourceArea, group, area);
 }
 
 bool CWexlorManager::AddUserSchedule(const _GUID& user, _GUID schedule) {
-    return WithPack([&](CWexlor* p) { return UserMathod::AddSchedule(p, user, schedule); });
+    return Build(&UserMathod::AddSchedule, user, schedule);
 }
 
 bool CWexlorManager::ModifyUserSchedule(const _GUID& user, _GUID schedule) {
-    return WithPack([&](CWexlor* p) { return UserMathod::ModifySchedule(p, user, schedule); });
+    return Build(&UserMathod::ModifySchedule, user, schedule);
 }
 
 bool CWexlorManager::DeleteUserSchedule(const _GUID& user, const _GUID& schedule) {
-    return WithPack([&](CWexlor* p) { return UserMathod::DeleteSchedule(p, user, schedule); });
+    return Build(&UserMathod::DeleteSchedule, user, schedule);
 }

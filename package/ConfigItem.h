@@ -6,6 +6,7 @@
 #include "WexlorTypes.h"
 
 #include <cstddef>
+#include <type_traits>
 
 #pragma pack(push, 1)
 struct ConfigItemHeader {
@@ -187,9 +188,29 @@ constexpr u32 ConfigItemDeleteRecordSize(ConfigItemType type) {
     return 0;
 }
 
-// Ties a record struct to its row of the table.
-#define WEXLOR_RECORD_SIZE(Record, itemType)                   \
+// Ties a record struct to its row of the table (records that several item
+// types carry, such as links, name each of them).
+#define WEXLOR_RECORD_SIZE(Record, itemType)                        \
     static_assert(sizeof(Record) == ConfigItemRecordSize(itemType), \
-                  #Record " does not match the item-type table")
+                  #Record " does not match the item-type table");     \
+    static_assert(std::is_trivially_copyable<Record>::value &&       \
+                      std::is_standard_layout<Record>::value,          \
+                  #Record " must be a plain record")
+
+// The item type of a record that one item type carries: the record's
+// family descriptor takes it from here.
+template <class Record>
+struct RecordTraits;
+
+#define WEXLOR_RECORD(Record, itemType)                             \
+    template <>                                                     \
+    struct RecordTraits<Record> {                                   \
+        static constexpr ConfigItemType kItemType = itemType;       \
+    };                                                              \
+    WEXLOR_RECORD_SIZE(Record, itemType)
+
+// One layout assert a named field.
+#define WEXLOR_FIELD_AT(Record, field, offset) \
+    static_assert(offsetof(Record, field) == (offset), #Record "::" #field " at +" #offset)
 
 #endif

@@ -4,9 +4,9 @@
 #ifndef WEXLOR_CONFIG_MATHOD_H
 #define WEXLOR_CONFIG_MATHOD_H
 
-#include "BaseRuntime.h"
 #include "ConfigItem.h"
 #include "NodeStore.h"
+#include "ReportSite.h"
 #include "Wexlor.h"
 #include "WexlorTypes.h"
 
@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <cstring>
 #include <list>
+#include <type_traits>
 
 namespace ConfigMathod {
 
@@ -82,24 +83,26 @@ void AppendWithData(CWexlor* pack, const Record* record, ConfigItemType type, u3
     pack->AddItem(type, item);
 }
 
-// The first record of that node inside the package, or null. A match in a
-// delete item is reported and still returned.
+// The first record of that node inside the package, or null; also null
+// when that record is smaller than Record. A match in a delete item is
+// reported and still returned.
 template <class Record>
 Record* FindInPack(CWexlor* pack, ConfigItemType type, const _GUID& guid) {
     if (pack == nullptr) return nullptr;
     bool inDeleteItem = false;
-    u8* record = pack->FindRecord(type, guid, &inDeleteItem);
+    u8* record = pack->FindRecord(type, guid, sizeof(Record), &inDeleteItem);
     if (record == nullptr) return nullptr;
     if (inDeleteItem)
-        BASERT_AbnormalOutput("ASSERT", "./ConfigMathod", kLineFoundInDeleteItem);
+        ReportSite{"./ConfigMathod", kLineFoundInDeleteItem}.Report();
     return reinterpret_cast<Record*>(record);
 }
 
 // Reads a node's stored record: the node writes itself (op 2) into a
 // temporary package whose first item's first record is copied out. Fails
-// when there is no item, no record, or a record smaller than Record.
+// when there is no item, an item of another type, no record, or a record
+// smaller than Record.
 template <class Record>
-bool ReadStoredRecord(CLocalNode* node, Record* out) {
+bool ReadStoredRecord(CLocalNode* node, ConfigItemType type, Record* out) {
     if (node == nullptr || out == nullptr) return false;
     CWexlor temp;
     node->SerializeToPack(&temp, ITEM_OP_CREATE);
@@ -107,113 +110,151 @@ bool ReadStoredRecord(CLocalNode* node, Record* out) {
     temp.GetItemList(items);
     if (items.empty()) return false;
     const ConfigItem& item = items.front();
-    const ConfigItemHeader* h = reinterpret_cast<const ConfigItemHeader*>(item.pBuf);
-    if (h->count == 0 || h->recordSize < sizeof(Record) || h->dataLen < sizeof(Record) ||
+    ConfigItemHeader h;
+    std::memcpy(&h, item.pBuf, sizeof(h));
+    if (h.type != type || h.count == 0 || h.recordSize < sizeof(Record) || h.dataLen < sizeof(Record) ||
         static_cast<u64>(item.nLen) < kItemHeadSize + sizeof(Record))
         return false;
     std::memcpy(out, item.pBuf + kItemHeadSize, sizeof(Record));
     return true;
 }
 
-// Where a family reports a failed read; file null: the family reports nothing.
-struct Report {
-    const char* file;
-    int line;
-    void operator()() const {
-        if (file) BASERT_AbnormalOutput("ASSERT", file, line);
-    }
-};
+// A zero-filled record filled by `fill`.
+template <class Record, class Fill>
+Record MakeRecord(Fill fill) {
+    static_assert(std::is_trivially_copyable<Record>::value, "records are plain bytes");
+    Record record;
+    std::memset(&record, 0, sizeof(record));
+    fill(record);
+    return record;
+}
 
-// GetExisting of a family: the node of `guid` found with the family's
-// iterator, and its stored record.
-template <class Iterator, class Record>
-bool GetExisting(const _GUID& guid, Record* out, Report report = {nullptr, 0}) {
-    Iterator it(guid);
-    CLocalNode* node = it.At();
-    if (node == nullptr || !ReadStoredRecord(node, out)) {
-        report();
-        return false;
-    }
+// A whole new record (a link, a right) as one item; false without a package.
+template <class Record, class Fill>
+bool AppendNew(CWexlor* pack, ConfigItemType type, u32 op, Fill fill, const _GUID& headerGuid = GUID_NULL) {
+    if (pack == nullptr) return false;
+    const Record record = MakeRecord<Record>(fill);
+    Append(pack, &record, type, op, headerGuid);
+    return true;
+}
+
+// Replaces one link: the old one (when there is one) removed, then the new
+// one added.
+template <class Record>
+bool ReplaceLink(CWexlor* pack, ConfigItemType type, const Record* old, const Record& now) {
+    if (pack == nullptr) return false;
+    if (old != nullptr) Append(pack, old, type, ITEM_OP_DELETE);
+    Append(pack, &now, type, ITEM_OP_CREATE);
     return true;
 }
 
 // ---- the builder pattern ----
 
-// What a family tells the pattern about its records; its setters are
-// family.Stored(...) (node tree) and family.InPack(...) (open package).
-template <class Record>
-struct Family {
-    ConfigItemType itemType;
-    size_t maskOffset;                         // kNoMask: records carry no mask
-    bool (*getExisting)(const _GUID&, Record*);
-
-    template <class Change>
-    bool Stored(CWexlor* pack, const _GUID& guid, u32 mask, Change change) const;
-    template <class Change>
-    bool InPack(CWexlor* pack, const _GUID& guid, Change change) const;
-};
 constexpr size_t kNoMask = static_cast<size_t>(-1);
 
-// Create: a zero-filled record with its GUID at +0, filled by `fill`,
-// appended with op 2. A null GUID appends nothing and gives GUID_NULL.
-template <class Record, class Fill>
-_GUID Create(CWexlor* pack, const Family<Record>& family, const _GUID& guid, Fill fill) {
-    if (pack == nullptr || guid == GUID_NULL) return GUID_NULL;
-    Record record;
-    std::memset(&record, 0, sizeof(record));
-    std::memcpy(&record, &guid, sizeof(guid));
-    fill(record);
-    Append(pack, &record, family.itemType, ITEM_OP_CREATE);
-    return guid;
-}
+// The descriptor of one record kind: its item type (from the record's
+// traits), where its modify items carry the field mask, the node-tree
+// iterator that finds its nodes, and where a node that is not found is
+// reported. Its members are the whole builder pattern of the family.
+template <class Record, class Iterator>
+struct Family {
+    static constexpr ConfigItemType kItemType = RecordTraits<Record>::kItemType;
 
-// Node-tree setter: the stored record, one field group changed by `change`
-// (which may refuse with false), the mask replaced, appended with op 4.
-template <class Record, class Change>
-bool SetStored(CWexlor* pack, const Family<Record>& family, const _GUID& guid, u32 mask,
-               Change change) {
-    if (pack == nullptr) return false;
-    Record record;
-    if (!family.getExisting(guid, &record)) return false;
-    if (!change(record)) return false;
-    if (family.maskOffset != kNoMask)
-        std::memcpy(reinterpret_cast<u8*>(&record) + family.maskOffset, &mask, sizeof(mask));
-    Append(pack, &record, family.itemType, ITEM_OP_MODIFY);
-    return true;
-}
+    size_t maskOffset;     // kNoMask: records carry no mask
+    ReportSite notFound;   // a node absent from the tree, or without a record
 
-// In-package setter: the create record inside the package, changed in place.
-template <class Record, class Change>
-bool SetInPack(CWexlor* pack, const Family<Record>& family, const _GUID& guid, Change change) {
-    Record* record = FindInPack<Record>(pack, family.itemType, guid);
-    if (record == nullptr) return false;
-    return change(*record);
-}
+    // No package: nothing. Then the GUID is made (`makeGuid(&guid)`; false
+    // or a null GUID: nothing), and only then the record filled, so that a
+    // refused create does not advance a default-name counter.
+    template <class MakeGuid, class Fill>
+    _GUID Create(CWexlor* pack, MakeGuid makeGuid, Fill fill) const {
+        if (pack == nullptr) return GUID_NULL;
+        _GUID guid = GUID_NULL;
+        if (!makeGuid(&guid)) return GUID_NULL;
+        return CreateWithGuid(pack, guid, fill);
+    }
 
-template <class Record>
-template <class Change>
-bool Family<Record>::Stored(CWexlor* pack, const _GUID& guid, u32 mask, Change change) const {
-    return SetStored(pack, *this, guid, mask, change);
-}
+    // A zero-filled record with `guid` at +0, filled, appended with op 2.
+    // A null GUID appends nothing and gives GUID_NULL.
+    template <class Fill>
+    _GUID CreateWithGuid(CWexlor* pack, const _GUID& guid, Fill fill) const {
+        if (pack == nullptr || guid == GUID_NULL) return GUID_NULL;
+        Record record = MakeRecord<Record>([&](Record& r) { std::memcpy(&r, &guid, sizeof(guid)); });
+        fill(record);
+        Append(pack, &record, kItemType, ITEM_OP_CREATE);
+        return guid;
+    }
 
-template <class Record>
-template <class Change>
-bool Family<Record>::InPack(CWexlor* pack, const _GUID& guid, Change change) const {
-    return SetInPack(pack, *this, guid, change);
-}
+    // The node's stored record from the tree.
+    bool ReadStored(const _GUID& guid, Record* out) const {
+        Iterator it(guid);
+        if (!ReadStoredRecord(static_cast<CLocalNode*>(it.At()), kItemType, out)) {
+            notFound.Report();
+            return false;
+        }
+        return true;
+    }
 
-// Delete: the family's node, the cleanups for what refers to it, then the
-// node's own delete item.
-template <class Iterator, class Cleanup>
-bool Delete(CWexlor* pack, const _GUID& guid, Cleanup cleanup) {
-    if (pack == nullptr) return false;
-    Iterator it(guid);
-    CLocalNode* node = it.At();
-    if (node == nullptr) return false;
-    cleanup(node);
-    node->SerializeToPack(pack, ITEM_OP_DELETE);
-    return true;
-}
+    // The node's first record in the package when it is a whole record of
+    // this family, or null.
+    Record* FindInPack(CWexlor* pack, const _GUID& guid) const {
+        return ConfigMathod::FindInPack<Record>(pack, kItemType, guid);
+    }
+
+    // Node-tree setter: the stored record, one field group changed by
+    // `change` (which may refuse with false), the mask replaced, appended
+    // with op 4.
+    template <class Change>
+    bool Stored(CWexlor* pack, const _GUID& guid, u32 mask, Change change) const {
+        if (pack == nullptr) return false;
+        Record record;
+        if (!ReadStored(guid, &record)) return false;
+        if (!change(record)) return false;
+        if (maskOffset != kNoMask) std::memcpy(reinterpret_cast<u8*>(&record) + maskOffset, &mask, sizeof(mask));
+        Append(pack, &record, kItemType, ITEM_OP_MODIFY);
+        return true;
+    }
+
+    // Node-tree setter of a family without mask whose changes to one node
+    // share one item: the record already in the package when there is one,
+    // else the stored record appended whole.
+    template <class Change>
+    bool StoredOnce(CWexlor* pack, const _GUID& guid, Change change) const {
+        if (pack == nullptr) return false;
+        if (Record* record = FindInPack(pack, guid)) return change(*record);
+        return Stored(pack, guid, 0, change);
+    }
+
+    // In-package setter: the create record inside the package, changed in
+    // place.
+    template <class Change>
+    bool InPack(CWexlor* pack, const _GUID& guid, Change change) const {
+        Record* record = FindInPack(pack, guid);
+        return record != nullptr && change(*record);
+    }
+
+    // Delete: the cleanups for what refers to the node, then the node's own
+    // delete item. A null node is reported at `nullNode`.
+    template <class Cleanup>
+    bool Delete(CWexlor* pack, CLocalNode* node, Cleanup cleanup, ReportSite nullNode = kNoReport) const {
+        if (pack == nullptr) return false;
+        if (node == nullptr) {
+            nullNode.Report();
+            return false;
+        }
+        cleanup(node);
+        node->SerializeToPack(pack, ITEM_OP_DELETE);
+        return true;
+    }
+
+    // The node of `guid` found with the family's iterator, deleted.
+    template <class Cleanup>
+    bool DeleteGuid(CWexlor* pack, const _GUID& guid, Cleanup cleanup) const {
+        if (pack == nullptr) return false;
+        Iterator it(guid);
+        return Delete(pack, it.At(), cleanup);
+    }
+};
 
 // ---- texts ----
 
@@ -243,11 +284,74 @@ auto RequiredText(char (Record::*field)[N], const char* text) {
     };
 }
 
+// Stores a value in a field of a packed record, which may lie at any
+// offset: never a typed store.
+template <class Record, class Field>
+void PutField(Record& r, Field Record::*field, const Field& value) {
+    std::memcpy(reinterpret_cast<u8*>(&(r.*field)), &value, sizeof(Field));
+}
+
 // A change that stores one value in one field (converted to its type).
 template <class Record, class Field, class Value>
 auto FieldValue(Field Record::*field, Value value) {
     return [field, value](Record& r) {
-        r.*field = static_cast<Field>(value);
+        PutField(r, field, static_cast<Field>(value));
+        return true;
+    };
+}
+
+// A change that copies one text; a null text keeps the field.
+template <class Record, size_t N>
+auto OptionalText(char (Record::*field)[N], const char* text) {
+    return [field, text](Record& r) {
+        if (text != nullptr) CopyText(r.*field, N, text);
+        return true;
+    };
+}
+
+// One text field and its text, for RequiredTexts.
+template <class Record, size_t N>
+struct TextField {
+    char (Record::*field)[N];
+    const char* text;
+};
+
+template <class Record, size_t N>
+TextField<Record, N> Text(char (Record::*field)[N], const char* text) {
+    return {field, text};
+}
+
+// A change that copies several texts that must all be given: one null
+// text refuses the whole change before any field is touched.
+template <class... Fields>
+auto RequiredTexts(Fields... fields) {
+    return [=](auto& r) {
+        if (((fields.text == nullptr) || ...)) return false;
+        (CopyText(r.*(fields.field), sizeof(r.*(fields.field)), fields.text), ...);
+        return true;
+    };
+}
+
+// The account pair of a record (user name, password); a null text keeps
+// its field.
+template <class Record, size_t N, size_t M>
+auto Account(char (Record::*userName)[N], char (Record::*password)[M], const char* user, const char* pw) {
+    return [=](Record& r) {
+        OptionalText(userName, user)(r);
+        OptionalText(password, pw)(r);
+        return true;
+    };
+}
+
+// The address triple of a record (IP, port, second address); the port is
+// always written, a null text keeps its field.
+template <class Record, size_t N, size_t M, class Port>
+auto Address(char (Record::*ip)[N], Port Record::*port, char (Record::*second)[M], const char* ipText,
+             u16 portValue, const char* secondText) {
+    return [=](Record& r) {
+        OptionalText(ip, ipText)(r);
+        PutField(r, port, static_cast<Port>(portValue));
+        OptionalText(second, secondText)(r);
         return true;
     };
 }

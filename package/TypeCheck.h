@@ -15,7 +15,7 @@
 #define WEXLOR_NODE_TYPE_CODES(X)                                                  \
     X(SYSTEM_0, GetSystemType0, IsSystemType0, 0, GS)                              \
     X(TYPE_01, GetType01, IsType01, 1, GSM)                                        \
-    X(TYPE_02, GetType02, IsType02, 2, GSM)                                        \
+    X(RECORD_SCHEDULE, GetRecordScheduleType, IsRecordScheduleType, 2, GSM)        \
     X(TYPE_03, GetType03, IsType03, 3, GSM)                                        \
     X(TYPE_04, GetType04, IsType04, 4, GSM)                                        \
     X(TYPE_05, GetType05, IsType05, 5, GSM)                                        \
@@ -136,6 +136,8 @@ public:
         NODE_ALARM_OUT = 1025,
         NODE_EMAP = 1793,
         NODE_CASCADE_PLATFORM = 2305,
+        // The device model whose owner link names a CGU server.
+        NODE_CGU_DEVICE = 268,
     };
 #undef WEXLOR_TC_ENUM
 

@@ -299,13 +299,16 @@ CWexlor* CWexlor::Clone() {
 
 void CWexlor::SetFlag(u32 flag) { m_flag = flag; }
 
-u8* CWexlor::FindRecord(u32 type, const _GUID& guid, bool* inDeleteItem) {
+u8* CWexlor::FindRecord(u32 type, const _GUID& guid, u32 recordSize, bool* inDeleteItem) {
     if (!m_indexBuilt) {
         for (const ConfigItem& item : m_itemList) m_index->AddItem(item);
         m_indexBuilt = true;
     }
     const CWexlorPackIndex::Hit hit = m_index->Find(type, guid);
     if (hit.item == nullptr) return nullptr;
+    ConfigItemHeader h;
+    std::memcpy(&h, hit.item, sizeof(h));
+    if (h.recordSize < recordSize) return nullptr;
     if (inDeleteItem) *inDeleteItem = hit.inDeleteItem;
     return hit.item + hit.offset;
 }

@@ -65,11 +65,12 @@ public:
 
     // The first record, in insertion order, of an item of `type` whose
     // leading 16 bytes equal `guid`, and whether that item is a delete item;
-    // null when none.
+    // null when none, or when that item's records are smaller than
+    // `recordSize` (the caller would read or write past them).
     // Backed by an index built on first use, extended by every append and
     // dropped by every removal. A record's first 16 bytes (its node's GUID)
     // are never rewritten in place.
-    u8* FindRecord(u32 type, const _GUID& guid, bool* inDeleteItem);
+    u8* FindRecord(u32 type, const _GUID& guid, u32 recordSize, bool* inDeleteItem);
 
 private:
     void Append(u32 type, const ConfigItem& item);

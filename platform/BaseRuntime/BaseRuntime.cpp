@@ -1,13 +1,15 @@
 #include "BaseRuntime.h"
 
 #include <cstdio>
+#include <deque>
 #include <mutex>
 
 namespace {
 
 struct Journal {
     std::mutex mu;
-    std::vector<BaseRtRecord> records;
+    std::deque<BaseRtRecord> records;  // the last `capacity` reports
+    size_t capacity = kBaseRtJournalDefaultCapacity;
     int level = 0;
     bool quiet = false;
 };
@@ -22,6 +24,8 @@ void add(BaseRtRecord rec, const char* echo) {
     Journal& j = journal();
     std::lock_guard<std::mutex> lock(j.mu);
     if (!j.quiet && echo) std::fputs(echo, stderr);
+    if (j.capacity == 0) return;
+    if (j.records.size() == j.capacity) j.records.pop_front();
     j.records.push_back(std::move(rec));
 }
 
@@ -56,13 +60,20 @@ void CLogWrapper::Log(int level, const char* text, const char* path,
 std::vector<BaseRtRecord> BASERT_JournalRecords() {
     Journal& j = journal();
     std::lock_guard<std::mutex> lock(j.mu);
-    return j.records;
+    return std::vector<BaseRtRecord>(j.records.begin(), j.records.end());
 }
 
 void BASERT_JournalClear() {
     Journal& j = journal();
     std::lock_guard<std::mutex> lock(j.mu);
     j.records.clear();
+}
+
+void BASERT_SetJournalCapacity(size_t capacity) {
+    Journal& j = journal();
+    std::lock_guard<std::mutex> lock(j.mu);
+    j.capacity = capacity;
+    while (j.records.size() > capacity) j.records.pop_front();
 }
 
 void BASERT_SetLogLevel(int level) {

@@ -9,11 +9,13 @@
 //    only when the threshold is at most the text's level.
 //  - CLogWrapper::Log(level, text, path, function, line) writes one log line.
 //
-// This implementation prints every report to stderr and also keeps it in an
-// in-process journal that tests read and clear (BASERT_Journal*).
+// This implementation prints every report to stderr and also keeps the last
+// few thousand in an in-process journal that tests read and clear
+// (BASERT_Journal*).
 #ifndef BASERUNTIME_H
 #define BASERUNTIME_H
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -42,8 +44,16 @@ struct BaseRtRecord {
     int level;         // Log only
 };
 
+// The journal keeps the newest reports only, at most its capacity; an older
+// one is dropped for every new one past it.
+constexpr size_t kBaseRtJournalDefaultCapacity = 4096;
+
+// Oldest first.
 BASERT_API std::vector<BaseRtRecord> BASERT_JournalRecords();
 BASERT_API void BASERT_JournalClear();
+// 0 turns the journal off (reports still go to stderr); a smaller capacity
+// drops the oldest reports at once.
+BASERT_API void BASERT_SetJournalCapacity(size_t capacity);
 // The threshold that CLogWrapper::GetLevel answers (default 0: log all).
 BASERT_API void BASERT_SetLogLevel(int level);
 // Silence the stderr echo (the journal still records).

@@ -19,10 +19,14 @@ using ConfigMathod::CopyText;
 using ConfigMathod::FieldValue;
 using ConfigMathod::RequiredText;
 
+using CChannelMathod::kFamily;
+
 const char* const kFile = "ChannelMathod";
 
-const ConfigMathod::Family<ChannelRecord> kChannel{
-    ITEM_TYPE_CHANNEL, offsetof(ChannelRecord, fieldMask), &CChannelMathod::GetExisting};
+// Makes the GUID of a device's channel (Data3 = index).
+auto ChildGuid(const _GUID& device, u16 index) {
+    return [&device, index](_GUID* out) { return CreateChildGUID(device, index, out); };
+}
 
 auto MergedAppendInfo(const char* text) {
     return [text](ChannelRecord& r) {
@@ -40,6 +44,16 @@ void FillAnalog(ChannelRecord& r, const char* name, const _GUID& device, u16 ind
         std::snprintf(r.name, sizeof(r.name), "CAM%03d", index + 1);
     r.recordStream = 2;
     r.channelNo = static_cast<u8>(index);
+}
+
+// The fields of the creates that also take the keyboard index and the
+// upper-platform IDs.
+void FillAnalogEx(ChannelRecord& r, const char* name, const _GUID& device, u16 index, u32 keyboardIndex,
+                  const char* upperGB28181Id, const char* upperGAT1400Id) {
+    FillAnalog(r, name, device, index);
+    r.keyboardIndex = keyboardIndex;
+    CopyText(r.upperGB28181Id, upperGB28181Id);
+    CopyText(r.upperGAT1400Id, upperGAT1400Id);
 }
 
 // {a + b<<8 + c<<16 + d<<24, port, index, a, b, c, d, 0, 0, 0, 0} from the
@@ -146,7 +160,7 @@ bool ChannelNamed(const char* name) { return CChannelIterator(name).HasNext(); }
 _GUID CreateFromAddress(CWexlor* pack, const DeviceRecord* device, const char* name, u16 index,
                         u32 keyboardIndex) {
     if (pack == nullptr || device == nullptr) return GUID_NULL;
-    return ConfigMathod::Create(pack, kChannel, PackedGUID(*device, index), [&](ChannelRecord& r) {
+    return kFamily.CreateWithGuid(pack, PackedGUID(*device, index), [&](ChannelRecord& r) {
         r.deviceGUID = device->guid;
         if (name != nullptr) {
             CopyText(r.name, name);
@@ -164,28 +178,23 @@ _GUID CreateFromAddress(CWexlor* pack, const DeviceRecord* device, const char* n
 // ---- creates ----
 
 _GUID CChannelMathod::CreateAnalogChannel(CWexlor* pack, const _GUID& device, u16 index) {
-    _GUID guid = GUID_NULL;
-    if (pack == nullptr || !CreateChildGUID(device, index, &guid)) return GUID_NULL;
-    return CreateAnalogChannelWithGUID(pack, guid, nullptr, device, index) ? guid : GUID_NULL;
+    return kFamily.Create(pack, ChildGuid(device, index),
+                          [&](ChannelRecord& r) { FillAnalog(r, nullptr, device, index); });
 }
 
 bool CChannelMathod::CreateAnalogChannelWithGUID(CWexlor* pack, const _GUID& channel,
                                                  const char* name, const _GUID& device,
                                                  u16 index) {
-    return ConfigMathod::Create(pack, kChannel, channel, [&](ChannelRecord& r) {
-               FillAnalog(r, name, device, index);
-           }) != GUID_NULL;
+    return kFamily.CreateWithGuid(pack, channel, [&](ChannelRecord& r) { FillAnalog(r, name, device, index); }) !=
+           GUID_NULL;
 }
 
 _GUID CChannelMathod::CreateAnalogChannelEx(CWexlor* pack, const _GUID& device, u16 index,
                                             u32 keyboardIndex, const char* upperGB28181Id,
                                             const char* upperGAT1400Id) {
-    _GUID guid = GUID_NULL;
-    if (pack == nullptr || !CreateChildGUID(device, index, &guid)) return GUID_NULL;
-    return CreateAnalogChannelWithGUIDEx(pack, guid, nullptr, device, index, keyboardIndex,
-                                         upperGB28181Id, upperGAT1400Id)
-               ? guid
-               : GUID_NULL;
+    return kFamily.Create(pack, ChildGuid(device, index), [&](ChannelRecord& r) {
+        FillAnalogEx(r, nullptr, device, index, keyboardIndex, upperGB28181Id, upperGAT1400Id);
+    });
 }
 
 bool CChannelMathod::CreateAnalogChannelWithGUIDEx(CWexlor* pack, const _GUID& channel,
@@ -193,11 +202,8 @@ bool CChannelMathod::CreateAnalogChannelWithGUIDEx(CWexlor* pack, const _GUID& c
                                                    u16 index, u32 keyboardIndex,
                                                    const char* upperGB28181Id,
                                                    const char* upperGAT1400Id) {
-    return ConfigMathod::Create(pack, kChannel, channel, [&](ChannelRecord& r) {
-               FillAnalog(r, name, device, index);
-               r.keyboardIndex = keyboardIndex;
-               CopyText(r.upperGB28181Id, upperGB28181Id);
-               CopyText(r.upperGAT1400Id, upperGAT1400Id);
+    return kFamily.CreateWithGuid(pack, channel, [&](ChannelRecord& r) {
+               FillAnalogEx(r, name, device, index, keyboardIndex, upperGB28181Id, upperGAT1400Id);
            }) != GUID_NULL;
 }
 
@@ -211,85 +217,75 @@ _GUID CChannelMathod::CreateIPChannelEx(CWexlor* pack, const DeviceRecord* devic
     return CreateFromAddress(pack, device, name, index, keyboardIndex);
 }
 
-// ---- records ----
-
-bool CChannelMathod::GetExisting(const _GUID& channel, ChannelRecord* out) {
-    return ConfigMathod::GetExisting<CChannelIterator>(channel, out, {kFile, kLineNotInTree});
-}
-
-ChannelRecord* CChannelMathod::FindInPack(CWexlor* pack, const _GUID& channel) {
-    return ConfigMathod::FindInPack<ChannelRecord>(pack, ITEM_TYPE_CHANNEL, channel);
-}
-
 // ---- setters ----
 
 bool CChannelMathod::SetName(CWexlor* pack, const _GUID& channel, const char* name) {
-    return kChannel.Stored(pack, channel, ChannelFieldMask::kName, RequiredText(&ChannelRecord::name, name));
+    return kFamily.Stored(pack, channel, ChannelFieldMask::kName, RequiredText(&ChannelRecord::name, name));
 }
 
 bool CChannelMathod::SetNo(CWexlor* pack, const _GUID& channel, u8 number) {
-    return kChannel.Stored(pack, channel, ChannelFieldMask::kChannelNo, FieldValue(&ChannelRecord::channelNo, number));
+    return kFamily.Stored(pack, channel, ChannelFieldMask::kChannelNo, FieldValue(&ChannelRecord::channelNo, number));
 }
 
 bool CChannelMathod::SetNoInPack(CWexlor* pack, const _GUID& channel, u8 number) {
-    return kChannel.InPack(pack, channel, FieldValue(&ChannelRecord::channelNo, number));
+    return kFamily.InPack(pack, channel, FieldValue(&ChannelRecord::channelNo, number));
 }
 
 bool CChannelMathod::SetKeyboardIndex(CWexlor* pack, const _GUID& channel, u32 keyboardIndex) {
-    return kChannel.Stored(pack, channel, ChannelFieldMask::kKeyboardIndex, FieldValue(&ChannelRecord::keyboardIndex, keyboardIndex));
+    return kFamily.Stored(pack, channel, ChannelFieldMask::kKeyboardIndex, FieldValue(&ChannelRecord::keyboardIndex, keyboardIndex));
 }
 
 bool CChannelMathod::SetFaceCaptureSource(CWexlor* pack, const _GUID& channel, u32 source) {
-    return kChannel.Stored(pack, channel, ChannelFieldMask::kFaceCaptureSource, FieldValue(&ChannelRecord::faceCaptureSource, source));
+    return kFamily.Stored(pack, channel, ChannelFieldMask::kFaceCaptureSource, FieldValue(&ChannelRecord::faceCaptureSource, source));
 }
 
 bool CChannelMathod::SetRecStream(CWexlor* pack, const _GUID& channel, u32 streamType) {
-    return kChannel.Stored(pack, channel, ChannelFieldMask::kRecordStream, FieldValue(&ChannelRecord::recordStream, streamType));
+    return kFamily.Stored(pack, channel, ChannelFieldMask::kRecordStream, FieldValue(&ChannelRecord::recordStream, streamType));
 }
 
 bool CChannelMathod::SetRecStreamInPack(CWexlor* pack, const _GUID& channel, u32 streamType) {
-    return kChannel.InPack(pack, channel, FieldValue(&ChannelRecord::recordStream, streamType));
+    return kFamily.InPack(pack, channel, FieldValue(&ChannelRecord::recordStream, streamType));
 }
 
 bool CChannelMathod::SetAppendInfo(CWexlor* pack, const _GUID& channel, const char* text) {
-    return kChannel.Stored(pack, channel, ChannelFieldMask::kAppendInfo, MergedAppendInfo(text));
+    return kFamily.Stored(pack, channel, ChannelFieldMask::kAppendInfo, MergedAppendInfo(text));
 }
 
 bool CChannelMathod::SetAppendInfoInPack(CWexlor* pack, const _GUID& channel, const char* text) {
-    return kChannel.InPack(pack, channel, MergedAppendInfo(text));
+    return kFamily.InPack(pack, channel, MergedAppendInfo(text));
 }
 
 bool CChannelMathod::SetGB28181Id(CWexlor* pack, const _GUID& channel, const char* text) {
-    return kChannel.Stored(pack, channel, ChannelFieldMask::kGB28181Id,
+    return kFamily.Stored(pack, channel, ChannelFieldMask::kGB28181Id,
                   RequiredText(&ChannelRecord::gb28181Id, text));
 }
 
 bool CChannelMathod::SetGB28181IdInPack(CWexlor* pack, const _GUID& channel, const char* text) {
-    return kChannel.InPack(pack, channel, RequiredText(&ChannelRecord::gb28181Id, text));
+    return kFamily.InPack(pack, channel, RequiredText(&ChannelRecord::gb28181Id, text));
 }
 
 bool CChannelMathod::SetUpperGB28181Id(CWexlor* pack, const _GUID& channel, const char* text) {
-    return kChannel.Stored(pack, channel, ChannelFieldMask::kUpperGB28181Id,
+    return kFamily.Stored(pack, channel, ChannelFieldMask::kUpperGB28181Id,
                   RequiredText(&ChannelRecord::upperGB28181Id, text));
 }
 
 bool CChannelMathod::SetUpperGB28181IdInPack(CWexlor* pack, const _GUID& channel,
                                              const char* text) {
-    return kChannel.InPack(pack, channel, RequiredText(&ChannelRecord::upperGB28181Id, text));
+    return kFamily.InPack(pack, channel, RequiredText(&ChannelRecord::upperGB28181Id, text));
 }
 
 bool CChannelMathod::SetUpperGAT1400Id(CWexlor* pack, const _GUID& channel, const char* text) {
-    return kChannel.Stored(pack, channel, ChannelFieldMask::kUpperGAT1400Id,
+    return kFamily.Stored(pack, channel, ChannelFieldMask::kUpperGAT1400Id,
                   RequiredText(&ChannelRecord::upperGAT1400Id, text));
 }
 
 bool CChannelMathod::SetUpperGAT1400IdInPack(CWexlor* pack, const _GUID& channel,
                                              const char* text) {
-    return kChannel.InPack(pack, channel, RequiredText(&ChannelRecord::upperGAT1400Id, text));
+    return kFamily.InPack(pack, channel, RequiredText(&ChannelRecord::upperGAT1400Id, text));
 }
 
 bool CChannelMathod::SetGAT1400Id(CWexlor* pack, const _GUID& channel, const char* text) {
-    return kChannel.Stored(pack, channel, ChannelFieldMask::kGAT1400Id,
+    return kFamily.Stored(pack, channel, ChannelFieldMask::kGAT1400Id,
                   RequiredText(&ChannelRecord::gat1400Id, text));
 }
 
@@ -307,7 +303,7 @@ bool CChannelMathod::MergeAppendInfo(char* field, u32 fieldSize, const char* tex
     const std::string merged = current.ToString();
     CXmlDoc check;
     if (merged.size() >= fieldSize || !check.LoadString(merged)) {
-        BASERT_AbnormalOutput("ASSERT", kFile, kLineMergeTooLong);
+        ReportSite{kFile, kLineMergeTooLong}.Report();
         return false;
     }
     std::memset(field, 0, fieldSize);
@@ -324,7 +320,7 @@ bool CChannelMathod::SetStoragePath(CWexlor* pack, const _GUID& channel, const _
     if (node == nullptr) return false;
     const u32 type = node->GetNodeType();
     if (!CTypeCheck::IsAnalogChannel(type) && !CTypeCheck::IsIPChannel(type)) {
-        BASERT_AbnormalOutput("ASSERT", kFile, kLineNotAChannel);
+        ReportSite{kFile, kLineNotAChannel}.Report();
         return false;
     }
     _GUID old = GUID_NULL;
@@ -340,7 +336,7 @@ bool CChannelMathod::SetStoragePath(CWexlor* pack, const _GUID& channel, const _
 bool CChannelMathod::AddRecordSchedule(CWexlor* pack, const _GUID& node, const _GUID& schedule,
                                        u32 nodeType) {
     return NodeRelationMathod::AppendLink(pack, ITEM_TYPE_LINK_RECORD_SCHEDULE, ITEM_OP_CREATE,
-                                          node, nodeType, schedule, LinkNodeType::kRecordSchedule);
+                                          node, nodeType, schedule, CTypeCheck::NODE_RECORD_SCHEDULE);
 }
 
 bool CChannelMathod::SetRecordSchedule(CWexlor* pack, const _GUID& channel,
@@ -359,7 +355,7 @@ bool CChannelMathod::RemoveNodeRecordSchedule(CWexlor* pack, CLocalNode* node) {
     if (!node->GetRecordScheduleGUID(&schedule)) return false;
     return NodeRelationMathod::AppendLink(pack, ITEM_TYPE_LINK_RECORD_SCHEDULE, ITEM_OP_DELETE,
                                           node->GetGUID(), node->GetLinkNodeType(), schedule,
-                                          LinkNodeType::kRecordSchedule);
+                                          CTypeCheck::NODE_RECORD_SCHEDULE);
 }
 
 bool CChannelMathod::RemoveRecordSchedule(CWexlor* pack, const _GUID& channel) {

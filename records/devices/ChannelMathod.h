@@ -5,7 +5,9 @@
 #ifndef WEXLOR_CHANNEL_MATHOD_H
 #define WEXLOR_CHANNEL_MATHOD_H
 
+#include "DeviceTree.h"
 #include "ConfigItem.h"
+#include "ConfigMathod.h"
 #include "WexlorTypes.h"
 
 #include <cstddef>
@@ -39,24 +41,25 @@ struct ChannelRecord {
 };
 #pragma pack(pop)
 
-WEXLOR_RECORD_SIZE(ChannelRecord, ITEM_TYPE_CHANNEL);
-static_assert(offsetof(ChannelRecord, deviceGUID) == 16, "deviceGUID at +16");
-static_assert(offsetof(ChannelRecord, reserved32) == 32, "reserved at +32");
-static_assert(offsetof(ChannelRecord, recordStream) == 40, "recordStream at +40");
-static_assert(offsetof(ChannelRecord, reserved44) == 44, "reserved at +44");
-static_assert(offsetof(ChannelRecord, name) == 48, "name at +48");
-static_assert(offsetof(ChannelRecord, appendInfo) == 304, "appendInfo at +304");
-static_assert(offsetof(ChannelRecord, channelNo) == 4400, "channelNo at +4400");
-static_assert(offsetof(ChannelRecord, reserved4401) == 4401, "reserved at +4401");
-static_assert(offsetof(ChannelRecord, faceCaptureSource) == 4402, "faceCaptureSource at +4402");
-static_assert(offsetof(ChannelRecord, reserved4403) == 4403, "reserved at +4403");
-static_assert(offsetof(ChannelRecord, keyboardIndex) == 4404, "keyboardIndex at +4404");
-static_assert(offsetof(ChannelRecord, fieldMask) == 4408, "fieldMask at +4408");
-static_assert(offsetof(ChannelRecord, gb28181Id) == 4412, "gb28181Id at +4412");
-static_assert(offsetof(ChannelRecord, upperGB28181Id) == 4476, "upperGB28181Id at +4476");
-static_assert(offsetof(ChannelRecord, gat1400Id) == 4540, "gat1400Id at +4540");
-static_assert(offsetof(ChannelRecord, upperGAT1400Id) == 4561, "upperGAT1400Id at +4561");
-static_assert(offsetof(ChannelRecord, reserved4582) == 4582, "tail at +4582");
+WEXLOR_RECORD(ChannelRecord, ITEM_TYPE_CHANNEL);
+WEXLOR_FIELD_AT(ChannelRecord, guid, 0);
+WEXLOR_FIELD_AT(ChannelRecord, deviceGUID, 16);
+WEXLOR_FIELD_AT(ChannelRecord, reserved32, 32);
+WEXLOR_FIELD_AT(ChannelRecord, recordStream, 40);
+WEXLOR_FIELD_AT(ChannelRecord, reserved44, 44);
+WEXLOR_FIELD_AT(ChannelRecord, name, 48);
+WEXLOR_FIELD_AT(ChannelRecord, appendInfo, 304);
+WEXLOR_FIELD_AT(ChannelRecord, channelNo, 4400);
+WEXLOR_FIELD_AT(ChannelRecord, reserved4401, 4401);
+WEXLOR_FIELD_AT(ChannelRecord, faceCaptureSource, 4402);
+WEXLOR_FIELD_AT(ChannelRecord, reserved4403, 4403);
+WEXLOR_FIELD_AT(ChannelRecord, keyboardIndex, 4404);
+WEXLOR_FIELD_AT(ChannelRecord, fieldMask, 4408);
+WEXLOR_FIELD_AT(ChannelRecord, gb28181Id, 4412);
+WEXLOR_FIELD_AT(ChannelRecord, upperGB28181Id, 4476);
+WEXLOR_FIELD_AT(ChannelRecord, gat1400Id, 4540);
+WEXLOR_FIELD_AT(ChannelRecord, upperGAT1400Id, 4561);
+WEXLOR_FIELD_AT(ChannelRecord, reserved4582, 4582);
 
 // Field groups of ChannelRecord::fieldMask; a create item carries 0.
 namespace ChannelFieldMask {
@@ -78,6 +81,11 @@ namespace CChannelMathod {
 constexpr int kLineNotInTree = 538;
 constexpr int kLineNotAChannel = 389;
 constexpr int kLineMergeTooLong = 770;
+
+// Analogue channels of the tree (CChannelIterator); a channel that is not
+// there, or has no record, is reported at line 538.
+inline constexpr ConfigMathod::Family<ChannelRecord, CChannelIterator> kFamily{
+    offsetof(ChannelRecord, fieldMask), ReportSite{"ChannelMathod", kLineNotInTree}};
 
 // ---- creates ----
 
@@ -101,13 +109,6 @@ bool CreateAnalogChannelWithGUIDEx(CWexlor* pack, const _GUID& channel, const ch
 _GUID CreateIPChannel(CWexlor* pack, const DeviceRecord* device, const char* name, u16 index);
 _GUID CreateIPChannelEx(CWexlor* pack, const DeviceRecord* device, const char* name, u16 index,
                         u32 keyboardIndex);
-
-// ---- records ----
-
-// The channel's stored record; reports line 538 when it is not in the tree.
-bool GetExisting(const _GUID& channel, ChannelRecord* out);
-// The channel's record inside the package (item 514 only), or null.
-ChannelRecord* FindInPack(CWexlor* pack, const _GUID& channel);
 
 // ---- setters (the texts must not be null: false, nothing changed) ----
 

@@ -16,21 +16,9 @@ namespace {
 using ConfigMathod::CopyText;
 using ConfigMathod::FieldValue;
 using ConfigMathod::RequiredText;
-
-const ConfigMathod::Family<DeviceRecord> kDevice{
-    ITEM_TYPE_DEVICE, offsetof(DeviceRecord, fieldMask), &DeviceMathod::GetExisting};
-
-bool AllGiven(std::initializer_list<const char*> texts) {
-    for (const char* text : texts)
-        if (text == nullptr) return false;
-    return true;
-}
-
-// Replaces the field unless the text is null.
-template <size_t N>
-void CopyGiven(char (&field)[N], const char* text) {
-    if (text != nullptr) CopyText(field, text);
-}
+using ConfigMathod::RequiredTexts;
+using ConfigMathod::Text;
+using DeviceMathod::kFamily;
 
 auto Counts(u16 channels, u16 sensors, u16 alarmOuts, DeviceRecord* old) {
     return [=](DeviceRecord& r) {
@@ -43,40 +31,27 @@ auto Counts(u16 channels, u16 sensors, u16 alarmOuts, DeviceRecord* old) {
 }
 
 auto Address(const char* ipAddress, u16 port, const char* secondAddress) {
-    return [=](DeviceRecord& r) {
-        CopyGiven(r.ipAddress, ipAddress);
-        r.port = port;
-        CopyGiven(r.secondAddress, secondAddress);
-        return true;
-    };
+    return ConfigMathod::Address(&DeviceRecord::ipAddress, &DeviceRecord::port, &DeviceRecord::secondAddress,
+                                 ipAddress, port, secondAddress);
 }
 
 auto Account(const char* userName, const char* password) {
-    return [=](DeviceRecord& r) {
-        CopyGiven(r.userName, userName);
-        CopyGiven(r.password, password);
-        return true;
-    };
+    return ConfigMathod::Account(&DeviceRecord::userName, &DeviceRecord::password, userName, password);
 }
 
 auto ModelVersion(const char* model, const char* version) {
-    return [=](DeviceRecord& r) {
-        if (!AllGiven({model, version})) return false;
-        CopyText(r.model, model);
-        CopyText(r.version, version);
-        return true;
-    };
+    return RequiredTexts(Text(&DeviceRecord::model, model), Text(&DeviceRecord::version, version));
 }
 
 // The GB28181 group; gat1400Id only when given (the in-package variant).
 auto GB28181Info(const char* gb28181Id, const char* upperGB28181Id, const char* upperGAT1400Id,
                  const char* gb28181Text, const _GUID& gb28181GUID) {
+    auto texts = RequiredTexts(Text(&DeviceRecord::gb28181Id, gb28181Id),
+                               Text(&DeviceRecord::upperGB28181Id, upperGB28181Id),
+                               Text(&DeviceRecord::upperGAT1400Id, upperGAT1400Id),
+                               Text(&DeviceRecord::gb28181Text, gb28181Text));
     return [=](DeviceRecord& r) {
-        if (!AllGiven({gb28181Id, upperGB28181Id, upperGAT1400Id, gb28181Text})) return false;
-        CopyText(r.gb28181Id, gb28181Id);
-        CopyText(r.upperGB28181Id, upperGB28181Id);
-        CopyText(r.upperGAT1400Id, upperGAT1400Id);
-        CopyText(r.gb28181Text, gb28181Text);
+        if (!texts(r)) return false;
         r.gb28181GUID = gb28181GUID;
         return true;
     };
@@ -88,10 +63,7 @@ bool DeviceNamed(const char* name) { return CPUIterator(name).HasNext(); }
 
 _GUID DeviceMathod::Create(CWexlor* pack, const char* name, u32 deviceType, const _GUID& area,
                            const _GUID& server, const _GUID& sop) {
-    if (pack == nullptr) return GUID_NULL;
-    _GUID guid = GUID_NULL;
-    if (!CreateTimeGUID(&guid)) return GUID_NULL;
-    return ConfigMathod::Create(pack, kDevice, guid, [&](DeviceRecord& r) {
+    return kFamily.Create(pack, CreateTimeGUID, [&](DeviceRecord& r) {
         if (name != nullptr && name[0] != '\0')
             CopyText(r.name, name);
         else
@@ -107,76 +79,70 @@ _GUID DeviceMathod::Create(CWexlor* pack, const char* name, u32 deviceType, cons
     });
 }
 
-bool DeviceMathod::GetExisting(const _GUID& device, DeviceRecord* out) {
-    return ConfigMathod::GetExisting<CPUIterator>(device, out);
-}
-
-DeviceRecord* DeviceMathod::FindInPack(CWexlor* pack, const _GUID& device) {
-    return ConfigMathod::FindInPack<DeviceRecord>(pack, ITEM_TYPE_DEVICE, device);
-}
-
 bool DeviceMathod::SetProperty(CWexlor* pack, const _GUID& device, u16 channels, u16 sensors,
                                u16 alarmOuts, DeviceRecord* old) {
-    return kDevice.Stored(pack, device, DeviceFieldMask::kCounts, Counts(channels, sensors, alarmOuts, old));
+    return kFamily.Stored(pack, device, DeviceFieldMask::kCounts, Counts(channels, sensors, alarmOuts, old));
 }
 
 bool DeviceMathod::SetPropertyInPack(CWexlor* pack, const _GUID& device, u16 channels,
                                      u16 sensors, u16 alarmOuts, DeviceRecord* old) {
-    return kDevice.InPack(pack, device, Counts(channels, sensors, alarmOuts, old));
+    return kFamily.InPack(pack, device, Counts(channels, sensors, alarmOuts, old));
 }
 
 bool DeviceMathod::SetIPPort(CWexlor* pack, const _GUID& device, const char* ipAddress, u16 port,
                              const char* secondAddress) {
-    return kDevice.Stored(pack, device, DeviceFieldMask::kAddress, Address(ipAddress, port, secondAddress));
+    return kFamily.Stored(pack, device, DeviceFieldMask::kAddress, Address(ipAddress, port, secondAddress));
 }
 
 bool DeviceMathod::SetIPPortInPack(CWexlor* pack, const _GUID& device, const char* ipAddress,
                                    u16 port, const char* secondAddress) {
-    return kDevice.InPack(pack, device, Address(ipAddress, port, secondAddress));
+    return kFamily.InPack(pack, device, Address(ipAddress, port, secondAddress));
 }
 
 bool DeviceMathod::SetUserPassword(CWexlor* pack, const _GUID& device, const char* userName,
                                    const char* password) {
-    return kDevice.Stored(pack, device, DeviceFieldMask::kAccount, Account(userName, password));
+    return kFamily.Stored(pack, device, DeviceFieldMask::kAccount, Account(userName, password));
 }
 
 bool DeviceMathod::SetUserPasswordInPack(CWexlor* pack, const _GUID& device,
                                          const char* userName, const char* password) {
-    return kDevice.InPack(pack, device, Account(userName, password));
+    return kFamily.InPack(pack, device, Account(userName, password));
 }
 
 bool DeviceMathod::SetManufacturer(CWexlor* pack, const _GUID& device, u32 manufacturer) {
-    return kDevice.Stored(pack, device, DeviceFieldMask::kManufacturer, FieldValue(&DeviceRecord::manufacturer, manufacturer));
+    return kFamily.Stored(pack, device, DeviceFieldMask::kManufacturer,
+                          FieldValue(&DeviceRecord::manufacturer, manufacturer));
 }
 
 bool DeviceMathod::SetManufacturerInPack(CWexlor* pack, const _GUID& device, u32 manufacturer) {
-    return kDevice.InPack(pack, device, FieldValue(&DeviceRecord::manufacturer, manufacturer));
+    return kFamily.InPack(pack, device, FieldValue(&DeviceRecord::manufacturer, manufacturer));
 }
 
 bool DeviceMathod::SetHighestLiveStream(CWexlor* pack, const _GUID& device, u32 streamType) {
-    return kDevice.Stored(pack, device, DeviceFieldMask::kLiveStream, FieldValue(&DeviceRecord::highestLiveStream, streamType));
+    return kFamily.Stored(pack, device, DeviceFieldMask::kLiveStream,
+                          FieldValue(&DeviceRecord::highestLiveStream, streamType));
 }
 
 bool DeviceMathod::SetHighestLiveStreamInPack(CWexlor* pack, const _GUID& device,
                                               u32 streamType) {
-    return kDevice.InPack(pack, device, FieldValue(&DeviceRecord::highestLiveStream, streamType));
+    return kFamily.InPack(pack, device, FieldValue(&DeviceRecord::highestLiveStream, streamType));
 }
 
 bool DeviceMathod::SetModelVersion(CWexlor* pack, const _GUID& device, const char* model,
                                    const char* version) {
-    return kDevice.Stored(pack, device, DeviceFieldMask::kModelVersion, ModelVersion(model, version));
+    return kFamily.Stored(pack, device, DeviceFieldMask::kModelVersion, ModelVersion(model, version));
 }
 
 bool DeviceMathod::SetModelVersionInPack(CWexlor* pack, const _GUID& device, const char* model,
                                          const char* version) {
-    return kDevice.InPack(pack, device, ModelVersion(model, version));
+    return kFamily.InPack(pack, device, ModelVersion(model, version));
 }
 
 bool DeviceMathod::SetGB28181Info(CWexlor* pack, const _GUID& device, const char* gb28181Id,
                                   const char* upperGB28181Id, const char* upperGAT1400Id,
                                   const char* gb28181Text, const _GUID& gb28181GUID) {
-    return kDevice.Stored(pack, device, DeviceFieldMask::kGB28181Info,
-                  GB28181Info(gb28181Id, upperGB28181Id, upperGAT1400Id, gb28181Text, gb28181GUID));
+    return kFamily.Stored(pack, device, DeviceFieldMask::kGB28181Info,
+                          GB28181Info(gb28181Id, upperGB28181Id, upperGAT1400Id, gb28181Text, gb28181GUID));
 }
 
 bool DeviceMathod::SetGB28181InfoInPack(CWexlor* pack, const _GUID& device,
@@ -184,7 +150,7 @@ bool DeviceMathod::SetGB28181InfoInPack(CWexlor* pack, const _GUID& device,
                                         const char* upperGB28181Id, const char* upperGAT1400Id,
                                         const char* gb28181Text, const _GUID& gb28181GUID) {
     auto info = GB28181Info(gb28181Id, upperGB28181Id, upperGAT1400Id, gb28181Text, gb28181GUID);
-    return kDevice.InPack(pack, device, [&](DeviceRecord& r) {
+    return kFamily.InPack(pack, device, [&](DeviceRecord& r) {
         if (gat1400Id == nullptr || !info(r)) return false;
         CopyText(r.gat1400Id, gat1400Id);
         return true;
@@ -192,45 +158,40 @@ bool DeviceMathod::SetGB28181InfoInPack(CWexlor* pack, const _GUID& device,
 }
 
 bool DeviceMathod::SetAppendInfo(CWexlor* pack, const _GUID& device, const char* text) {
-    return kDevice.Stored(pack, device, DeviceFieldMask::kAppendInfo,
-                  RequiredText(&DeviceRecord::appendInfo, text));
+    return kFamily.Stored(pack, device, DeviceFieldMask::kAppendInfo, RequiredText(&DeviceRecord::appendInfo, text));
 }
 
 bool DeviceMathod::SetAppendInfoInPack(CWexlor* pack, const _GUID& device, const char* text) {
-    return kDevice.InPack(pack, device, [text](DeviceRecord& r) {
-        CopyGiven(r.appendInfo, text);
-        return true;
-    });
+    return kFamily.InPack(pack, device, RequiredText(&DeviceRecord::appendInfo, text));
 }
 
 bool DeviceMathod::SetName(CWexlor* pack, const _GUID& device, const char* name) {
-    return kDevice.Stored(pack, device, DeviceFieldMask::kName, RequiredText(&DeviceRecord::name, name));
+    return kFamily.Stored(pack, device, DeviceFieldMask::kName, RequiredText(&DeviceRecord::name, name));
 }
 
 bool DeviceMathod::SetType(CWexlor* pack, const _GUID& device, u32 deviceType) {
     if (!CTypeCheck::IsDeviceType(deviceType)) return false;
-    return kDevice.Stored(pack, device, DeviceFieldMask::kType, FieldValue(&DeviceRecord::deviceType, deviceType));
+    return kFamily.Stored(pack, device, DeviceFieldMask::kType, FieldValue(&DeviceRecord::deviceType, deviceType));
 }
 
 bool DeviceMathod::SetArea(CWexlor* pack, const _GUID& device, const _GUID& area) {
-    return kDevice.Stored(pack, device, DeviceFieldMask::kArea, FieldValue(&DeviceRecord::areaGUID, area));
+    return kFamily.Stored(pack, device, DeviceFieldMask::kArea, FieldValue(&DeviceRecord::areaGUID, area));
 }
 
 bool DeviceMathod::SetSop(CWexlor* pack, const _GUID& device, const _GUID& sop) {
-    return kDevice.Stored(pack, device, DeviceFieldMask::kSop, FieldValue(&DeviceRecord::sopGUID, sop));
+    return kFamily.Stored(pack, device, DeviceFieldMask::kSop, FieldValue(&DeviceRecord::sopGUID, sop));
 }
 
 bool DeviceMathod::SetUpperGB28181Id(CWexlor* pack, const _GUID& device, const char* text) {
-    return kDevice.Stored(pack, device, DeviceFieldMask::kUpperGB28181Id,
-                  RequiredText(&DeviceRecord::upperGB28181Id, text));
+    return kFamily.Stored(pack, device, DeviceFieldMask::kUpperGB28181Id,
+                          RequiredText(&DeviceRecord::upperGB28181Id, text));
 }
 
 bool DeviceMathod::SetUpperGAT1400Id(CWexlor* pack, const _GUID& device, const char* text) {
-    return kDevice.Stored(pack, device, DeviceFieldMask::kUpperGAT1400Id,
-                  RequiredText(&DeviceRecord::upperGAT1400Id, text));
+    return kFamily.Stored(pack, device, DeviceFieldMask::kUpperGAT1400Id,
+                          RequiredText(&DeviceRecord::upperGAT1400Id, text));
 }
 
 bool DeviceMathod::SetGAT1400Id(CWexlor* pack, const _GUID& device, const char* text) {
-    return kDevice.Stored(pack, device, DeviceFieldMask::kGAT1400Id,
-                  RequiredText(&DeviceRecord::gat1400Id, text));
+    return kFamily.Stored(pack, device, DeviceFieldMask::kGAT1400Id, RequiredText(&DeviceRecord::gat1400Id, text));
 }

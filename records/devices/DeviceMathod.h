@@ -5,7 +5,9 @@
 #ifndef WEXLOR_DEVICE_MATHOD_H
 #define WEXLOR_DEVICE_MATHOD_H
 
+#include "DeviceTree.h"
 #include "ConfigItem.h"
+#include "ConfigMathod.h"
 #include "WexlorTypes.h"
 
 #include <cstddef>
@@ -56,34 +58,39 @@ struct DeviceRecord {
 };
 #pragma pack(pop)
 
-WEXLOR_RECORD_SIZE(DeviceRecord, ITEM_TYPE_DEVICE);
-static_assert(offsetof(DeviceRecord, name) == 16, "name at +16");
-static_assert(offsetof(DeviceRecord, ipAddress) == 272, "ipAddress at +272");
-static_assert(offsetof(DeviceRecord, userName) == 336, "userName at +336");
-static_assert(offsetof(DeviceRecord, password) == 400, "password at +400");
-static_assert(offsetof(DeviceRecord, deviceType) == 464, "deviceType at +464");
-static_assert(offsetof(DeviceRecord, port) == 468, "port at +468");
-static_assert(offsetof(DeviceRecord, highestLiveStream) == 473, "highestLiveStream at +473");
-static_assert(offsetof(DeviceRecord, fieldMask) == 476, "fieldMask at +476");
-static_assert(offsetof(DeviceRecord, appendInfo) == 481, "appendInfo at +481");
-static_assert(offsetof(DeviceRecord, manufacturer) == 4580, "manufacturer at +4580");
-static_assert(offsetof(DeviceRecord, areaGUID) == 4584, "areaGUID at +4584");
-static_assert(offsetof(DeviceRecord, serverGUID) == 4600, "serverGUID at +4600");
-static_assert(offsetof(DeviceRecord, createTime) == 4616, "createTime at +4616");
-static_assert(offsetof(DeviceRecord, secondAddress) == 4640, "secondAddress at +4640");
-static_assert(offsetof(DeviceRecord, gb28181Id) == 4736, "gb28181Id at +4736");
-static_assert(offsetof(DeviceRecord, upperGB28181Id) == 4800, "upperGB28181Id at +4800");
-static_assert(offsetof(DeviceRecord, gb28181GUID) == 4864, "gb28181GUID at +4864");
-static_assert(offsetof(DeviceRecord, gb28181Text) == 4880, "gb28181Text at +4880");
-static_assert(offsetof(DeviceRecord, model) == 5904, "model at +5904");
-static_assert(offsetof(DeviceRecord, version) == 5968, "version at +5968");
-static_assert(offsetof(DeviceRecord, sopGUID) == 6032, "sopGUID at +6032");
-static_assert(offsetof(DeviceRecord, gat1400Id) == 6048, "gat1400Id at +6048");
-static_assert(offsetof(DeviceRecord, upperGAT1400Id) == 6069, "upperGAT1400Id at +6069");
-static_assert(offsetof(DeviceRecord, channelCount) == 6090, "channelCount at +6090");
-static_assert(offsetof(DeviceRecord, sensorCount) == 6092, "sensorCount at +6092");
-static_assert(offsetof(DeviceRecord, alarmOutCount) == 6094, "alarmOutCount at +6094");
-static_assert(offsetof(DeviceRecord, reserved6096) == 6096, "tail at +6096");
+WEXLOR_RECORD(DeviceRecord, ITEM_TYPE_DEVICE);
+WEXLOR_FIELD_AT(DeviceRecord, guid, 0);
+WEXLOR_FIELD_AT(DeviceRecord, name, 16);
+WEXLOR_FIELD_AT(DeviceRecord, ipAddress, 272);
+WEXLOR_FIELD_AT(DeviceRecord, userName, 336);
+WEXLOR_FIELD_AT(DeviceRecord, password, 400);
+WEXLOR_FIELD_AT(DeviceRecord, deviceType, 464);
+WEXLOR_FIELD_AT(DeviceRecord, port, 468);
+WEXLOR_FIELD_AT(DeviceRecord, reserved470, 470);
+WEXLOR_FIELD_AT(DeviceRecord, highestLiveStream, 473);
+WEXLOR_FIELD_AT(DeviceRecord, reserved474, 474);
+WEXLOR_FIELD_AT(DeviceRecord, fieldMask, 476);
+WEXLOR_FIELD_AT(DeviceRecord, reserved480, 480);
+WEXLOR_FIELD_AT(DeviceRecord, appendInfo, 481);
+WEXLOR_FIELD_AT(DeviceRecord, reserved4577, 4577);
+WEXLOR_FIELD_AT(DeviceRecord, manufacturer, 4580);
+WEXLOR_FIELD_AT(DeviceRecord, areaGUID, 4584);
+WEXLOR_FIELD_AT(DeviceRecord, serverGUID, 4600);
+WEXLOR_FIELD_AT(DeviceRecord, createTime, 4616);
+WEXLOR_FIELD_AT(DeviceRecord, secondAddress, 4640);
+WEXLOR_FIELD_AT(DeviceRecord, gb28181Id, 4736);
+WEXLOR_FIELD_AT(DeviceRecord, upperGB28181Id, 4800);
+WEXLOR_FIELD_AT(DeviceRecord, gb28181GUID, 4864);
+WEXLOR_FIELD_AT(DeviceRecord, gb28181Text, 4880);
+WEXLOR_FIELD_AT(DeviceRecord, model, 5904);
+WEXLOR_FIELD_AT(DeviceRecord, version, 5968);
+WEXLOR_FIELD_AT(DeviceRecord, sopGUID, 6032);
+WEXLOR_FIELD_AT(DeviceRecord, gat1400Id, 6048);
+WEXLOR_FIELD_AT(DeviceRecord, upperGAT1400Id, 6069);
+WEXLOR_FIELD_AT(DeviceRecord, channelCount, 6090);
+WEXLOR_FIELD_AT(DeviceRecord, sensorCount, 6092);
+WEXLOR_FIELD_AT(DeviceRecord, alarmOutCount, 6094);
+WEXLOR_FIELD_AT(DeviceRecord, reserved6096, 6096);
 
 // Field groups of DeviceRecord::fieldMask; a create item carries 0.
 namespace DeviceFieldMask {
@@ -106,14 +113,15 @@ constexpr u32 kGAT1400Id = 0x2000000;
 
 namespace DeviceMathod {
 
+// Devices of the tree (CPUIterator); a device that is not found is not
+// reported.
+inline constexpr ConfigMathod::Family<DeviceRecord, CPUIterator> kFamily{offsetof(DeviceRecord, fieldMask),
+                                                                         kNoReport};
+
 // A new device (item 513, op 2); a null or empty name takes "Device_%u"
 // from g_defaultNameCounter. GUID_NULL when nothing was appended.
 _GUID Create(CWexlor* pack, const char* name, u32 deviceType, const _GUID& area,
              const _GUID& server, const _GUID& sop);
-// The device's stored record from the node tree; false when absent.
-bool GetExisting(const _GUID& device, DeviceRecord* out);
-// The device's record inside the package, or null.
-DeviceRecord* FindInPack(CWexlor* pack, const _GUID& device);
 
 // Both variants copy the record as it was before the change to `old`.
 bool SetProperty(CWexlor* pack, const _GUID& device, u16 channels, u16 sensors, u16 alarmOuts,
@@ -150,7 +158,6 @@ bool SetGB28181InfoInPack(CWexlor* pack, const _GUID& device, const char* gb2818
                           const char* upperGAT1400Id, const char* gb28181Text,
                           const _GUID& gb28181GUID);
 bool SetAppendInfo(CWexlor* pack, const _GUID& device, const char* text);
-// A null text leaves the field (true).
 bool SetAppendInfoInPack(CWexlor* pack, const _GUID& device, const char* text);
 
 // Node-tree only: false for a device that is not in the tree.

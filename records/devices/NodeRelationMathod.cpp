@@ -4,18 +4,13 @@
 #include "ConfigMathod.h"
 #include "DeviceTree.h"
 #include "FloorPlans.h"
+#include "TypeCheck.h"
 #include "UserRightMathod.h"
 
 #include <list>
 #include <map>
 
 namespace {
-
-constexpr u32 kAnalogChannel = 129;
-constexpr u32 kIPChannel = 130;
-constexpr u32 kStorageServer = 34;
-
-bool isEMapKind(u32 type) { return type > 0x700 && type < 0x7FF; }
 
 // Every user group holding a right on `parent` gets the same right on `area`.
 void copyParentRights(CWexlor* pack, const _GUID& parent, const _GUID& area) {
@@ -33,7 +28,7 @@ void copyParentRights(CWexlor* pack, const _GUID& parent, const _GUID& area) {
 // {area, its link type (131 for the top level), node, its link type} as a
 // removal; false when a non-null area is not in the tree.
 bool removeAreaLink(CWexlor* pack, const CLocalNode* node, const _GUID& area) {
-    u32 areaType = LinkNodeType::kArea;
+    u32 areaType = CTypeCheck::NODE_AREA;
     if (area != GUID_NULL) {
         CAreaIterator it(area);
         if (it.At() == nullptr) return false;
@@ -44,13 +39,12 @@ bool removeAreaLink(CWexlor* pack, const CLocalNode* node, const _GUID& area) {
 }
 
 TypeScheduleLinkRecord scheduleLink(const CLocalNode* node, const _GUID& schedule, u32 type) {
-    TypeScheduleLinkRecord link;
-    std::memset(&link, 0, sizeof(link));
-    link.nodeGUID = node->GetGUID();
-    link.nodeType = node->GetLinkNodeType();
-    link.scheduleGUID = schedule;
-    link.scheduleType = type;
-    return link;
+    return ConfigMathod::MakeRecord<TypeScheduleLinkRecord>([&](TypeScheduleLinkRecord& r) {
+        r.nodeGUID = node->GetGUID();
+        r.nodeType = node->GetLinkNodeType();
+        r.scheduleGUID = schedule;
+        r.scheduleType = type;
+    });
 }
 
 // The node's stored schedules of one kind as one removal item.
@@ -72,12 +66,18 @@ struct ScheduleKind {
 const ScheduleKind kAlarmSchedules{ITEM_TYPE_LINK_ALARM_SCHEDULE, &CLocalNode::GetAlarmTypeSchedule};
 const ScheduleKind kTaskSchedules{ITEM_TYPE_LINK_TASK_SCHEDULE, &CLocalNode::GetTaskTypeSchedule};
 
+// The node's stored schedule of one alarm or task type: true and *out set
+// when it has a non-null one.
+bool storedTypeSchedule(const ScheduleKind& kind, const CLocalNode* node, u32 type, _GUID* out) {
+    return (node->*kind.getOne)(type, out) && *out != GUID_NULL;
+}
+
 bool removeTypeSchedule(CWexlor* pack, const ScheduleKind& kind, const _GUID& guid, u32 type) {
     COneNodeIterator it(guid);
     CLocalNode* node = it.At();
     if (pack == nullptr || node == nullptr) return false;
     _GUID schedule = GUID_NULL;
-    if ((node->*kind.getOne)(type, &schedule) && schedule != GUID_NULL) {
+    if (storedTypeSchedule(kind, node, type, &schedule)) {
         TypeScheduleLinkRecord link = scheduleLink(node, schedule, type);
         ConfigMathod::Append(pack, &link, kind.itemType, ITEM_OP_DELETE);
     }
@@ -86,11 +86,13 @@ bool removeTypeSchedule(CWexlor* pack, const ScheduleKind& kind, const _GUID& gu
 
 bool setTypeSchedule(CWexlor* pack, const ScheduleKind& kind, const _GUID& guid,
                      const _GUID& schedule, u32 type) {
-    if (!removeTypeSchedule(pack, kind, guid, type)) return false;
     COneNodeIterator it(guid);
-    TypeScheduleLinkRecord link = scheduleLink(it.At(), schedule, type);
-    ConfigMathod::Append(pack, &link, kind.itemType, ITEM_OP_CREATE);
-    return true;
+    CLocalNode* node = it.At();
+    if (pack == nullptr || node == nullptr) return false;
+    _GUID stored = GUID_NULL;
+    const bool hasOld = storedTypeSchedule(kind, node, type, &stored);
+    const TypeScheduleLinkRecord old = scheduleLink(node, stored, type);
+    return ConfigMathod::ReplaceLink(pack, kind.itemType, hasOld ? &old : nullptr, scheduleLink(node, schedule, type));
 }
 
 // Group parents: channel groups (133) and alarm-output groups (161) differ
@@ -125,20 +127,25 @@ bool setGroupParent(CWexlor* pack, const _GUID& group, const _GUID& parent, u32 
 
 }  // namespace
 
-u32 GetEMapNodeType() { return LinkNodeType::kEMap; }
+u32 GetEMapNodeType() { return CTypeCheck::NODE_EMAP; }
 
 bool NodeRelationMathod::AppendLink(CWexlor* pack, ConfigItemType type, u32 op, const _GUID& first,
                                     u32 firstType, const _GUID& second, u32 secondType,
                                     const _GUID& headerGuid) {
     if (pack == nullptr) return false;
-    NodeLinkRecord link;
-    std::memset(&link, 0, sizeof(link));
-    link.firstGUID = first;
-    link.firstType = firstType;
-    link.secondGUID = second;
-    link.secondType = secondType;
+    const NodeLinkRecord link = MakeLink(first, firstType, second, secondType);
     ConfigMathod::Append(pack, &link, type, op, headerGuid);
     return true;
+}
+
+NodeLinkRecord NodeRelationMathod::MakeLink(const _GUID& first, u32 firstType, const _GUID& second,
+                                            u32 secondType) {
+    return ConfigMathod::MakeRecord<NodeLinkRecord>([&](NodeLinkRecord& r) {
+        r.firstGUID = first;
+        r.firstType = firstType;
+        r.secondGUID = second;
+        r.secondType = secondType;
+    });
 }
 
 // ---- areas ----
@@ -148,14 +155,14 @@ bool NodeRelationMathod::AreaExists(CWexlor* pack, const _GUID& area) {
     CAreaIterator it(area);
     if (it.At() != nullptr) return true;
     bool deleted = false;
-    return pack != nullptr && pack->FindRecord(ITEM_TYPE_AREA, area, &deleted) != nullptr && !deleted;
+    return pack != nullptr && pack->FindRecord(ITEM_TYPE_AREA, area, sizeof(_GUID), &deleted) != nullptr && !deleted;
 }
 
 bool NodeRelationMathod::AddToArea(CWexlor* pack, const _GUID& area, const _GUID& node, u32 nodeType) {
-    if (!AppendLink(pack, ITEM_TYPE_LINK_CONTAIN, ITEM_OP_CREATE, area, LinkNodeType::kArea, node,
+    if (!AppendLink(pack, ITEM_TYPE_LINK_CONTAIN, ITEM_OP_CREATE, area, CTypeCheck::NODE_AREA, node,
                     nodeType))
         return false;
-    if (nodeType == LinkNodeType::kArea) copyParentRights(pack, area, node);
+    if (nodeType == CTypeCheck::NODE_AREA) copyParentRights(pack, area, node);
     return true;
 }
 
@@ -170,11 +177,11 @@ bool NodeRelationMathod::MoveNodeToArea(CWexlor* pack, CLocalNode* node, const _
     // The target is checked before the old link is removed.
     if (!AreaExists(pack, area)) return false;
     CAreaIterator target(area);
-    const u32 areaType = target.At() != nullptr ? target->GetLinkNodeType() : LinkNodeType::kArea;
+    const u32 areaType = target.At() != nullptr ? target->GetLinkNodeType() : CTypeCheck::NODE_AREA;
     RemoveFromArea(pack, node);
     AppendLink(pack, ITEM_TYPE_LINK_CONTAIN, ITEM_OP_CREATE, area, areaType, node->GetGUID(),
                node->GetLinkNodeType());
-    if (node->GetNodeType() == LinkNodeType::kArea) copyParentRights(pack, area, node->GetGUID());
+    if (node->GetNodeType() == CTypeCheck::NODE_AREA) copyParentRights(pack, area, node->GetGUID());
     return true;
 }
 
@@ -240,7 +247,7 @@ bool NodeRelationMathod::DeleteServerRelation(CWexlor* pack, const _GUID& server
 
 bool NodeRelationMathod::RemoveStorageLinkOnMove(CWexlor* pack, CLocalNode* node, CLocalNode* server) {
     if (pack == nullptr || node == nullptr || server == nullptr) return false;
-    if (node->GetNodeType() != kAnalogChannel || server->GetNodeType() != kStorageServer) return false;
+    if (!CTypeCheck::IsAnalogChannel(node->GetNodeType()) || !CTypeCheck::IsStorageServerType(server->GetNodeType())) return false;
     _GUID storage = GUID_NULL;
     node->GetStorageGUID(&storage);
     if (storage != GUID_NULL) WriteStorageLink(pack, GUID_NULL, node->GetGUID(), storage, ITEM_OP_DELETE);
@@ -256,21 +263,19 @@ bool NodeRelationMathod::RemoveParentServerLinks(CWexlor* pack, CLocalNode* node
 
 bool NodeRelationMathod::WriteStorageLink(CWexlor* pack, const _GUID& reserved, const _GUID& channel,
                                           const _GUID& storage, u32 op) {
-    if (pack == nullptr) return false;
-    ChannelStorageLinkRecord link;
-    std::memset(&link, 0, sizeof(link));
-    link.reservedGUID = reserved;
-    link.channelGUID = channel;
-    link.storageGUID = storage;
-    ConfigMathod::Append(pack, &link, ITEM_TYPE_LINK_STORAGE, op);
-    return true;
+    return ConfigMathod::AppendNew<ChannelStorageLinkRecord>(pack, ITEM_TYPE_LINK_STORAGE, op,
+                                                             [&](ChannelStorageLinkRecord& r) {
+                                                                 r.reservedGUID = reserved;
+                                                                 r.channelGUID = channel;
+                                                                 r.storageGUID = storage;
+                                                             });
 }
 
 // ---- e-maps and hot spots ----
 
 bool NodeRelationMathod::AddEMapToParent(CWexlor* pack, const _GUID& eMap, const _GUID& parent) {
-    return AppendLink(pack, ITEM_TYPE_LINK_CONTAIN, ITEM_OP_CREATE, parent, LinkNodeType::kEMap, eMap,
-                      LinkNodeType::kEMap);
+    return AppendLink(pack, ITEM_TYPE_LINK_CONTAIN, ITEM_OP_CREATE, parent, CTypeCheck::NODE_EMAP, eMap,
+                      CTypeCheck::NODE_EMAP);
 }
 
 bool NodeRelationMathod::SetParentEMap(CWexlor* pack, const _GUID& eMap, const _GUID& parent) {
@@ -283,48 +288,48 @@ bool NodeRelationMathod::SetParentEMap(CWexlor* pack, const _GUID& eMap, const _
 bool NodeRelationMathod::RemoveParentEMap(CWexlor* pack, CEMapNode* eMap) {
     if (eMap == nullptr) return false;
     return AppendLink(pack, ITEM_TYPE_LINK_CONTAIN, ITEM_OP_DELETE, eMap->GetParentGUID(),
-                      LinkNodeType::kEMap, eMap->GetGUID(), LinkNodeType::kEMap);
+                      CTypeCheck::NODE_EMAP, eMap->GetGUID(), CTypeCheck::NODE_EMAP);
 }
 
 bool NodeRelationMathod::AddHotSpotLink(CWexlor* pack, const _GUID& eMap, const _GUID& hotSpot, u32 kind) {
-    return AppendLink(pack, ITEM_TYPE_LINK_OWNER, ITEM_OP_CREATE, eMap, LinkNodeType::kEMap, hotSpot, kind);
+    return AppendLink(pack, ITEM_TYPE_LINK_OWNER, ITEM_OP_CREATE, eMap, CTypeCheck::NODE_EMAP, hotSpot, kind);
 }
 
 bool NodeRelationMathod::RemoveHotSpotLink(CWexlor* pack, CEMapNode* hotSpot) {
     if (hotSpot == nullptr) return false;
     return AppendLink(pack, ITEM_TYPE_LINK_OWNER, ITEM_OP_DELETE, hotSpot->GetParentGUID(),
-                      LinkNodeType::kEMap, hotSpot->GetGUID(),
-                      hotSpot->IsHotSpot() ? LinkNodeType::kHotSpot : LinkNodeType::kHotArea);
+                      CTypeCheck::NODE_EMAP, hotSpot->GetGUID(),
+                      hotSpot->IsHotSpot() ? CTypeCheck::NODE_HOT_SPOT : CTypeCheck::NODE_HOT_AREA);
 }
 
 // ---- group parents ----
 
 bool NodeRelationMathod::AddChannelGroupToParent(CWexlor* pack, const _GUID& parent, const _GUID& group,
                                                  u32 groupType) {
-    return AppendLink(pack, ITEM_TYPE_LINK_CONTAIN, ITEM_OP_CREATE, parent, LinkNodeType::kChannelGroup,
+    return AppendLink(pack, ITEM_TYPE_LINK_CONTAIN, ITEM_OP_CREATE, parent, CTypeCheck::NODE_CHANNEL_GROUP,
                       group, groupType);
 }
 
 bool NodeRelationMathod::SetChannelGroupParent(CWexlor* pack, const _GUID& group, const _GUID& parent) {
-    return setGroupParent<CChannelGroupIterator>(pack, group, parent, LinkNodeType::kChannelGroup);
+    return setGroupParent<CChannelGroupIterator>(pack, group, parent, CTypeCheck::NODE_CHANNEL_GROUP);
 }
 
 bool NodeRelationMathod::RemoveChannelGroupParent(CWexlor* pack, const _GUID& group) {
-    return removeGroupParent<CChannelGroupIterator>(pack, group, LinkNodeType::kChannelGroup);
+    return removeGroupParent<CChannelGroupIterator>(pack, group, CTypeCheck::NODE_CHANNEL_GROUP);
 }
 
 bool NodeRelationMathod::AddAlarmOutGroupToParent(CWexlor* pack, const _GUID& parent, const _GUID& group,
                                                   u32 groupType) {
-    return AppendLink(pack, ITEM_TYPE_LINK_CONTAIN, ITEM_OP_CREATE, parent, LinkNodeType::kAlarmOutGroup,
+    return AppendLink(pack, ITEM_TYPE_LINK_CONTAIN, ITEM_OP_CREATE, parent, CTypeCheck::NODE_ALARM_OUT_GROUP,
                       group, groupType);
 }
 
 bool NodeRelationMathod::SetAlarmOutGroupParent(CWexlor* pack, const _GUID& group, const _GUID& parent) {
-    return setGroupParent<CAlarmOutGroupIterator>(pack, group, parent, LinkNodeType::kAlarmOutGroup);
+    return setGroupParent<CAlarmOutGroupIterator>(pack, group, parent, CTypeCheck::NODE_ALARM_OUT_GROUP);
 }
 
 bool NodeRelationMathod::RemoveAlarmOutGroupParent(CWexlor* pack, const _GUID& group) {
-    return removeGroupParent<CAlarmOutGroupIterator>(pack, group, LinkNodeType::kAlarmOutGroup);
+    return removeGroupParent<CAlarmOutGroupIterator>(pack, group, CTypeCheck::NODE_ALARM_OUT_GROUP);
 }
 
 // ---- schedules by alarm type and task type ----
@@ -350,12 +355,12 @@ bool NodeRelationMathod::RemoveTaskTypeSchedule(CWexlor* pack, const _GUID& node
 bool NodeRelationMathod::RemoveScheduleLinks(CWexlor* pack, CLocalNode* node) {
     if (pack == nullptr || node == nullptr) return false;
     const u32 type = node->GetNodeType();
-    if (isEMapKind(type) || type == LinkNodeType::kHotArea || type == LinkNodeType::kHotSpot) return true;
-    if (type == kAnalogChannel || type == kIPChannel) {
+    if (CTypeCheck::IsEMapType(type) || type == CTypeCheck::NODE_HOT_AREA || type == CTypeCheck::NODE_HOT_SPOT) return true;
+    if (CTypeCheck::IsAnalogChannel(type) || CTypeCheck::IsIPChannel(type)) {
         _GUID schedule = GUID_NULL;
         if (node->GetRecordScheduleGUID(&schedule))
             AppendLink(pack, ITEM_TYPE_LINK_RECORD_SCHEDULE, ITEM_OP_DELETE, node->GetGUID(),
-                       node->GetLinkNodeType(), schedule, LinkNodeType::kRecordSchedule);
+                       node->GetLinkNodeType(), schedule, CTypeCheck::NODE_RECORD_SCHEDULE);
     }
     removeTypeSchedules(pack, node, ITEM_TYPE_LINK_ALARM_SCHEDULE, &CLocalNode::GetAlarmTypeSchedules);
     removeTypeSchedules(pack, node, ITEM_TYPE_LINK_TASK_SCHEDULE, &CLocalNode::GetTaskTypeSchedules);

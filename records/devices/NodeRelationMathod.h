@@ -48,35 +48,24 @@ WEXLOR_RECORD_SIZE(NodeLinkRecord, ITEM_TYPE_LINK_RECORD_SCHEDULE);
 WEXLOR_RECORD_SIZE(ChannelStorageLinkRecord, ITEM_TYPE_LINK_STORAGE);
 WEXLOR_RECORD_SIZE(TypeScheduleLinkRecord, ITEM_TYPE_LINK_ALARM_SCHEDULE);
 WEXLOR_RECORD_SIZE(TypeScheduleLinkRecord, ITEM_TYPE_LINK_TASK_SCHEDULE);
-static_assert(offsetof(NodeLinkRecord, firstType) == 16 && offsetof(NodeLinkRecord, secondGUID) == 20 &&
-                  offsetof(NodeLinkRecord, secondType) == 36,
-              "node link layout");
-static_assert(offsetof(ChannelStorageLinkRecord, channelGUID) == 16 &&
-                  offsetof(ChannelStorageLinkRecord, storageGUID) == 32,
-              "storage link layout");
-static_assert(offsetof(TypeScheduleLinkRecord, nodeType) == 16 &&
-                  offsetof(TypeScheduleLinkRecord, scheduleGUID) == 20 &&
-                  offsetof(TypeScheduleLinkRecord, scheduleType) == 36,
-              "schedule-type link layout");
-
-// Node-type codes the links write as constants.
-namespace LinkNodeType {
-constexpr u32 kArea = 131;
-constexpr u32 kChannelGroup = 133;
-constexpr u32 kUser = 134;
-constexpr u32 kHotSpot = 137;
-constexpr u32 kHotArea = 138;
-constexpr u32 kPartitionGroup = 139;
-constexpr u32 kStoragePath = 140;
-constexpr u32 kAlarmOutGroup = 161;
-constexpr u32 kSchedule = 164;
-constexpr u32 kEMap = 1793;
-constexpr u32 kRecordSchedule = 2;  // second type of every record-schedule link
-}  // namespace LinkNodeType
+WEXLOR_FIELD_AT(NodeLinkRecord, firstGUID, 0);
+WEXLOR_FIELD_AT(NodeLinkRecord, firstType, 16);
+WEXLOR_FIELD_AT(NodeLinkRecord, secondGUID, 20);
+WEXLOR_FIELD_AT(NodeLinkRecord, secondType, 36);
+WEXLOR_FIELD_AT(ChannelStorageLinkRecord, reservedGUID, 0);
+WEXLOR_FIELD_AT(ChannelStorageLinkRecord, channelGUID, 16);
+WEXLOR_FIELD_AT(ChannelStorageLinkRecord, storageGUID, 32);
+WEXLOR_FIELD_AT(TypeScheduleLinkRecord, nodeGUID, 0);
+WEXLOR_FIELD_AT(TypeScheduleLinkRecord, nodeType, 16);
+WEXLOR_FIELD_AT(TypeScheduleLinkRecord, scheduleGUID, 20);
+WEXLOR_FIELD_AT(TypeScheduleLinkRecord, scheduleType, 36);
 
 u32 GetEMapNodeType();
 
 namespace NodeRelationMathod {
+
+// A zero-filled link {first, firstType, second, secondType}.
+NodeLinkRecord MakeLink(const _GUID& first, u32 firstType, const _GUID& second, u32 secondType);
 
 // One link record as one item (count 1, GUID_NULL header unless given).
 bool AppendLink(CWexlor* pack, ConfigItemType type, u32 op, const _GUID& first, u32 firstType,

@@ -5,23 +5,13 @@
 #include "GuidString.h"
 #include "NodeRelationMathod.h"
 #include "SystemCall.h"
+#include "TypeCheck.h"
 
 #include <cstring>
 
 namespace UserMathod {
 
 namespace {
-
-const ConfigMathod::Family<UserRecord> kFamily{ITEM_TYPE_USER, ConfigMathod::kNoMask, &GetExisting};
-
-// Setters of the tree: the record already in the package when there is
-// one, else the stored record appended whole as a modify item.
-template <class Change>
-bool changeUser(CWexlor* pack, const _GUID& user, Change change) {
-    if (pack == nullptr) return false;
-    if (UserRecord* record = FindInPack(pack, user)) return change(*record);
-    return ConfigMathod::SetStored(pack, kFamily, user, 0, change);
-}
 
 // ---- changes ----
 
@@ -54,22 +44,21 @@ auto setMac(const u8* mac, bool limit) {
 
 // ---- creation and links ----
 
-template <class Fill>
-_GUID create(CWexlor* pack, Fill fill) {
-    _GUID guid = GUID_NULL;
-    if (pack == nullptr || !CreateTimeGUID(&guid)) return GUID_NULL;
-    return ConfigMathod::Create(pack, kFamily, guid, fill);
+NodeLinkRecord scheduleLinkOf(const _GUID& user, const _GUID& schedule) {
+    return NodeRelationMathod::MakeLink(user, CTypeCheck::NODE_USER, schedule, CTypeCheck::NODE_SCHEDULE);
 }
 
 bool scheduleLink(CWexlor* pack, const _GUID& user, const _GUID& schedule, u32 op) {
-    return NodeRelationMathod::AppendLink(pack, ITEM_TYPE_LINK_CONTAIN, op, user, LinkNodeType::kUser,
-                                          schedule, LinkNodeType::kSchedule);
+    if (pack == nullptr) return false;
+    const NodeLinkRecord link = scheduleLinkOf(user, schedule);
+    ConfigMathod::Append(pack, &link, ITEM_TYPE_LINK_CONTAIN, op);
+    return true;
 }
 
 }  // namespace
 
 _GUID CreateUser(CWexlor* pack, const char* name, const char* password, u32 userKind) {
-    return create(pack, [&](UserRecord& r) {
+    return kFamily.Create(pack, CreateTimeGUID, [&](UserRecord& r) {
         ConfigMathod::CopyText(r.userName, name);
         ConfigMathod::CopyText(r.password, password);
         r.recordKind = UserRecordKind::kUser;
@@ -79,7 +68,7 @@ _GUID CreateUser(CWexlor* pack, const char* name, const char* password, u32 user
 }
 
 _GUID CreateUserGroup(CWexlor* pack, const char* name, bool flag) {
-    return create(pack, [&](UserRecord& r) {
+    return kFamily.Create(pack, CreateTimeGUID, [&](UserRecord& r) {
         ConfigMathod::CopyText(r.userName, name);
         r.recordKind = UserRecordKind::kGroup;
         r.userKind = flag ? UserKind::kGroupFlagged : UserKind::kGroup;
@@ -87,26 +76,15 @@ _GUID CreateUserGroup(CWexlor* pack, const char* name, bool flag) {
     });
 }
 
-bool GetExisting(const _GUID& user, UserRecord* out) {
-    CUserIterator it(user);
-    CUserNode* node = it.At();
-    return node != nullptr && node->GetItemType() == ITEM_TYPE_USER &&
-           ConfigMathod::ReadStoredRecord(node, out);
-}
-
-UserRecord* FindInPack(CWexlor* pack, const _GUID& user) {
-    return ConfigMathod::FindInPack<UserRecord>(pack, ITEM_TYPE_USER, user);
-}
-
 bool Delete(CWexlor* pack, const _GUID& user) {
     // CUserIterator yields only CUserNode objects.
-    return ConfigMathod::Delete<CUserIterator>(pack, user, [pack](CLocalNode* node) {
+    return kFamily.DeleteGuid(pack, user, [pack](CLocalNode* node) {
         static_cast<CUserNode*>(node)->SerializeRightsToPack(pack, ITEM_OP_DELETE);
     });
 }
 
 bool SetNamePassword(CWexlor* pack, const _GUID& user, const char* name, const char* password, bool force) {
-    return changeUser(pack, user, setNamePassword(name, password, force));
+    return kFamily.StoredOnce(pack, user, setNamePassword(name, password, force));
 }
 bool SetNamePasswordInPack(CWexlor* pack, const _GUID& user, const char* name, const char* password,
                            bool force) {
@@ -114,63 +92,63 @@ bool SetNamePasswordInPack(CWexlor* pack, const _GUID& user, const char* name, c
 }
 
 bool SetPhone(CWexlor* pack, const _GUID& user, const char* phone) {
-    return changeUser(pack, user, ConfigMathod::RequiredText(&UserRecord::phone, phone));
+    return kFamily.StoredOnce(pack, user, ConfigMathod::RequiredText(&UserRecord::phone, phone));
 }
 bool SetPhoneInPack(CWexlor* pack, const _GUID& user, const char* phone) {
     return kFamily.InPack(pack, user, ConfigMathod::RequiredText(&UserRecord::phone, phone));
 }
 
 bool SetEmail(CWexlor* pack, const _GUID& user, const char* email) {
-    return changeUser(pack, user, ConfigMathod::RequiredText(&UserRecord::email, email));
+    return kFamily.StoredOnce(pack, user, ConfigMathod::RequiredText(&UserRecord::email, email));
 }
 bool SetEmailInPack(CWexlor* pack, const _GUID& user, const char* email) {
     return kFamily.InPack(pack, user, ConfigMathod::RequiredText(&UserRecord::email, email));
 }
 
 bool SetDescription(CWexlor* pack, const _GUID& user, const char* description) {
-    return changeUser(pack, user, ConfigMathod::RequiredText(&UserRecord::description, description));
+    return kFamily.StoredOnce(pack, user, ConfigMathod::RequiredText(&UserRecord::description, description));
 }
 bool SetDescriptionInPack(CWexlor* pack, const _GUID& user, const char* description) {
     return kFamily.InPack(pack, user, ConfigMathod::RequiredText(&UserRecord::description, description));
 }
 
 bool EnableRightCtrl(CWexlor* pack, const _GUID& user, bool enable) {
-    return changeUser(pack, user, ConfigMathod::FieldValue(&UserRecord::rightCtrl, enable));
+    return kFamily.StoredOnce(pack, user, ConfigMathod::FieldValue(&UserRecord::rightCtrl, enable));
 }
 bool EnableRightCtrlInPack(CWexlor* pack, const _GUID& user, bool enable) {
     return kFamily.InPack(pack, user, ConfigMathod::FieldValue(&UserRecord::rightCtrl, enable));
 }
 
 bool Lock(CWexlor* pack, const _GUID& user, bool locked) {
-    return changeUser(pack, user, ConfigMathod::FieldValue(&UserRecord::locked, locked));
+    return kFamily.StoredOnce(pack, user, ConfigMathod::FieldValue(&UserRecord::locked, locked));
 }
 bool LockInPack(CWexlor* pack, const _GUID& user, bool locked) {
     return kFamily.InPack(pack, user, ConfigMathod::FieldValue(&UserRecord::locked, locked));
 }
 
 bool SetMACLimit(CWexlor* pack, const _GUID& user, const u8* mac, bool limit) {
-    return changeUser(pack, user, setMac(mac, limit));
+    return kFamily.StoredOnce(pack, user, setMac(mac, limit));
 }
 bool SetMACLimitInPack(CWexlor* pack, const _GUID& user, const u8* mac, bool limit) {
     return kFamily.InPack(pack, user, setMac(mac, limit));
 }
 
 bool SetGroup(CWexlor* pack, const _GUID& user, const _GUID& group) {
-    return changeUser(pack, user, ConfigMathod::FieldValue(&UserRecord::groupGUID, group));
+    return kFamily.StoredOnce(pack, user, ConfigMathod::FieldValue(&UserRecord::groupGUID, group));
 }
 bool SetGroupInPack(CWexlor* pack, const _GUID& user, const _GUID& group) {
     return kFamily.InPack(pack, user, ConfigMathod::FieldValue(&UserRecord::groupGUID, group));
 }
 
 bool SetCreateID(CWexlor* pack, const _GUID& user, const _GUID& creator) {
-    return changeUser(pack, user, ConfigMathod::FieldValue(&UserRecord::createID, creator));
+    return kFamily.StoredOnce(pack, user, ConfigMathod::FieldValue(&UserRecord::createID, creator));
 }
 bool SetCreateIDInPack(CWexlor* pack, const _GUID& user, const _GUID& creator) {
     return kFamily.InPack(pack, user, ConfigMathod::FieldValue(&UserRecord::createID, creator));
 }
 
 bool SetPwdModify(CWexlor* pack, const _GUID& user, u32 pwdModify) {
-    return changeUser(pack, user, ConfigMathod::FieldValue(&UserRecord::pwdModify, pwdModify));
+    return kFamily.StoredOnce(pack, user, ConfigMathod::FieldValue(&UserRecord::pwdModify, pwdModify));
 }
 bool SetPwdModifyInPack(CWexlor* pack, const _GUID& user, u32 pwdModify) {
     return kFamily.InPack(pack, user, ConfigMathod::FieldValue(&UserRecord::pwdModify, pwdModify));
@@ -185,12 +163,11 @@ bool ModifySchedule(CWexlor* pack, const _GUID& user, _GUID schedule) {
     CUserIterator it(user);
     CUserNode* node = it.At();
     if (node == nullptr || !node->AcceptsSchedule()) return false;
-    if (node->HasSchedule()) {
-        _GUID stored = GUID_NULL;
-        node->GetScheduleGUID(&stored);
-        DeleteSchedule(pack, user, stored);
-    }
-    return AddSchedule(pack, user, schedule);
+    _GUID stored = GUID_NULL;
+    const bool hasOld = node->HasSchedule() && node->GetScheduleGUID(&stored);
+    const NodeLinkRecord old = scheduleLinkOf(user, stored);
+    return ConfigMathod::ReplaceLink(pack, ITEM_TYPE_LINK_CONTAIN, hasOld ? &old : nullptr,
+                                     scheduleLinkOf(user, schedule));
 }
 
 bool DeleteSchedule(CWexlor* pack, const _GUID& user, const _GUID& schedule) {

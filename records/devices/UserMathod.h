@@ -5,7 +5,9 @@
 #ifndef WEXLOR_USER_MATHOD_H
 #define WEXLOR_USER_MATHOD_H
 
+#include "AccountStore.h"
 #include "ConfigItem.h"
+#include "ConfigMathod.h"
 #include "WexlorTypes.h"
 
 #include <cstddef>
@@ -35,19 +37,24 @@ struct UserRecord {
 };
 #pragma pack(pop)
 
-WEXLOR_RECORD_SIZE(UserRecord, ITEM_TYPE_USER);
-static_assert(sizeof(UserRecord) == 560, "user record is 560 bytes");
-static_assert(offsetof(UserRecord, guid) == 0 && offsetof(UserRecord, groupGUID) == 16 &&
-                  offsetof(UserRecord, userName) == 32 && offsetof(UserRecord, password) == 96 &&
-                  offsetof(UserRecord, macText) == 160 && offsetof(UserRecord, email) == 184 &&
-                  offsetof(UserRecord, phone) == 248 && offsetof(UserRecord, description) == 272,
-              "user record texts");
-static_assert(offsetof(UserRecord, passwordChanged) == 527 && offsetof(UserRecord, recordKind) == 528 &&
-                  offsetof(UserRecord, userKind) == 532 && offsetof(UserRecord, pwdModify) == 536 &&
-                  offsetof(UserRecord, reserved) == 540 && offsetof(UserRecord, macLimit) == 541 &&
-                  offsetof(UserRecord, rightCtrl) == 542 && offsetof(UserRecord, locked) == 543 &&
-                  offsetof(UserRecord, createID) == 544,
-              "user record flags");
+WEXLOR_RECORD(UserRecord, ITEM_TYPE_USER);
+WEXLOR_FIELD_AT(UserRecord, guid, 0);
+WEXLOR_FIELD_AT(UserRecord, groupGUID, 16);
+WEXLOR_FIELD_AT(UserRecord, userName, 32);
+WEXLOR_FIELD_AT(UserRecord, password, 96);
+WEXLOR_FIELD_AT(UserRecord, macText, 160);
+WEXLOR_FIELD_AT(UserRecord, email, 184);
+WEXLOR_FIELD_AT(UserRecord, phone, 248);
+WEXLOR_FIELD_AT(UserRecord, description, 272);
+WEXLOR_FIELD_AT(UserRecord, passwordChanged, 527);
+WEXLOR_FIELD_AT(UserRecord, recordKind, 528);
+WEXLOR_FIELD_AT(UserRecord, userKind, 532);
+WEXLOR_FIELD_AT(UserRecord, pwdModify, 536);
+WEXLOR_FIELD_AT(UserRecord, reserved, 540);
+WEXLOR_FIELD_AT(UserRecord, macLimit, 541);
+WEXLOR_FIELD_AT(UserRecord, rightCtrl, 542);
+WEXLOR_FIELD_AT(UserRecord, locked, 543);
+WEXLOR_FIELD_AT(UserRecord, createID, 544);
 
 namespace UserRecordKind {
 constexpr u32 kGroup = 0;
@@ -64,15 +71,14 @@ constexpr u32 kGroup = 6;
 
 namespace UserMathod {
 
+// Users and user groups of the account store; records carry no mask.
+inline constexpr ConfigMathod::Family<UserRecord, CUserIterator> kFamily{ConfigMathod::kNoMask, kNoReport};
+
 // New user (recordKind 1, right control on) or group (recordKind 0,
 // userKind 5 with the flag, else 6); GUID_NULL when nothing was appended.
 _GUID CreateUser(CWexlor* pack, const char* name, const char* password, u32 userKind);
 _GUID CreateUserGroup(CWexlor* pack, const char* name, bool flag);
 
-// The stored record of a user or group of the tree.
-bool GetExisting(const _GUID& user, UserRecord* out);
-// The first 1281 record of this user in the package, or null.
-UserRecord* FindInPack(CWexlor* pack, const _GUID& user);
 // The user's rights (op 3), then the user itself (op 3).
 bool Delete(CWexlor* pack, const _GUID& user);
 

@@ -3,6 +3,7 @@
 #include "AccountStore.h"
 #include "ConfigMathod.h"
 #include "NodeRelationMathod.h"
+#include "TypeCheck.h"
 
 #include <list>
 #include <utility>
@@ -33,20 +34,27 @@ RightKeywords makeTable(const KeywordBit (&pairs)[N]) {
     return table;
 }
 
+auto rightOf(const _GUID& user, const _GUID& node, u64 rights) {
+    return [user, node, rights](UserRightRecord& r) {
+        r.userGUID = user;
+        r.nodeGUID = node;
+        r.rights = rights;
+    };
+}
+
 bool appendRight(CWexlor* pack, const _GUID& user, const _GUID& node, u64 rights, u32 op) {
-    if (pack == nullptr) return false;
-    UserRightRecord record;
-    std::memset(&record, 0, sizeof(record));
-    record.userGUID = user;
-    record.nodeGUID = node;
-    record.rights = rights;
-    ConfigMathod::Append(pack, &record, ITEM_TYPE_USER_RIGHT, op);
-    return true;
+    return ConfigMathod::AppendNew<UserRightRecord>(pack, ITEM_TYPE_USER_RIGHT, op, rightOf(user, node, rights));
+}
+
+NodeLinkRecord sourceAreaLinkOf(const _GUID& group, const _GUID& area) {
+    return NodeRelationMathod::MakeLink(group, CTypeCheck::NODE_USER, area, CTypeCheck::NODE_AREA);
 }
 
 bool sourceAreaLink(CWexlor* pack, const _GUID& group, const _GUID& area, u32 op) {
-    return NodeRelationMathod::AppendLink(pack, ITEM_TYPE_LINK_OWNER, op, group, LinkNodeType::kUser,
-                                          area, LinkNodeType::kArea);
+    if (pack == nullptr) return false;
+    const NodeLinkRecord link = sourceAreaLinkOf(group, area);
+    ConfigMathod::Append(pack, &link, ITEM_TYPE_LINK_OWNER, op);
+    return true;
 }
 
 }  // namespace
@@ -94,12 +102,7 @@ bool RemoveNodeRights(CWexlor* pack, const _GUID& node) {
         const std::map<_GUID, u64> rights = group->GetRightMap();
         auto it = rights.find(node);
         if (it == rights.end()) continue;
-        UserRightRecord record;
-        std::memset(&record, 0, sizeof(record));
-        record.userGUID = group->GetGUID();
-        record.nodeGUID = node;
-        record.rights = it->second;
-        removed.push_back(record);
+        removed.push_back(ConfigMathod::MakeRecord<UserRightRecord>(rightOf(group->GetGUID(), node, it->second)));
     }
     if (removed.empty()) return false;
     ConfigMathod::AppendList(pack, &removed, ITEM_TYPE_USER_RIGHT, ITEM_OP_DELETE);
@@ -120,11 +123,10 @@ bool ModifySourceArea(CWexlor* pack, const _GUID& group, _GUID area) {
     CUserNode* owner = it.At();
     if (owner == nullptr || !owner->AcceptsSourceArea()) return false;
     _GUID stored = GUID_NULL;
-    if (owner->HasSourceArea()) {
-        owner->GetSourceAreaGUID(&stored);
-        RemoveSourceArea(pack, group, stored);
-    }
-    return AddSourceArea(pack, group, area);
+    const bool hasOld = owner->HasSourceArea();
+    if (hasOld) owner->GetSourceAreaGUID(&stored);
+    const NodeLinkRecord old = sourceAreaLinkOf(group, stored);
+    return ConfigMathod::ReplaceLink(pack, ITEM_TYPE_LINK_OWNER, hasOld ? &old : nullptr, sourceAreaLinkOf(group, area));
 }
 
 bool SetDefaultRight(CWexlor* pack, const _GUID&, CWexlorManager*) { return pack != nullptr; }

@@ -24,11 +24,10 @@ struct UserRightRecord {
 };
 #pragma pack(pop)
 
-WEXLOR_RECORD_SIZE(UserRightRecord, ITEM_TYPE_USER_RIGHT);
-static_assert(sizeof(UserRightRecord) == 40, "user right record is 40 bytes");
-static_assert(offsetof(UserRightRecord, userGUID) == 0 && offsetof(UserRightRecord, nodeGUID) == 16 &&
-                  offsetof(UserRightRecord, rights) == 32,
-              "user right layout");
+WEXLOR_RECORD(UserRightRecord, ITEM_TYPE_USER_RIGHT);
+WEXLOR_FIELD_AT(UserRightRecord, userGUID, 0);
+WEXLOR_FIELD_AT(UserRightRecord, nodeGUID, 16);
+WEXLOR_FIELD_AT(UserRightRecord, rights, 32);
 
 namespace UserRightMathod {
 

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <random>
 #include <set>
 #include <sstream>
 #include <string>
@@ -19,8 +20,10 @@
 #include <utility>
 
 #include <dirent.h>
+#include <grp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using tinyxml2::XMLElement;
@@ -755,6 +758,7 @@ protected:
         dir = pattern;
     }
     void TearDown() override {
+        SetSaveFileHookForTest(nullptr);
         chmod(dir.c_str(), 0755);
         std::string command = "rm -rf '" + dir + "'";
         ASSERT_EQ(std::system(command.c_str()), 0);
@@ -772,6 +776,33 @@ protected:
     static mode_t ModeOf(const std::string& path) {
         struct stat st {};
         return stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0;
+    }
+    // Runs body in a child process; its result is the exit code.
+    static pid_t InChild(const std::function<int()>& body) {
+        pid_t pid = fork();
+        if (pid == 0) _exit(body());
+        return pid;
+    }
+    static int ExitCodeOf(pid_t pid) {
+        int status = 0;
+        if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+        return WEXITSTATUS(status);
+    }
+    // True when save succeeds for a user without root's override of file
+    // permissions: under root it runs in a child dropped to uid/gid 65534.
+    static bool SavesUnprivileged(const std::function<bool()>& save) {
+        if (geteuid() != 0) return save();
+        const int code = ExitCodeOf(InChild([&] {
+            if (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0) return 2;
+            return save() ? 0 : 1;
+        }));
+        EXPECT_TRUE(code == 0 || code == 1) << "child exit " << code;
+        return code == 0;
+    }
+    static CXmlDoc& Large(CXmlDoc& doc, size_t bytes) {
+        doc.AddNode("Root", "");
+        doc.AddNode("filler", std::string(bytes, 'x'));
+        return doc;
     }
     std::set<std::string> Entries() const {
         std::set<std::string> names;
@@ -849,7 +880,7 @@ TEST_F(XmlDocFile, FailuresReportFalseAndLeaveNoTemporary) {
     CXmlDoc doc("<a/>");
     EXPECT_FALSE(doc.SaveFile(""));
     EXPECT_FALSE(doc.SaveFile(PathOf("nodir/doc.xml")));
-    // A directory in the way: the rename fails after the write.
+    // A directory in the way is refused.
     ASSERT_EQ(mkdir(PathOf("sub").c_str(), 0755), 0);
     EXPECT_FALSE(doc.SaveFile(PathOf("sub")));
     EXPECT_EQ(Entries(), std::set<std::string>{"sub"});
@@ -878,12 +909,11 @@ TEST_F(XmlDocFile, FailedWriteKeepsTheOldFile) {
 }
 
 TEST_F(XmlDocFile, ReadOnlyDirectoryKeepsTheOldFile) {
-    if (geteuid() == 0) GTEST_SKIP() << "root ignores directory permissions";
     const std::string path = PathOf("keep.xml");
     Write(path, "old");
     ASSERT_EQ(chmod(dir.c_str(), 0555), 0);
     CXmlDoc doc("<a/>");
-    EXPECT_FALSE(doc.SaveFile(path));
+    EXPECT_FALSE(SavesUnprivileged([&] { return doc.SaveFile(path); }));
     EXPECT_EQ(Read(path), "old");
     EXPECT_EQ(Entries(), std::set<std::string>{"keep.xml"});
 }
@@ -915,6 +945,170 @@ TEST_F(XmlDocFile, SavingThroughALinkKeepsTheLink) {
     ASSERT_EQ(lstat(link.c_str(), &st), 0);
     EXPECT_TRUE(S_ISLNK(st.st_mode));
     EXPECT_EQ(Read(real), kDecl + "\n<a/>\n");
+}
+
+TEST_F(XmlDocFile, ExistingFileThatCannotBeOpenedForWritingIsRefused) {
+    ASSERT_EQ(chmod(dir.c_str(), 0777), 0);
+    CXmlDoc doc("<a/>");
+    struct Case {
+        mode_t mode;
+        bool saved;
+    } cases[] = {{0444, false}, {0666, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        const std::string path = PathOf("f.xml");
+        Write(path, "old");
+        ASSERT_EQ(chmod(path.c_str(), c.mode), 0);
+        EXPECT_EQ(SavesUnprivileged([&] { return doc.SaveFile(path); }), c.saved);
+        EXPECT_EQ(Read(path), c.saved ? doc.ToString() : "old");
+        EXPECT_EQ(ModeOf(path), c.mode);
+        EXPECT_EQ(Entries(), std::set<std::string>{"f.xml"});
+        ASSERT_EQ(unlink(path.c_str()), 0);
+    }
+}
+
+TEST_F(XmlDocFile, TargetThatIsNoRegularFileIsRefused) {
+    ASSERT_EQ(mkfifo(PathOf("fifo").c_str(), 0644), 0);
+    ASSERT_EQ(mkdir(PathOf("sub").c_str(), 0755), 0);
+    ASSERT_EQ(symlink(PathOf("fifo").c_str(), PathOf("to-fifo").c_str()), 0);
+    ASSERT_EQ(symlink("sub", PathOf("to-sub").c_str()), 0);
+    const std::set<std::string> before = Entries();
+    CXmlDoc doc("<a/>");
+    struct Case {
+        const char* name;
+        bool (*isKind)(mode_t);
+        bool link;
+    } cases[] = {{"fifo", [](mode_t m) { return S_ISFIFO(m); }, false},
+                 {"to-fifo", [](mode_t m) { return S_ISFIFO(m); }, true},
+                 {"to-sub", [](mode_t m) { return S_ISDIR(m); }, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        alarm(10);  // a FIFO opened for writing would block
+        EXPECT_FALSE(doc.SaveFile(PathOf(c.name)));
+        alarm(0);
+        struct stat st {};
+        ASSERT_EQ(lstat(PathOf(c.name).c_str(), &st), 0);
+        EXPECT_EQ(S_ISLNK(st.st_mode), c.link);
+        ASSERT_EQ(stat(PathOf(c.name).c_str(), &st), 0);
+        EXPECT_TRUE(c.isKind(st.st_mode));
+        EXPECT_EQ(Entries(), before);
+    }
+}
+
+TEST_F(XmlDocFile, NamesUpToTheLimitSaveAndLoadBack) {
+    for (size_t length : {size_t{246}, size_t{248}, size_t{249}, size_t{255}}) {
+        SCOPED_TRACE(length);
+        const std::string name = std::string(length - 4, 'n') + ".xml";
+        CXmlDoc doc("<a/>");
+        ASSERT_TRUE(doc.SaveFile(PathOf(name)));
+        ASSERT_TRUE(doc.SetText("a", 2u));
+        ASSERT_TRUE(doc.SaveFile(PathOf(name)));
+        CXmlDoc loaded;
+        ASSERT_TRUE(loaded.LoadFile(PathOf(name)));
+        EXPECT_EQ(loaded.ToString(), doc.ToString());
+        EXPECT_EQ(Entries(), std::set<std::string>{name});
+        ASSERT_EQ(unlink(PathOf(name).c_str()), 0);
+    }
+}
+
+TEST_F(XmlDocFile, NewFileModeFollowsTheUmask) {
+    CXmlDoc doc("<a/>");
+    for (mode_t mask : {mode_t{0}, mode_t{002}, mode_t{022}, mode_t{077}, mode_t{0266}}) {
+        SCOPED_TRACE(mask);
+        const std::string path = PathOf("new.xml");
+        const mode_t saved = umask(mask);
+        const bool ok = doc.SaveFile(path);
+        umask(saved);
+        ASSERT_TRUE(ok);
+        EXPECT_EQ(ModeOf(path), 0644 & ~mask);
+        EXPECT_EQ(Read(path), doc.ToString());
+        ASSERT_EQ(unlink(path.c_str()), 0);
+    }
+}
+
+// What the hook saw of the temporary.
+std::string g_tempPath;
+mode_t g_tempMode;
+std::string g_tempContent;
+
+TEST_F(XmlDocFile, TemporaryIsOwnerOnlyUntilWritten) {
+    SetSaveFileHookForTest([](const std::string& temp) {
+        g_tempPath = temp;
+        g_tempMode = ModeOf(temp);
+        g_tempContent = Read(temp);
+    });
+    CXmlDoc doc("<Root><password>secret</password></Root>");
+    Write(PathOf("old.xml"), "old");
+    ASSERT_EQ(chmod(PathOf("old.xml").c_str(), 0644), 0);
+    for (const char* name : {"old.xml", "new.xml"}) {
+        SCOPED_TRACE(name);
+        g_tempMode = 0;
+        ASSERT_TRUE(doc.SaveFile(PathOf(name)));
+        EXPECT_EQ(g_tempPath.rfind('/'), dir.size());
+        EXPECT_EQ(g_tempMode, mode_t{0600});
+        EXPECT_EQ(g_tempContent, doc.ToString());
+    }
+    EXPECT_EQ(ModeOf(PathOf("old.xml")), mode_t{0644});
+    EXPECT_EQ(Entries(), (std::set<std::string>{"old.xml", "new.xml"}));
+}
+
+TEST_F(XmlDocFile, KilledSavesLeaveOneTemporaryTheNextSaveRemoves) {
+    CXmlDoc doc;
+    Large(doc, 4 << 20);
+    const std::string full = doc.ToString();
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE(seed);
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> delayUs(0, 40000);
+    for (const std::string& name : {std::string("doc.xml"), std::string(251, 'k') + ".xml"}) {
+        SCOPED_TRACE(name.size());
+        const std::string path = PathOf(name);
+        for (int round = 0; round < 10; ++round) {
+            pid_t child = InChild([&] {
+                for (;;) doc.SaveFile(path);
+                return 0;
+            });
+            ASSERT_GT(child, 0);
+            usleep(static_cast<useconds_t>(delayUs(random)));
+            ASSERT_EQ(kill(child, SIGKILL), 0);
+            ExitCodeOf(child);
+            std::set<std::string> others = Entries();
+            others.erase(name);
+            ASSERT_LE(others.size(), 1u) << "round " << round;
+            for (const std::string& other : others) {
+                // Written in part: still owner-only.
+                if (Read(PathOf(other)) != full) {
+                    EXPECT_EQ(ModeOf(PathOf(other)), mode_t{0600});
+                }
+            }
+        }
+        ASSERT_TRUE(doc.SaveFile(path));
+        EXPECT_EQ(Entries(), std::set<std::string>{name});
+        EXPECT_EQ(Read(path), full);
+        ASSERT_EQ(unlink(path.c_str()), 0);
+    }
+}
+
+TEST_F(XmlDocFile, ConcurrentSavesOfOneTargetEachWriteAWholeDocument) {
+    CXmlDoc first, second;
+    Large(first, 256 << 10).AddNode("who", "first");
+    Large(second, 256 << 10).AddNode("who", "second");
+    const std::string path = PathOf("shared.xml");
+    auto saveOften = [&](CXmlDoc& doc) {
+        return InChild([&] {
+            for (int i = 0; i < 30; ++i) {
+                if (!doc.SaveFile(path)) return 1;
+            }
+            return 0;
+        });
+    };
+    const pid_t a = saveOften(first);
+    const pid_t b = saveOften(second);
+    EXPECT_EQ(ExitCodeOf(a), 0);
+    EXPECT_EQ(ExitCodeOf(b), 0);
+    const std::string content = Read(path);
+    EXPECT_TRUE(content == first.ToString() || content == second.ToString());
+    EXPECT_EQ(Entries(), std::set<std::string>{"shared.xml"});
 }
 
 }  // namespace

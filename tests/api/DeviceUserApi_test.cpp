@@ -156,6 +156,33 @@ TEST_F(DeviceUserApiTest, UsersGroupsAndRights) {
     EXPECT_EQ(at<u64>(items[2], 32), 0x1Fu);
 }
 
+// A user the tree holds without a stored record is deleted with its bare
+// GUID; later edits in the same package find no record they could write.
+TEST_F(DeviceUserApiTest, EditsAfterDeletingAUserWithoutStoredRecord) {
+    NodeSeed seed;
+    seed.kind = NodeKind::User;
+    seed.guid = guid(0xB0B);
+    seed.nodeType = 134;
+    seed.name = "bob";
+    NODESTORE_AddNode(seed);
+    ASSERT_TRUE(WEXLOR_DeleteUser(seed.guid));
+    const std::string longText(255, 'x');
+    const u8 mac[6] = {1, 2, 3, 4, 5, 6};
+    EXPECT_FALSE(WEXLOR_SetUserDescription(seed.guid, longText.c_str()));
+    EXPECT_FALSE(WEXLOR_SetUserEmail(seed.guid, longText.c_str()));
+    EXPECT_FALSE(WEXLOR_SetUserPhone(seed.guid, longText.c_str()));
+    EXPECT_FALSE(WEXLOR_SetUserNamePSW(seed.guid, longText.c_str(), longText.c_str(), true));
+    EXPECT_FALSE(WEXLOR_SetMACLimit(seed.guid, mac, true));
+    EXPECT_FALSE(WEXLOR_LockUser(seed.guid, true));
+    EXPECT_FALSE(WEXLOR_SetCreateID(seed.guid, guid(7)));
+
+    std::vector<Item> items = takePackage();
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].header.op, ITEM_OP_DELETE);
+    ASSERT_EQ(items[0].data.size(), 16u);
+    EXPECT_EQ(at<_GUID>(items[0], 0), seed.guid);
+}
+
 TEST_F(DeviceUserApiTest, NoPackageOpen) {
     WEXLOR_End(nullptr);
     EXPECT_EQ(WEXLOR_CreateDevice("a", 0x101, GUID_NULL), GUID_NULL);

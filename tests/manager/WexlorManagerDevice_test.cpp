@@ -150,7 +150,7 @@ TEST_F(ManagerDeviceTest, SettersChooseTheVariantByNewness) {
     EXPECT_FALSE(manager.SetDeviceName(created, "x"));           // node-tree only
     EXPECT_TRUE(manager.SetDeviceIPPort(created, "10.0.0.9", 80, "sec"));  // edits the record
     EXPECT_EQ(items().size(), before);
-    DeviceRecord* inPack = DeviceMathod::FindInPack(manager.CheckPack(), created);
+    DeviceRecord* inPack = DeviceMathod::kFamily.FindInPack(manager.CheckPack(), created);
     ASSERT_NE(inPack, nullptr);
     EXPECT_STREQ(inPack->ipAddress, "10.0.0.9");
 

@@ -37,7 +37,7 @@ TEST_F(ManagerUserTest, RightControlOfNewUsersByKindAndSystemType) {
         const _GUID user = (manager.*c.create)("u", "p");
         ASSERT_NE(user, GUID_NULL);
         EXPECT_TRUE(manager.IsNewNode(user));
-        const UserRecord* r = UserMathod::FindInPack(manager.CheckPack(), user);
+        const UserRecord* r = UserMathod::kFamily.FindInPack(manager.CheckPack(), user);
         ASSERT_NE(r, nullptr);
         EXPECT_EQ(r->userKind, c.userKind);
         EXPECT_EQ(r->rightCtrl, c.rightCtrl) << c.systemType << " kind " << c.userKind;
@@ -51,7 +51,7 @@ TEST_F(ManagerUserTest, ChangesToANewUserStayInItsCreateRecord) {
     EXPECT_TRUE(manager.SetUserEmail(user, "a@b"));
     EXPECT_TRUE(manager.LockUser(user, true));
     EXPECT_EQ(ItemKeys(items()), (std::vector<ItemKey>{{1281, 2}}));
-    const UserRecord* r = UserMathod::FindInPack(manager.CheckPack(), user);
+    const UserRecord* r = UserMathod::kFamily.FindInPack(manager.CheckPack(), user);
     EXPECT_STREQ(r->phone, "123");
     EXPECT_EQ(r->locked, 1);
 

@@ -192,11 +192,19 @@ TEST(GuidOrder, ComparesFieldsAsNumbersThenBytes) {
 
 NODESTORE_FAMILY_ITERATOR(CTestIterator, nullptr);
 
-bool getExisting(const _GUID& guid, Rec* out) {
-    return ConfigMathod::GetExisting<CTestIterator>(guid, out, {"TestMathod", 7});
-}
+}  // namespace
 
-const ConfigMathod::Family<Rec> kFamily{ITEM_TYPE_AREA, offsetof(Rec, mask), &getExisting};
+// The test record travels as item 518 (whatever the table's size for it).
+template <>
+struct RecordTraits<Rec> {
+    static constexpr ConfigItemType kItemType = ITEM_TYPE_AREA;
+};
+
+namespace {
+
+const ConfigMathod::Family<Rec, CTestIterator> kFamily{offsetof(Rec, mask), ReportSite{"TestMathod", 7}};
+
+bool getExisting(const _GUID& guid, Rec* out) { return kFamily.ReadStored(guid, out); }
 
 void seed(const _GUID& guid, const std::vector<u8>& record) {
     NodeSeed s;
@@ -231,20 +239,20 @@ TEST_F(ConfigMathodTest, GetExistingReadsTheStoredRecordOrFails) {
 
 TEST_F(ConfigMathodTest, BuilderCreateAndSetters) {
     // Create: GUID at +0, fields filled, op 2.
-    _GUID made = ConfigMathod::Create(&pack, kFamily, MakeGuid(5), [](Rec& r) { r.value = 9; });
+    _GUID made = kFamily.CreateWithGuid(&pack, MakeGuid(5), [](Rec& r) { r.value = 9; });
     EXPECT_EQ(made, MakeGuid(5));
-    EXPECT_EQ(ConfigMathod::Create(&pack, kFamily, GUID_NULL, [](Rec&) {}), GUID_NULL);
+    EXPECT_EQ(kFamily.CreateWithGuid(&pack, GUID_NULL, [](Rec&) {}), GUID_NULL);
     ASSERT_EQ(items().size(), 1u);
     EXPECT_EQ(ReadHeader(items().front().pBuf).op, ITEM_OP_CREATE);
 
     // In-package setter edits the create record; no item appended.
-    EXPECT_TRUE(ConfigMathod::SetInPack(&pack, kFamily, MakeGuid(5), [](Rec& r) {
+    EXPECT_TRUE(kFamily.InPack(&pack, MakeGuid(5), [](Rec& r) {
         r.value = 10;
         return true;
     }));
     EXPECT_EQ(items().size(), 1u);
     EXPECT_EQ(ReadU32(items().front().pBuf + 32 + offsetof(Rec, value)), 10u);
-    EXPECT_FALSE(ConfigMathod::SetInPack(&pack, kFamily, MakeGuid(6), [](Rec&) { return true; }));
+    EXPECT_FALSE(kFamily.InPack(&pack, MakeGuid(6), [](Rec&) { return true; }));
 
     // Node-tree setter: whole stored record, mask replaced, op 4 each call.
     Rec stored = rec(1, 42);
@@ -256,11 +264,11 @@ TEST_F(ConfigMathodTest, BuilderCreateAndSetters) {
             return true;
         };
     };
-    EXPECT_TRUE(ConfigMathod::SetStored(&pack, kFamily, MakeGuid(1), 0x4, setValue(7)));
-    EXPECT_TRUE(ConfigMathod::SetStored(&pack, kFamily, MakeGuid(1), 0x8, setValue(8)));
-    EXPECT_FALSE(ConfigMathod::SetStored(&pack, kFamily, MakeGuid(1), 0x8,
+    EXPECT_TRUE(kFamily.Stored(&pack, MakeGuid(1), 0x4, setValue(7)));
+    EXPECT_TRUE(kFamily.Stored(&pack, MakeGuid(1), 0x8, setValue(8)));
+    EXPECT_FALSE(kFamily.Stored(&pack, MakeGuid(1), 0x8,
                                          [](Rec&) { return false; }));  // refused change
-    EXPECT_FALSE(ConfigMathod::SetStored(&pack, kFamily, MakeGuid(99), 0x8, setValue(1)));
+    EXPECT_FALSE(kFamily.Stored(&pack, MakeGuid(99), 0x8, setValue(1)));
     ASSERT_EQ(items().size(), 3u);
     const ConfigItem last = items().back();
     EXPECT_EQ(ReadHeader(last.pBuf).op, ITEM_OP_MODIFY);
@@ -278,8 +286,8 @@ TEST_F(ConfigMathodTest, BuilderDeleteCleansUpFirst) {
         Rec link = rec(node->GetGUID().Data1, 1);
         ConfigMathod::Append(&pack, &link, ITEM_TYPE_LINK_CONTAIN, ITEM_OP_DELETE);
     };
-    EXPECT_TRUE(ConfigMathod::Delete<CTestIterator>(&pack, MakeGuid(1), cleanup));
-    EXPECT_FALSE(ConfigMathod::Delete<CTestIterator>(&pack, MakeGuid(2), cleanup));
+    EXPECT_TRUE(kFamily.DeleteGuid(&pack, MakeGuid(1), cleanup));
+    EXPECT_FALSE(kFamily.DeleteGuid(&pack, MakeGuid(2), cleanup));
     ASSERT_EQ(items().size(), 2u);
     EXPECT_EQ(ReadHeader(items().front().pBuf).type, 522u);
     ConfigItemHeader own = ReadHeader(items().back().pBuf);

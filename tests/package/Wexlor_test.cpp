@@ -150,6 +150,27 @@ TEST_F(PackageTest, LoadOfOwnFormSerializesIdentically) {
     EXPECT_EQ(devices.size(), 1u);
 }
 
+TEST_F(PackageTest, FindRecordRefusesRecordsSmallerThanAsked) {
+    CWexlor source;
+    add<Small>(source, ITEM_TYPE_USER, MakeGuid(1));
+    add<Small>(source, ITEM_TYPE_USER, MakeGuid(2), ITEM_OP_DELETE);
+    const std::vector<u8> bytes = serialize(source);
+    CWexlor pack;
+    ASSERT_EQ(pack.LoadConfigData(bytes.data(), bytes.size()), 0);
+
+    bool inDelete = true;
+    EXPECT_EQ(pack.FindRecord(ITEM_TYPE_USER, MakeGuid(1), 560, &inDelete), nullptr);
+    EXPECT_EQ(pack.FindRecord(ITEM_TYPE_USER, MakeGuid(2), sizeof(Small) + 1, &inDelete), nullptr);
+    u8* found = pack.FindRecord(ITEM_TYPE_USER, MakeGuid(2), sizeof(Small), &inDelete);
+    ASSERT_NE(found, nullptr);
+    EXPECT_TRUE(inDelete);
+    EXPECT_EQ(ReadU32(found), 2u);
+    // The first record of a node decides, even when a later one is large
+    // enough.
+    add<DeviceSized>(pack, ITEM_TYPE_USER, MakeGuid(1));
+    EXPECT_EQ(pack.FindRecord(ITEM_TYPE_USER, MakeGuid(1), 560, &inDelete), nullptr);
+}
+
 // Each case corrupts a valid two-item buffer; the checked loader refuses it
 // and leaves the package as it was.
 struct BadBuffer {

@@ -40,7 +40,14 @@ bool ReadUrandom(u8* buf, size_t len) {
     return got == len;
 }
 
+// Test-only replacement of the kernel's random source; null when unset.
+void (*g_guidRandom)(u8* bytes, size_t count) = nullptr;
+
 bool FillRandom(u8* buf, size_t len) {
+    if (g_guidRandom != nullptr) {
+        g_guidRandom(buf, len);
+        return true;
+    }
     size_t got = 0;
     while (got < len) {
         ssize_t n = getrandom(buf + got, len - got, 0);
@@ -99,3 +106,5 @@ bool CreateChildGUIDNoIndex(_GUID parent, _GUID* out) {
 void SetGuidClockForTest(u64 (*nowMs)()) { g_guidClock = nowMs != nullptr ? nowMs : WallClockMs; }
 
 void ResetGuidClockForTest() { g_lastGuidTimeMs = 0; }
+
+void SetGuidRandomForTest(void (*fill)(u8* bytes, size_t count)) { g_guidRandom = fill; }

@@ -5,6 +5,8 @@
 #include "WexlorCommonApi.h"
 #include "WexlorTypes.h"
 
+#include <cstddef>
+
 // ---------------------------------------------------------------------------
 // GUID makers
 //
@@ -29,12 +31,17 @@ WEXLOR_COMMON_API bool CreateChildGUID(_GUID parent, u16 index, _GUID* out);
 // As CreateChildGUID, but Data3 stays random.
 WEXLOR_COMMON_API bool CreateChildGUIDNoIndex(_GUID parent, _GUID* out);
 
-// Test-only hooks for the time stamp of CreateTimeGUID.
-// SetGuidClockForTest replaces the wall clock (milliseconds since 1970);
-// null restores gettimeofday. ResetGuidClockForTest puts the remembered
-// last stamp back to 0, as at load. Not for production code: they are
-// not exported from libWexlorCommon.so (unit tests link the static library).
+// Test-only hooks for the GUID makers.
+// SetGuidClockForTest replaces the wall clock (milliseconds since 1970) of
+// CreateTimeGUID's stamp; null restores gettimeofday. ResetGuidClockForTest
+// puts the remembered last stamp back to 0, as at load.
+// SetGuidRandomForTest replaces the kernel's random source of all four
+// makers: `fill` writes `count` bytes (the version and variant bits are set
+// afterwards as usual); null restores the kernel source. Not for production
+// code: they are not exported from libWexlorCommon.so (unit tests link the
+// static library).
 void SetGuidClockForTest(u64 (*nowMs)());
 void ResetGuidClockForTest();
+void SetGuidRandomForTest(void (*fill)(u8* bytes, size_t count));
 
 #endif

@@ -63,10 +63,16 @@ public:
     // puts the default declaration first unless there is one.
     bool LoadFile(const std::string& path);
     // Writes the document to path (empty: the path of the last LoadFile) by
-    // replacing the file atomically: a temporary file in the same directory
-    // is written, synced and renamed over the old one, whose permission mode
-    // is kept (a new file gets 0644 less the umask). False on any failure,
-    // the old file then stays as it was. The remembered path is not changed.
+    // replacing the file atomically: a temporary file in the same directory,
+    // readable by its owner only, is written, given the old file's permission
+    // mode (a new file gets 0644 less the umask), synced and renamed over the
+    // old one. Through a symbolic link the file it points at is replaced.
+    // Refused (false) for an existing target that is not a regular file or
+    // that the caller may not open for writing. A killed save leaves at most
+    // one temporary (".<name>.wxtmp" or, for a long name, a shortened form),
+    // which the next save of that target removes; concurrent saves of one
+    // target wait for each other. False on any failure, the old file then
+    // stays as it was. The remembered path is not changed.
     bool SaveFile(const std::string& path = std::string());
     // The whole document, declaration included; the reference stays valid
     // until the next ToString.
@@ -256,5 +262,10 @@ private:
     std::string m_strXml;
     std::string m_strUserData;
 };
+
+// Test-only: SaveFile calls hook with the temporary's path once the content
+// is written, before the final mode and the rename; null removes it. Not for
+// production code.
+void SetSaveFileHookForTest(void (*hook)(const std::string& tempPath));
 
 #endif

@@ -371,7 +371,7 @@ TEST_F(ChannelMathodTest, NodeTreeSettersAppendTheStoredRecordWithOneGroupChange
 
 TEST_F(ChannelMathodTest, InPackSettersEditTheCreateRecordAndAppendNothing) {
     ASSERT_TRUE(CChannelMathod::CreateAnalogChannelWithGUID(&pack, kOther, "Cam", kDevice, 0));
-    ChannelRecord* inPack = CChannelMathod::FindInPack(&pack, kOther);
+    ChannelRecord* inPack = CChannelMathod::kFamily.FindInPack(&pack, kOther);
     ASSERT_NE(inPack, nullptr);
     EXPECT_EQ(reinterpret_cast<u8*>(inPack), items().front().pBuf + 32);
     for (const SetterCase& c : InPackSetters()) {
@@ -393,7 +393,7 @@ TEST_F(ChannelMathodTest, GetExistingReadsOnlyAnalogueChannelsAndReportsTheRest)
     const ChannelRecord stored = Patterned(kStored);
     SeedChannel(stored);
     ChannelRecord out = Zeroed();
-    ASSERT_TRUE(CChannelMathod::GetExisting(kStored, &out));
+    ASSERT_TRUE(CChannelMathod::kFamily.ReadStored(kStored, &out));
     EXPECT_TRUE(SameBytes(out, stored));
     EXPECT_TRUE(Reports().empty());
 
@@ -405,7 +405,7 @@ TEST_F(ChannelMathodTest, GetExistingReadsOnlyAnalogueChannelsAndReportsTheRest)
         SCOPED_TRACE(failing);
         BASERT_JournalClear();
         ChannelRecord untouched = stored;
-        EXPECT_FALSE(CChannelMathod::GetExisting(MakeGuid(failing), &untouched));
+        EXPECT_FALSE(CChannelMathod::kFamily.ReadStored(MakeGuid(failing), &untouched));
         EXPECT_TRUE(SameBytes(untouched, stored));
         EXPECT_EQ(Reports(), (Reported{{"ChannelMathod", 538}}));
     }
@@ -416,7 +416,7 @@ TEST_F(ChannelMathodTest, SettersFailWithoutTheirRecord) {
     // tree is not in the package.
     SeedChannel(StoredRecord(kStored));
     ASSERT_TRUE(CChannelMathod::CreateAnalogChannelWithGUID(&pack, kOther, "Cam", kDevice, 0));
-    const ChannelRecord created = *CChannelMathod::FindInPack(&pack, kOther);
+    const ChannelRecord created = *CChannelMathod::kFamily.FindInPack(&pack, kOther);
     const std::vector<SetterCase> tree = NodeTreeSetters();
     for (const SetterCase& c : tree) {
         SCOPED_TRACE(c.what);
@@ -431,8 +431,8 @@ TEST_F(ChannelMathodTest, SettersFailWithoutTheirRecord) {
         EXPECT_FALSE(c.set(nullptr, kOther));
     }
     EXPECT_EQ(items().size(), 1u);
-    EXPECT_TRUE(SameBytes(*CChannelMathod::FindInPack(&pack, kOther), created));
-    EXPECT_EQ(CChannelMathod::FindInPack(nullptr, kOther), nullptr);
+    EXPECT_TRUE(SameBytes(*CChannelMathod::kFamily.FindInPack(&pack, kOther), created));
+    EXPECT_EQ(CChannelMathod::kFamily.FindInPack(nullptr, kOther), nullptr);
     EXPECT_TRUE(Reports().empty());
 }
 
@@ -440,7 +440,7 @@ TEST_F(ChannelMathodTest, NullTextsAreRefused) {
     using namespace CChannelMathod;
     SeedChannel(StoredRecord(kStored));
     ASSERT_TRUE(CreateAnalogChannelWithGUID(&pack, kOther, "Cam", kDevice, 0));
-    const ChannelRecord created = *FindInPack(&pack, kOther);
+    const ChannelRecord created = *kFamily.FindInPack(&pack, kOther);
     const _GUID& s = kStored;
     const _GUID& m = kOther;
     const char* n = nullptr;
@@ -465,7 +465,7 @@ TEST_F(ChannelMathodTest, NullTextsAreRefused) {
         EXPECT_FALSE(c.set());
     }
     EXPECT_EQ(items().size(), 1u);
-    EXPECT_TRUE(SameBytes(*FindInPack(&pack, m), created));
+    EXPECT_TRUE(SameBytes(*kFamily.FindInPack(&pack, m), created));
     EXPECT_TRUE(Reports().empty());
 }
 
@@ -781,7 +781,7 @@ TEST_F(ChannelMathodTest, MergeRefusesWhatDoesNotFit) {
     const ChannelRecord stored = StoredRecord(kStored);
     SeedChannel(stored);
     ASSERT_TRUE(CChannelMathod::CreateAnalogChannelWithGUID(&pack, kOther, "Cam", kDevice, 0));
-    ChannelRecord* inPack = CChannelMathod::FindInPack(&pack, kOther);
+    ChannelRecord* inPack = CChannelMathod::kFamily.FindInPack(&pack, kOther);
     std::memcpy(inPack->appendInfo, kStoredAppendInfo, sizeof(kStoredAppendInfo));
     const ChannelRecord created = *inPack;
     const std::string tooLong = model(4096);

@@ -270,9 +270,6 @@ std::vector<SetterCase> InPackSetters() {
         {"SetAppendInfoInPack",
          [](CWexlor* p, const _GUID& g) { return SetAppendInfoInPack(p, g, "<b/>"); },
          [](DeviceRecord& r) { Put(r.appendInfo, "<b/>"); }, 0},
-        {"SetAppendInfoInPack null leaves it",
-         [](CWexlor* p, const _GUID& g) { return SetAppendInfoInPack(p, g, nullptr); },
-         [](DeviceRecord&) {}, 0},
         {"SetPropertyInPack",
          [](CWexlor* p, const _GUID& g) {
              DeviceRecord old;
@@ -310,7 +307,7 @@ TEST_F(DeviceMathodTest, NodeTreeSettersAppendTheStoredRecordWithOneGroupChanged
 
 TEST_F(DeviceMathodTest, InPackSettersEditTheCreateRecordAndAppendNothing) {
     const _GUID made = DeviceMathod::Create(&pack, "Cam", 0x101, kArea, kServer, kSop);
-    DeviceRecord* inPack = DeviceMathod::FindInPack(&pack, made);
+    DeviceRecord* inPack = DeviceMathod::kFamily.FindInPack(&pack, made);
     ASSERT_NE(inPack, nullptr);
     EXPECT_EQ(reinterpret_cast<u8*>(inPack), items().front().pBuf + 32);
     for (const SetterCase& c : InPackSetters()) {
@@ -387,7 +384,7 @@ TEST_F(DeviceMathodTest, SetPropertyCopiesTheRecordBeforeTheChange) {
     EXPECT_TRUE(SameBytes(old, stored));
 
     const _GUID made = DeviceMathod::Create(&pack, "Cam", 0x101, kArea, kServer, kSop);
-    DeviceRecord* inPack = DeviceMathod::FindInPack(&pack, made);
+    DeviceRecord* inPack = DeviceMathod::kFamily.FindInPack(&pack, made);
     ASSERT_NE(inPack, nullptr);
     inPack->channelCount = 8;
     const DeviceRecord before = *inPack;
@@ -420,7 +417,7 @@ TEST_F(DeviceMathodTest, GetExistingNeedsAWholeDeviceRecord) {
     const DeviceRecord stored = Patterned(kStoredDevice);
     SeedDevice(stored);
     DeviceRecord out;
-    ASSERT_TRUE(DeviceMathod::GetExisting(kStoredDevice, &out));
+    ASSERT_TRUE(DeviceMathod::kFamily.ReadStored(kStoredDevice, &out));
     EXPECT_TRUE(SameBytes(out, stored));
 
     NodeSeed noRecord;
@@ -438,7 +435,7 @@ TEST_F(DeviceMathodTest, GetExistingNeedsAWholeDeviceRecord) {
     for (u32 failing : {2u, 3u, 4u, 5u}) {
         SCOPED_TRACE(failing);
         DeviceRecord untouched = stored;
-        EXPECT_FALSE(DeviceMathod::GetExisting(MakeGuid(failing), &untouched));
+        EXPECT_FALSE(DeviceMathod::kFamily.ReadStored(MakeGuid(failing), &untouched));
         EXPECT_TRUE(SameBytes(untouched, stored));
         EXPECT_FALSE(DeviceMathod::SetName(&pack, MakeGuid(failing), "x"));
     }
@@ -451,7 +448,7 @@ TEST_F(DeviceMathodTest, SettersFailWithoutTheirRecord) {
     // tree is not in the package.
     SeedDevice(Patterned(kStoredDevice));
     const _GUID made = DeviceMathod::Create(&pack, "Cam", 0x101, kArea, kServer, kSop);
-    const DeviceRecord created = *DeviceMathod::FindInPack(&pack, made);
+    const DeviceRecord created = *DeviceMathod::kFamily.FindInPack(&pack, made);
     for (const SetterCase& c : NodeTreeSetters()) {
         SCOPED_TRACE(c.what);
         EXPECT_FALSE(c.set(&pack, made));
@@ -463,8 +460,8 @@ TEST_F(DeviceMathodTest, SettersFailWithoutTheirRecord) {
         EXPECT_FALSE(c.set(nullptr, made));
     }
     EXPECT_EQ(items().size(), 1u);
-    EXPECT_TRUE(SameBytes(*DeviceMathod::FindInPack(&pack, made), created));
-    EXPECT_EQ(DeviceMathod::FindInPack(nullptr, made), nullptr);
+    EXPECT_TRUE(SameBytes(*DeviceMathod::kFamily.FindInPack(&pack, made), created));
+    EXPECT_EQ(DeviceMathod::kFamily.FindInPack(nullptr, made), nullptr);
 
     const u32 counter = g_defaultNameCounter;
     EXPECT_EQ(DeviceMathod::Create(nullptr, nullptr, 0x101, kArea, kServer, kSop), GUID_NULL);
@@ -476,7 +473,7 @@ TEST_F(DeviceMathodTest, NullTextsAreRefusedWhereATextIsRequired) {
     using namespace DeviceMathod;
     SeedDevice(Patterned(kStoredDevice));
     const _GUID made = DeviceMathod::Create(&pack, "Cam", 0x101, kArea, kServer, kSop);
-    const DeviceRecord created = *FindInPack(&pack, made);
+    const DeviceRecord created = *kFamily.FindInPack(&pack, made);
     const _GUID& s = kStoredDevice;
     const char* n = nullptr;
     struct Case {
@@ -516,7 +513,7 @@ TEST_F(DeviceMathodTest, NullTextsAreRefusedWhereATextIsRequired) {
         EXPECT_FALSE(c.set());
     }
     EXPECT_EQ(items().size(), 1u);
-    EXPECT_TRUE(SameBytes(*FindInPack(&pack, made), created));
+    EXPECT_TRUE(SameBytes(*kFamily.FindInPack(&pack, made), created));
 }
 
 TEST_F(DeviceMathodTest, InPackSetterOnADeleteItemReportsAndEdits) {

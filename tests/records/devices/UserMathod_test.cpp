@@ -305,10 +305,10 @@ TEST_F(UserMathodTest, PasswordChangedFlag) {
         SCOPED_TRACE(c.label);
         CWexlor fresh;
         const _GUID guid = UserMathod::CreateUser(&fresh, "alice", "secret", UserKind::kOperator);
-        UserMathod::FindInPack(&fresh, guid)->passwordChanged = c.flagBefore;
+        UserMathod::kFamily.FindInPack(&fresh, guid)->passwordChanged = c.flagBefore;
 
         EXPECT_TRUE(UserMathod::SetNamePasswordInPack(&fresh, guid, c.name, c.password, c.force));
-        const UserRecord* r = UserMathod::FindInPack(&fresh, guid);
+        const UserRecord* r = UserMathod::kFamily.FindInPack(&fresh, guid);
         EXPECT_STREQ(r->userName, c.nameAfter);
         EXPECT_STREQ(r->password, c.passwordAfter);
         EXPECT_EQ(r->passwordChanged, c.flagAfter);
@@ -350,10 +350,10 @@ TEST_F(UserMathodTest, NullTextsAndMacAreRefused) {
 
         CWexlor created;
         const _GUID guid = UserMathod::CreateUser(&created, "alice", "secret", UserKind::kOperator);
-        const UserRecord before = *UserMathod::FindInPack(&created, guid);
+        const UserRecord before = *UserMathod::kFamily.FindInPack(&created, guid);
         EXPECT_FALSE(c.second(&created, guid));
         ASSERT_EQ(itemsOf(created).size(), 1u);
-        EXPECT_TRUE(sameBytes(*UserMathod::FindInPack(&created, guid), before));
+        EXPECT_TRUE(sameBytes(*UserMathod::kFamily.FindInPack(&created, guid), before));
     }
 }
 
@@ -361,22 +361,22 @@ TEST_F(UserMathodTest, GetExistingNeedsAWholeStoredUserRecord) {
     const UserRecord stored = storedUser();
     UserRecord out;
     seed(kUser, stored);
-    ASSERT_TRUE(UserMathod::GetExisting(kUser, &out));
+    ASSERT_TRUE(UserMathod::kFamily.ReadStored(kUser, &out));
     EXPECT_TRUE(sameBytes(out, stored));
 
-    EXPECT_FALSE(UserMathod::GetExisting(MakeGuid(0xDEAD), &out));
+    EXPECT_FALSE(UserMathod::kFamily.ReadStored(MakeGuid(0xDEAD), &out));
     seedBare(MakeGuid(0x10));  // no stored record
-    EXPECT_FALSE(UserMathod::GetExisting(MakeGuid(0x10), &out));
+    EXPECT_FALSE(UserMathod::kFamily.ReadStored(MakeGuid(0x10), &out));
 
     NodeSeed small = MakeNodeSeed(MakeGuid(0x11), 134, "short", ITEM_TYPE_USER, stored);
     small.kind = NodeKind::User;
     small.record.resize(559);
     NODESTORE_AddNode(small);
-    EXPECT_FALSE(UserMathod::GetExisting(MakeGuid(0x11), &out));
+    EXPECT_FALSE(UserMathod::kFamily.ReadStored(MakeGuid(0x11), &out));
 
     NodeSeed notAccount = MakeNodeSeed(MakeGuid(0x12), 134, "tree", ITEM_TYPE_USER, stored);
     NODESTORE_AddNode(notAccount);  // a tree node, not a user
-    EXPECT_FALSE(UserMathod::GetExisting(MakeGuid(0x12), &out));
+    EXPECT_FALSE(UserMathod::kFamily.ReadStored(MakeGuid(0x12), &out));
 }
 
 // A record found in a delete item is reported and still edited.

@@ -1,0 +1,117 @@
+// Golden package of the node links driven directly on a package: areas,
+// servers and storage, e-maps and hot spots, group parents, schedules by
+// alarm and task type.
+#include "GoldenPackage.h"
+
+#include "ConfigMathod.h"
+#include "FloorPlans.h"
+#include "NodeRelationMathod.h"
+
+using testsupport::MakeGuid;
+
+namespace {
+
+const _GUID kNull = GUID_NULL;
+const _GUID A1 = MakeGuid(0xA1), A2 = MakeGuid(0xA2), NEW_AREA = MakeGuid(0xA9), PACK_AREA = MakeGuid(0xAA),
+            DEV = MakeGuid(0xD0), NEW_DEV = MakeGuid(0xD9), CH = MakeGuid(0xC0), TR = MakeGuid(0x33),
+            TR2 = MakeGuid(0x330), SS = MakeGuid(0x34), SS2 = MakeGuid(0x340), STORE = MakeGuid(0x5707),
+            STORE2 = MakeGuid(0x5708), G1 = MakeGuid(0x61), G2 = MakeGuid(0x62), CG1 = MakeGuid(0xC61),
+            CG2 = MakeGuid(0xC62), NEW_CG = MakeGuid(0xC69), AOG1 = MakeGuid(0x161), AOG2 = MakeGuid(0x162),
+            MAP = MakeGuid(0x701), SUB = MakeGuid(0x702), NEW_MAP = MakeGuid(0x709), SPOT = MakeGuid(0x137),
+            SCH = MakeGuid(0x164), SCH2 = MakeGuid(0x165);
+
+class NodeLinksGolden : public testsupport::GoldenPackageFixture {
+protected:
+    void SetUp() override {
+        GoldenPackageFixture::SetUp();
+        Add(NodeKind::Tree, A1, 131, 131);
+        Add(NodeKind::Tree, A2, 131, 131, A1);
+        NODESTORE_SetGuid(A2, nodekeys::kArea, A1);
+        Add(NodeKind::Tree, DEV, 0x101, 257);
+        NODESTORE_SetGuid(DEV, nodekeys::kArea, A1);
+        NODESTORE_AddRelation(DEV, nodekeys::kOwnerServers, TR);
+        NODESTORE_AddRelation(DEV, nodekeys::kOwnerServers, SS);
+        NODESTORE_SetAlarmTypeSchedule(DEV, 7, SCH);
+        Add(NodeKind::Tree, CH, 129, 129, DEV);
+        NODESTORE_AddRelation(CH, nodekeys::kOwnerServers, SS);
+        NODESTORE_AddRelation(CH, nodekeys::kOwnerServers, TR);
+        NODESTORE_SetGuid(CH, nodekeys::kStorage, STORE);
+        NODESTORE_SetGuid(CH, nodekeys::kRecordSchedule, SCH);
+        NODESTORE_SetAlarmTypeSchedule(CH, 9, SCH2);
+        NODESTORE_SetAlarmTypeSchedule(CH, 2, SCH);
+        for (const _GUID& server : {TR, TR2}) Add(NodeKind::Tree, server, 33, 33);
+        for (const _GUID& server : {SS, SS2}) Add(NodeKind::Tree, server, 34, 34);
+        Add(NodeKind::UserGroup, G1, 134, 134);
+        Add(NodeKind::UserGroup, G2, 134, 134);
+        NODESTORE_SetRight(G1, A1, 0x5);
+        NODESTORE_SetRight(G2, A2, 0x9);
+        Add(NodeKind::Tree, CG1, 133, 133);
+        Add(NodeKind::Tree, CG2, 133, 133);
+        NODESTORE_SetGuid(CG2, nodekeys::kArea, CG1);
+        Add(NodeKind::Tree, AOG1, 161, 161);
+        Add(NodeKind::Tree, AOG2, 161, 161);
+        NODESTORE_SetGuid(AOG2, nodekeys::kArea, AOG1);
+        Add(NodeKind::EMap, MAP, 0x701, 1793);
+        Add(NodeKind::HotSpot, SPOT, 137, 137, MAP);
+        Add(NodeKind::EMap, SUB, 0x702, 1793, MAP);
+    }
+    static void Add(NodeKind kind, const _GUID& g, u32 type, u32 linkType, const _GUID& parent = GUID_NULL) {
+        testsupport::SeedNode(g, type, linkType, parent, kind);
+    }
+};
+
+TEST_F(NodeLinksGolden, Session) {
+    using namespace NodeRelationMathod;
+    CLocalNode* const device = NODESTORE_Find(DEV);
+    CLocalNode* const channel = NODESTORE_Find(CH);
+
+    // Areas: a new device and a new area (which takes the groups' rights on
+    // its parent), moves of stored nodes, one into an area of this package.
+    EXPECT_TRUE(AddToArea(&pack, A1, NEW_DEV, 257));
+    EXPECT_TRUE(AddToArea(&pack, A1, NEW_AREA, 131));
+    EXPECT_TRUE(MoveToArea(&pack, DEV, A2));
+    EXPECT_TRUE(MoveToArea(&pack, A2, kNull));
+    struct {
+        _GUID guid;
+        char name[324];
+    } area{PACK_AREA, "made here"};
+    ConfigMathod::AppendWithData(&pack, &area, ITEM_TYPE_AREA, ITEM_OP_CREATE, nullptr, 0);
+    EXPECT_TRUE(MoveToArea(&pack, CH, PACK_AREA));
+    EXPECT_FALSE(MoveToArea(&pack, DEV, MakeGuid(0xBAD)));
+    EXPECT_TRUE(RemoveFromGivenArea(&pack, device, kNull));
+
+    // Servers and storage.
+    EXPECT_TRUE(CreateServerRelation(&pack, TR2, DEV));
+    EXPECT_TRUE(AddToServer(&pack, SS, 34, NEW_DEV, 257));
+    EXPECT_TRUE(MoveToServer(&pack, TR2, CH));
+    EXPECT_TRUE(MoveToServer(&pack, SS2, CH));  // the storage link goes first
+    EXPECT_TRUE(DeleteServerRelation(&pack, TR2, DEV));
+    EXPECT_TRUE(RemoveParentServerLinks(&pack, device));
+    EXPECT_TRUE(WriteStorageLink(&pack, kNull, CH, STORE2, ITEM_OP_CREATE));
+
+    // E-maps and hot spots.
+    EXPECT_TRUE(SetParentEMap(&pack, SUB, kNull));
+    EXPECT_TRUE(AddEMapToParent(&pack, NEW_MAP, MAP));
+    EXPECT_TRUE(AddHotSpotLink(&pack, MAP, SPOT, 137));
+    EXPECT_TRUE(RemoveHotSpotLink(&pack, CEMapOneNodeIterator(SPOT).At()));
+    EXPECT_TRUE(RemoveParentEMap(&pack, CEMapOneNodeIterator(SUB).At()));
+
+    // Group parents.
+    EXPECT_TRUE(SetChannelGroupParent(&pack, CG2, kNull));
+    EXPECT_TRUE(AddChannelGroupToParent(&pack, CG1, NEW_CG, 133));
+    EXPECT_TRUE(RemoveChannelGroupParent(&pack, CG2));
+    EXPECT_TRUE(SetAlarmOutGroupParent(&pack, AOG2, kNull));
+    EXPECT_TRUE(AddAlarmOutGroupToParent(&pack, AOG1, MakeGuid(0x169), 161));
+    EXPECT_TRUE(RemoveAlarmOutGroupParent(&pack, AOG2));
+
+    // Schedules by alarm and task type, and the cleanup before a delete.
+    EXPECT_TRUE(SetAlarmTypeSchedule(&pack, DEV, SCH2, 7));
+    EXPECT_TRUE(SetTaskTypeSchedule(&pack, DEV, SCH, 3));
+    EXPECT_TRUE(RemoveAlarmTypeSchedule(&pack, DEV, 7));
+    EXPECT_TRUE(RemoveScheduleLinks(&pack, channel));
+
+    const std::vector<u8> package = testsupport::Serialized(pack);
+    EXPECT_GOLDEN_PACKAGE("node_links", package);
+}
+
+}  // namespace
