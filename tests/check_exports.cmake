@@ -1,24 +1,43 @@
-# Fails when libWexlor.so exports anything but the WEXLOR_ functions and
-# the CWexlor class.
+# Compares the symbols a shared library exports (as `nm -DC --defined-only`
+# prints them, names only, one a line, sorted) with its committed list, or
+# rewrites the list with UPDATE.
+#   cmake -DLIB=<library> -DLIST=<committed list> -DBUILD_DIR=<build dir>
+#         [-DUPDATE=ON] -P check_exports.cmake
+# The version scripts keep the exports of sanitizer builds the same, so
+# every build compares against the same list.
 execute_process(COMMAND nm -DC --defined-only ${LIB} OUTPUT_VARIABLE out RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "nm failed on ${LIB}")
 endif()
 string(REPLACE "\n" ";" lines "${out}")
-set(bad "")
-set(count 0)
+set(names "")
 foreach(line IN LISTS lines)
-  if(line STREQUAL "")
-    continue()
-  endif()
   string(REGEX REPLACE "^[0-9a-fA-F]+ [A-Za-z] " "" sym "${line}")
-  if(sym MATCHES "^WEXLOR_" OR sym MATCHES "^CWexlor::" OR sym MATCHES "^(vtable|typeinfo|typeinfo name) for CWexlor$")
-    math(EXPR count "${count} + 1")
-  else()
-    string(APPEND bad "  ${sym}\n")
+  if(NOT sym STREQUAL "")
+    list(APPEND names "${sym}")
   endif()
 endforeach()
-if(NOT bad STREQUAL "")
-  message(FATAL_ERROR "unexpected exports:\n${bad}")
+list(SORT names)
+list(JOIN names "\n" actual)
+string(APPEND actual "\n")
+
+get_filename_component(libname ${LIB} NAME)
+if(UPDATE)
+  file(WRITE ${LIST} "${actual}")
+  message(STATUS "wrote ${LIST} from ${libname}")
+  return()
 endif()
-message(STATUS "${count} exports, all WEXLOR_ functions or CWexlor")
+
+file(READ ${LIST} expected)
+if(NOT actual STREQUAL expected)
+  get_filename_component(listname ${LIST} NAME)
+  set(found ${BUILD_DIR}/${listname}.found)
+  file(WRITE ${found} "${actual}")
+  execute_process(COMMAND diff -u ${LIST} ${found} OUTPUT_VARIABLE diff)
+  message(NOTICE "the exports of ${libname} differ from ${LIST}:\n${diff}\n"
+    "If the change is meant, rewrite the lists and commit them:\n"
+    "  cmake --build ${BUILD_DIR} --target update-symbol-lists\n")
+  message(FATAL_ERROR "unexpected exports")
+endif()
+list(LENGTH names count)
+message(STATUS "${libname}: ${count} exports, as listed in ${LIST}")

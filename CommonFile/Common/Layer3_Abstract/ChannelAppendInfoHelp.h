@@ -27,6 +27,7 @@
 #ifndef WEXLOR_CHANNEL_APPEND_INFO_HELP_H
 #define WEXLOR_CHANNEL_APPEND_INFO_HELP_H
 
+#include "WexlorCommonApi.h"
 #include "WexlorTypes.h"
 #include "XmlDoc.h"
 
@@ -35,20 +36,20 @@
 #include <utility>
 
 // "%dx%d" read into a packed resolution (missing numbers count as 0).
-u32 ParseResolution(const char* text);
+WEXLOR_COMMON_API u32 ParseResolution(const char* text);
 // The packed resolution as "<low 16 bits>x<high 16 bits>".
-std::string FormatResolution(u32 packed);
+WEXLOR_COMMON_API std::string FormatResolution(u32 packed);
 // Width times height of a "%dx%d" text. Nothing in the library calls it.
-u32 GetResolutionPixels(const char* text);
+WEXLOR_COMMON_API u32 GetResolutionPixels(const char* text);
 // Splits a packed resolution; false only for a null out pointer. Nothing in
 // the library calls it.
-bool UnpackResolution(u32 packed, u32* width, u32* height);
+WEXLOR_COMMON_API bool UnpackResolution(u32 packed, u32* width, u32* height);
 // Kept for the interface; nothing calls them. No resolution has a GUID of
 // its own, and none is known: the null GUID and false for every value.
-_GUID GetResolutionGUID(u32 packed);
-bool IsKnownResolution(u32 packed);
+WEXLOR_COMMON_API _GUID GetResolutionGUID(u32 packed);
+WEXLOR_COMMON_API bool IsKnownResolution(u32 packed);
 
-class ChannelAppendInfoHelp {
+class WEXLOR_COMMON_API ChannelAppendInfoHelp {
 public:
     using XMLElement = CXmlDoc::XMLElement;
 

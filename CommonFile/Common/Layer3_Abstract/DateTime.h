@@ -4,11 +4,12 @@
 #ifndef WEXLOR_DATE_TIME_H
 #define WEXLOR_DATE_TIME_H
 
+#include "WexlorCommonApi.h"
 #include "WexlorTypes.h"
 
 #include <ctime>
 
-class CDateTime {
+class WEXLOR_COMMON_API CDateTime {
 public:
     // 100-ns ticks from 1601-01-01 to 1970-01-01 (Windows FILETIME epoch).
     static constexpr u64 kFileTimeEpoch = 116444736000000000ULL;

@@ -2,6 +2,7 @@
 #ifndef WEXLOR_SYSTEM_CALL_H
 #define WEXLOR_SYSTEM_CALL_H
 
+#include "WexlorCommonApi.h"
 #include "WexlorTypes.h"
 
 #include <cstddef>
@@ -15,20 +16,20 @@
 // ---------------------------------------------------------------------------
 
 // Fills all 16 bytes with a random UUID.
-bool GenerateRandomGUID(_GUID* out);
+WEXLOR_COMMON_API bool GenerateRandomGUID(_GUID* out);
 
 // Random GUID stamped with the greatest clock reading seen so far:
 // Data1 = seconds since 1970 (low 32 bits), Data2 = milliseconds (0..999).
 // The stamp never goes back; calls within one millisecond, or after the
 // clock was set back, repeat the last stamp.
-bool CreateTimeGUID(_GUID* out);
+WEXLOR_COMMON_API bool CreateTimeGUID(_GUID* out);
 
 // Random GUID carrying the parent's Data1 and Data2 and the index as Data3.
 // Returns false and leaves out unchanged for the null parent.
-bool CreateChildGUID(_GUID parent, u16 index, _GUID* out);
+WEXLOR_COMMON_API bool CreateChildGUID(_GUID parent, u16 index, _GUID* out);
 
 // As CreateChildGUID, but Data3 stays random.
-bool CreateChildGUIDNoIndex(_GUID parent, _GUID* out);
+WEXLOR_COMMON_API bool CreateChildGUIDNoIndex(_GUID parent, _GUID* out);
 
 // Test-only hooks for the GUID makers.
 // SetGuidClockForTest replaces the wall clock (milliseconds since 1970) of
@@ -37,7 +38,8 @@ bool CreateChildGUIDNoIndex(_GUID parent, _GUID* out);
 // SetGuidRandomForTest replaces the kernel's random source of all four
 // makers: `fill` writes `count` bytes (the version and variant bits are set
 // afterwards as usual); null restores the kernel source. Not for production
-// code.
+// code: they are not exported from libWexlorCommon.so (unit tests link the
+// static library).
 void SetGuidClockForTest(u64 (*nowMs)());
 void ResetGuidClockForTest();
 void SetGuidRandomForTest(void (*fill)(u8* bytes, size_t count));

@@ -28,6 +28,7 @@
 #ifndef WEXLOR_XML_DOC_H
 #define WEXLOR_XML_DOC_H
 
+#include "WexlorCommonApi.h"
 #include "WexlorTypes.h"
 
 #include <tinyxml2.h>
@@ -35,7 +36,7 @@
 #include <map>
 #include <string>
 
-class CXmlDoc {
+class WEXLOR_COMMON_API CXmlDoc {
 public:
     using XMLElement = tinyxml2::XMLElement;
 
