@@ -8,6 +8,7 @@
 #include "GuidString.h"
 #include "NodeStoreSeed.h"
 #include "RecordTestSupport.h"
+#include "SessionFixtures.h"
 #include "SystemCall.h"
 #include "TestSupport.h"
 #include "WexlorApi.h"
@@ -186,55 +187,10 @@ Record Lettered(const _GUID& guid) {
     return r;
 }
 
-// A node of the tree without a stored record.
-inline void SeedNode(const _GUID& guid, u32 type, u32 linkType, const _GUID& parent = GUID_NULL,
-                     NodeKind kind = NodeKind::Tree) {
-    NodeSeed s;
-    s.kind = kind;
-    s.guid = guid;
-    s.nodeType = type;
-    s.linkNodeType = linkType;
-    s.parent = parent;
-    NODESTORE_AddNode(s);
-}
-
-inline std::vector<u8> Serialized(CWexlor& pack) {
-    u8* data = nullptr;
-    const i32 length = pack.GetConfigData(data);
-    std::vector<u8> out(data, data + (length > 0 ? length : 0));
-    pack.ReleaseBuffer(data);
-    return out;
-}
-
-// A host session through the exports over an empty node store, with
-// deterministic GUIDs and an open package.
-class GoldenHostSession : public ::testing::Test {
+// A host session through the exports with deterministic GUIDs.
+class GoldenHostSession : public HostSession {
 protected:
-    void SetUp() override {
-        BASERT_SetQuiet(true);
-        BASERT_JournalClear();
-        NODESTORE_Reset();
-        WEXLOR_Initial(&host);
-        WEXLOR_Begin();
-    }
-    void TearDown() override {
-        WEXLOR_End(nullptr);
-        WEXLOR_Quit();
-        NODESTORE_Reset();
-    }
-
-    // The serialized package as the host takes it; closes the package.
-    static std::vector<u8> TakePackage() {
-        int length = 0;
-        const char* data = WEXLOR_GetConfigData(length);
-        const u8* bytes = reinterpret_cast<const u8*>(data);
-        std::vector<u8> out(bytes, bytes + (length > 0 ? length : 0));
-        WEXLOR_End(data);
-        return out;
-    }
-
     DeterministicGuids guids;
-    FakeHost host;
 };
 
 // Builders driven on a package directly, with deterministic GUIDs.

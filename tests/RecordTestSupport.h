@@ -1,11 +1,14 @@
 // Helpers of the record-builder tests: a fixture with an empty package and
-// node store, byte-exact record comparison, and link items as values.
+// node store, byte-exact record comparison, link items as values, and the
+// serialized package.
 #ifndef WEXLOR_RECORD_TEST_SUPPORT_H
 #define WEXLOR_RECORD_TEST_SUPPORT_H
 
 #include "NodeRelationMathod.h"
 #include "NodeStoreSeed.h"
+#include "SessionFixtures.h"
 #include "TestSupport.h"
+#include "TreeBuilder.h"
 #include "Wexlor.h"
 
 #include <gtest/gtest.h>
@@ -94,19 +97,18 @@ inline std::vector<Link> LinksOf(const std::list<ConfigItem>& items) {
     return out;
 }
 
-// An empty package, node store and report journal for each test.
-class PackageFixture : public ::testing::Test {
-protected:
-    void SetUp() override {
-        BASERT_SetQuiet(true);
-        BASERT_JournalClear();
-        NODESTORE_Reset();
-    }
-    void TearDown() override {
-        NODESTORE_Reset();
-        BASERT_JournalClear();
-    }
+// The package as GetConfigData serializes it (empty for an empty package).
+inline std::vector<u8> Serialized(CWexlor& pack) {
+    u8* data = nullptr;
+    const i32 length = pack.GetConfigData(data);
+    std::vector<u8> out(data, data + (length > 0 ? length : 0));
+    pack.ReleaseBuffer(data);
+    return out;
+}
 
+// An empty package, node store and report journal for each test.
+class PackageFixture : public StoreFixture {
+protected:
     std::list<ConfigItem> items() {
         std::list<ConfigItem> out;
         pack.GetItemList(out);

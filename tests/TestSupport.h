@@ -44,9 +44,12 @@ inline _GUID MakeGuid(u32 d1, u16 d2 = 0, u16 d3 = 0, u8 last = 0) {
     return g;
 }
 
-// (file, line) of every assertion report in the runtime journal.
-inline std::vector<std::pair<std::string, int>> Reports() {
-    std::vector<std::pair<std::string, int>> out;
+// (file, line) of assertion reports.
+using ReportList = std::vector<std::pair<std::string, int>>;
+
+// Every assertion report in the runtime journal.
+inline ReportList Reports() {
+    ReportList out;
     for (const BaseRtRecord& r : BASERT_JournalRecords())
         if (r.call == BaseRtCall::Abnormal) out.emplace_back(r.file, r.line);
     return out;
@@ -60,15 +63,32 @@ inline std::vector<u8> RecordBytes(const _GUID& guid, size_t size, u8 fill = 0xA
     return bytes;
 }
 
-// A host whose answers tests set.
+// A host whose answers tests set. The system type may change after the
+// first answer (`laterSystemType`), to show which answer the library reads.
 class FakeHost : public CWexlorInfoHelp {
 public:
     u32 systemType = 0x1201;
+    bool changesAfterFirst = false;
+    u32 laterSystemType = 0;
+    bool flag = false;
     _GUID localServer = GUID_NULL;
-    u32 GetSystemType() override { return systemType; }
-    bool QueryFlag() override { return false; }
+    const char* ipChannelFilePath = nullptr;  // null: the host has none
+
+    int systemTypeCalls = 0;
+    u32 seenPathSize = 0;
+
+    u32 GetSystemType() override {
+        ++systemTypeCalls;
+        return changesAfterFirst && systemTypeCalls > 1 ? laterSystemType : systemType;
+    }
+    bool QueryFlag() override { return flag; }
     _GUID GetLocalServerGUID() override { return localServer; }
-    bool GetIPChannelFilePath(char*, u32) override { return false; }
+    bool GetIPChannelFilePath(char* buffer, u32 size) override {
+        seenPathSize = size;
+        if (ipChannelFilePath == nullptr) return false;
+        std::strcpy(buffer, ipChannelFilePath);
+        return true;
+    }
 };
 
 // The items of a serialized or open package as (type, op) pairs.
@@ -86,6 +106,28 @@ inline std::vector<ItemKey> ItemKeys(const std::list<ConfigItem>& items) {
         ConfigItemHeader h = ReadHeader(item.pBuf);
         out.push_back({h.type, h.op});
     }
+    return out;
+}
+
+// An item copied out of a package: its header and its payload.
+struct Item {
+    ConfigItemHeader h;
+    std::vector<u8> data;
+
+    // The i-th record of the payload.
+    template <class Record>
+    Record record(size_t i = 0) const {
+        Record r;
+        std::memcpy(&r, data.data() + i * sizeof(Record), sizeof(Record));
+        return r;
+    }
+};
+
+inline std::vector<Item> CopyItems(const std::list<ConfigItem>& items) {
+    std::vector<Item> out;
+    for (const ConfigItem& item : items)
+        out.push_back({ReadHeader(item.pBuf), std::vector<u8>(item.pBuf + sizeof(ConfigItemHeader),
+                                                              item.pBuf + item.nLen)});
     return out;
 }
 

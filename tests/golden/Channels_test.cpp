@@ -27,10 +27,7 @@ protected:
         stored.deviceGUID = DEVICE;
         Put(stored.name, "stored cam");
         Put(stored.appendInfo, "<model>M1</model><sessionID>s1</sessionID><RecPatchSwitch>1</RecPatchSwitch>");
-        NodeSeed seed = MakeNodeSeed(STORED, 129, "stored cam", ITEM_TYPE_CHANNEL, stored);
-        seed.linkNodeType = 129;
-        seed.parent = DEVICE;
-        NODESTORE_AddNode(seed);
+        testsupport::SeedChannel(DEVICE, stored, "stored cam");
         NODESTORE_SetGuid(STORED, nodekeys::kStorage, STORE_A);
         NODESTORE_SetGuid(STORED, nodekeys::kRecordSchedule, SCH);
     }

@@ -11,7 +11,10 @@
 using testsupport::Lettered;
 using testsupport::MakeGuid;
 using testsupport::Put;
+using testsupport::SeedArea;
 using testsupport::SeedNode;
+using testsupport::SeedServer;
+namespace node = testsupport::node;
 
 namespace {
 
@@ -27,17 +30,18 @@ constexpr u32 kCGUDeviceType = 268;
 // The stored device: in area 1, owned by TR and SS, with a CGU, two
 // channels (the first stored on STORE), an alarm input and an output.
 void SeedTree() {
-    SeedNode(LOCAL, 0x1201, 0x1201);
-    for (const _GUID& area : {AREA1, AREA2}) SeedNode(area, 131, 131);
-    for (const _GUID& server : {TR, TR2}) SeedNode(server, 33, 33);
-    for (const _GUID& server : {SS, SS2}) SeedNode(server, 34, 34);
-    for (const _GUID& server : {CGU, CGU2}) SeedNode(server, 43, 43);
+    SeedServer(LOCAL, 0x1201);
+    for (const _GUID& area : {AREA1, AREA2}) SeedArea(area);
+    for (const _GUID& server : {TR, TR2}) SeedServer(server, 33);
+    for (const _GUID& server : {SS, SS2}) SeedServer(server, 34);
+    for (const _GUID& server : {CGU, CGU2}) SeedServer(server, 43);
     NODESTORE_AddRelation(SS2, kRelationDefaultDiskGroup, DISKS);
 
     DeviceRecord stored = Lettered<DeviceRecord>(DEV);
     Put(stored.name, "stored camera");
     Put(stored.ipAddress, "10.0.0.5");
-    NODESTORE_AddNode(MakeNodeSeed(DEV, 0x101, "stored camera", ITEM_TYPE_DEVICE, stored));
+    // Without a link type: the links the session writes for it carry 0.
+    testsupport::SeedStored(node::kDevice.WithLinkType(0), stored, "stored camera");
     NODESTORE_SetGuid(DEV, nodekeys::kArea, AREA1);
     NODESTORE_SetGuid(DEV, nodekeys::kTransferServer, TR);
     NODESTORE_SetGuid(DEV, nodekeys::kStorageServer, SS);
@@ -45,14 +49,14 @@ void SeedTree() {
     NODESTORE_AddRelation(DEV, nodekeys::kOwnerServers, TR);
     NODESTORE_AddRelation(DEV, nodekeys::kOwnerServers, SS);
     for (const _GUID& channel : {CH0, CH1}) {
-        SeedNode(channel, 129, 129, DEV);
+        SeedNode(node::kChannel, channel, DEV);
         NODESTORE_SetGuid(channel, nodekeys::kArea, AREA1);
         NODESTORE_AddRelation(channel, nodekeys::kOwnerServers, TR);
         NODESTORE_AddRelation(channel, nodekeys::kOwnerServers, SS);
     }
     NODESTORE_SetGuid(CH0, nodekeys::kStorage, STORE);
-    SeedNode(IN0, 0x301, 769, DEV);
-    SeedNode(OUT0, 0x401, 1025, DEV);
+    SeedNode(node::kAlarmIn, IN0, DEV);
+    SeedNode(node::kAlarmOut, OUT0, DEV);
 }
 
 // The UTC create time of created devices comes from the wall clock, not

@@ -2,6 +2,7 @@
 // servers and storage, e-maps and hot spots, group parents, schedules by
 // alarm and task type.
 #include "GoldenPackage.h"
+#include "LinkTree.h"
 
 #include "ConfigMathod.h"
 #include "FloorPlans.h"
@@ -11,52 +12,28 @@ using testsupport::MakeGuid;
 
 namespace {
 
-const _GUID kNull = GUID_NULL;
-const _GUID A1 = MakeGuid(0xA1), A2 = MakeGuid(0xA2), NEW_AREA = MakeGuid(0xA9), PACK_AREA = MakeGuid(0xAA),
-            DEV = MakeGuid(0xD0), NEW_DEV = MakeGuid(0xD9), CH = MakeGuid(0xC0), TR = MakeGuid(0x33),
-            TR2 = MakeGuid(0x330), SS = MakeGuid(0x34), SS2 = MakeGuid(0x340), STORE = MakeGuid(0x5707),
-            STORE2 = MakeGuid(0x5708), G1 = MakeGuid(0x61), G2 = MakeGuid(0x62), CG1 = MakeGuid(0xC61),
-            CG2 = MakeGuid(0xC62), NEW_CG = MakeGuid(0xC69), AOG1 = MakeGuid(0x161), AOG2 = MakeGuid(0x162),
-            MAP = MakeGuid(0x701), SUB = MakeGuid(0x702), NEW_MAP = MakeGuid(0x709), SPOT = MakeGuid(0x137),
-            SCH = MakeGuid(0x164), SCH2 = MakeGuid(0x165);
+using namespace testsupport::linktree;
 
+const _GUID kNull = GUID_NULL;
+const _GUID NEW_AREA = MakeGuid(0xA9), PACK_AREA = MakeGuid(0xAA), NEW_DEV = MakeGuid(0xD9),
+            STORE2 = MakeGuid(0x5708), NEW_CG = MakeGuid(0xC69), NEW_MAP = MakeGuid(0x709);
+
+// The link tree; the device and the channel with owners and schedules, the
+// channel with its storage.
 class NodeLinksGolden : public testsupport::GoldenPackageFixture {
 protected:
     void SetUp() override {
         GoldenPackageFixture::SetUp();
-        Add(NodeKind::Tree, A1, 131, 131);
-        Add(NodeKind::Tree, A2, 131, 131, A1);
-        NODESTORE_SetGuid(A2, nodekeys::kArea, A1);
-        Add(NodeKind::Tree, DEV, 0x101, 257);
-        NODESTORE_SetGuid(DEV, nodekeys::kArea, A1);
+        testsupport::linktree::Seed();
         NODESTORE_AddRelation(DEV, nodekeys::kOwnerServers, TR);
         NODESTORE_AddRelation(DEV, nodekeys::kOwnerServers, SS);
         NODESTORE_SetAlarmTypeSchedule(DEV, 7, SCH);
-        Add(NodeKind::Tree, CH, 129, 129, DEV);
         NODESTORE_AddRelation(CH, nodekeys::kOwnerServers, SS);
         NODESTORE_AddRelation(CH, nodekeys::kOwnerServers, TR);
         NODESTORE_SetGuid(CH, nodekeys::kStorage, STORE);
         NODESTORE_SetGuid(CH, nodekeys::kRecordSchedule, SCH);
         NODESTORE_SetAlarmTypeSchedule(CH, 9, SCH2);
         NODESTORE_SetAlarmTypeSchedule(CH, 2, SCH);
-        for (const _GUID& server : {TR, TR2}) Add(NodeKind::Tree, server, 33, 33);
-        for (const _GUID& server : {SS, SS2}) Add(NodeKind::Tree, server, 34, 34);
-        Add(NodeKind::UserGroup, G1, 134, 134);
-        Add(NodeKind::UserGroup, G2, 134, 134);
-        NODESTORE_SetRight(G1, A1, 0x5);
-        NODESTORE_SetRight(G2, A2, 0x9);
-        Add(NodeKind::Tree, CG1, 133, 133);
-        Add(NodeKind::Tree, CG2, 133, 133);
-        NODESTORE_SetGuid(CG2, nodekeys::kArea, CG1);
-        Add(NodeKind::Tree, AOG1, 161, 161);
-        Add(NodeKind::Tree, AOG2, 161, 161);
-        NODESTORE_SetGuid(AOG2, nodekeys::kArea, AOG1);
-        Add(NodeKind::EMap, MAP, 0x701, 1793);
-        Add(NodeKind::HotSpot, SPOT, 137, 137, MAP);
-        Add(NodeKind::EMap, SUB, 0x702, 1793, MAP);
-    }
-    static void Add(NodeKind kind, const _GUID& g, u32 type, u32 linkType, const _GUID& parent = GUID_NULL) {
-        testsupport::SeedNode(g, type, linkType, parent, kind);
     }
 };
 

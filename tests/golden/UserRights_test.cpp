@@ -9,20 +9,18 @@ const _GUID CAROL = MakeGuid(0xCA201, 0x134, 0, 1), DAY = MakeGuid(0xDA4, 0x134,
             CAM = MakeGuid(0xC0), DOOR = MakeGuid(0xD00), AREA = MakeGuid(0xA1), OLD_AREA = MakeGuid(0xA0),
             WEEKDAYS = MakeGuid(0x164, 1), NIGHTS = MakeGuid(0x164, 2), WEEKEND = MakeGuid(0x164, 3);
 
-void SeedAccount(NodeKind kind, const _GUID& guid) { testsupport::SeedNode(guid, 134, 0, GUID_NULL, kind); }
-
 // Carol holds two rights and the weekday schedule; the day shift's source
 // area is OLD_AREA.
 class UserRightsGolden : public testsupport::GoldenHostSession {
 protected:
     void SetUp() override {
         GoldenHostSession::SetUp();
-        SeedAccount(NodeKind::User, CAROL);
+        testsupport::SeedNode(testsupport::node::kUser, CAROL);
         NODESTORE_SetRight(CAROL, CAM, 0x3);
         NODESTORE_SetRight(CAROL, DOOR, 0x100000000ULL);
         NODESTORE_SetNumber(CAROL, nodekeys::kAcceptsSchedule, 1);
         NODESTORE_SetGuid(CAROL, nodekeys::kSchedule, WEEKDAYS);
-        SeedAccount(NodeKind::UserGroup, DAY);
+        testsupport::SeedNode(testsupport::node::kUserGroup, DAY);
         NODESTORE_SetNumber(DAY, nodekeys::kAcceptsSourceArea, 1);
         NODESTORE_SetGuid(DAY, nodekeys::kSourceArea, OLD_AREA);
     }

@@ -14,22 +14,20 @@ const _GUID CAROL = MakeGuid(0xCA201, 0x134, 0, 1), DAY = MakeGuid(0xDA4, 0x134,
             DAVE = MakeGuid(0xDA5E, 0x134, 0, 3), CAM = MakeGuid(0xC0);
 const u8 kMac[6] = {0x00, 0x1A, 0x2B, 0x3C, 0x4D, 0x5E};
 
-void SeedAccount(NodeKind kind, const _GUID& guid, const char* name, const char* password) {
+UserRecord StoredAccount(const _GUID& guid, const char* name, const char* password) {
     UserRecord stored = Lettered<UserRecord>(guid);
     Put(stored.userName, name);
     Put(stored.password, password);
-    NodeSeed seed = MakeNodeSeed(guid, 134, name, ITEM_TYPE_USER, stored);
-    seed.kind = kind;
-    NODESTORE_AddNode(seed);
+    return stored;
 }
 
 class UsersGolden : public testsupport::GoldenHostSession {
 protected:
     void SetUp() override {
         GoldenHostSession::SetUp();
-        SeedAccount(NodeKind::User, CAROL, "carol", "carol-pw");
-        SeedAccount(NodeKind::UserGroup, DAY, "day shift", "");
-        SeedAccount(NodeKind::User, DAVE, "dave", "dave-pw");
+        testsupport::SeedUser(StoredAccount(CAROL, "carol", "carol-pw"), "carol");
+        testsupport::SeedUserGroup(StoredAccount(DAY, "day shift", ""), "day shift");
+        testsupport::SeedUser(StoredAccount(DAVE, "dave", "dave-pw"), "dave");
         NODESTORE_SetRight(DAVE, CAM, 0x3);
         NODESTORE_SetRight(DAVE, DAY, 0x10);
     }

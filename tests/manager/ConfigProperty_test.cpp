@@ -1,6 +1,7 @@
 #include "ConfigProperty.h"
 
 #include "BaseRuntime.h"
+#include "SessionFixtures.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -12,39 +13,8 @@
 
 namespace {
 
+using testsupport::ReportList;
 using testsupport::Reports;
-using ReportList = std::vector<std::pair<std::string, int>>;
-
-// A host whose answers the test sets. The system type may change after the
-// first answer, to show which answer a predicate reads.
-class FakeHost : public CWexlorInfoHelp {
-public:
-    u32 GetSystemType() override {
-        ++systemTypeCalls;
-        return systemTypeCalls == 1 ? firstType : laterType;
-    }
-    bool QueryFlag() override { return flag; }
-    _GUID GetLocalServerGUID() override { return server; }
-    bool GetIPChannelFilePath(char* buffer, u32 size) override {
-        seenSize = size;
-        std::strcpy(buffer, "/shared/ipch.dat");
-        return true;
-    }
-
-    void Answer(u32 type) { AnswerFirstThen(type, type); }
-    void AnswerFirstThen(u32 first, u32 later) {
-        firstType = first;
-        laterType = later;
-        systemTypeCalls = 0;
-    }
-
-    u32 firstType = 0;
-    u32 laterType = 0;
-    int systemTypeCalls = 0;
-    bool flag = true;
-    _GUID server = testsupport::MakeGuid(0x11223344, 5, 6, 7);
-    u32 seenSize = 0;
-};
 
 using Predicate = bool (CConfigProperty::*)();
 
@@ -79,14 +49,29 @@ const Row kRows[] = {
     {"UseSequentialIPChannelGUID", &CConfigProperty::UseSequentialIPChannelGUID, {T, F, F, F, T, T}, 422, F},
 };
 
-class ConfigPropertyTest : public ::testing::Test {
+class ConfigPropertyTest : public testsupport::StoreFixture {
 protected:
     void SetUp() override {
-        BASERT_SetQuiet(true);
-        BASERT_JournalClear();
+        StoreFixture::SetUp();
+        host.flag = true;
+        host.localServer = testsupport::MakeGuid(0x11223344, 5, 6, 7);
+        host.ipChannelFilePath = "/shared/ipch.dat";
+        Answer(0);
         config.Initial(&host);
     }
-    void TearDown() override { config.Quit(); }
+    void TearDown() override {
+        config.Quit();
+        StoreFixture::TearDown();
+    }
+
+    // The host answers `type`, or `first` and then `later`.
+    void Answer(u32 type) { AnswerFirstThen(type, type); }
+    void AnswerFirstThen(u32 first, u32 later) {
+        host.systemType = first;
+        host.changesAfterFirst = true;
+        host.laterSystemType = later;
+        host.systemTypeCalls = 0;
+    }
 
     bool Ask(const Row& row) { return (config.*row.ask)(); }
 
@@ -99,14 +84,14 @@ protected:
         }
     }
 
-    FakeHost host;
+    testsupport::FakeHost host;
     CConfigProperty config;
 };
 
 TEST_F(ConfigPropertyTest, KnownTypesAnswerFromTheTableWithoutReport) {
     for (const Row& row : kRows) {
         for (int col = 0; col < 6; ++col) {
-            host.Answer(kKnownTypes[col]);
+            Answer(kKnownTypes[col]);
             EXPECT_EQ(Ask(row), row.answer[col]) << row.name << " type " << kKnownTypes[col];
         }
     }
@@ -114,7 +99,7 @@ TEST_F(ConfigPropertyTest, KnownTypesAnswerFromTheTableWithoutReport) {
 }
 
 TEST_F(ConfigPropertyTest, EveryQuestionReachesTheHostAgain) {
-    host.Answer(0x1401);
+    Answer(0x1401);
     config.LinkChannelToLocalServer();
     config.LinkChannelToLocalServer();
     EXPECT_EQ(host.systemTypeCalls, 2);
@@ -123,47 +108,47 @@ TEST_F(ConfigPropertyTest, EveryQuestionReachesTheHostAgain) {
 // Type 0 is known only from the second answer of the host; its answers are
 // the fixed ones, so what the second answer decides is the report.
 TEST_F(ConfigPropertyTest, TypeZeroIsTakenFromTheSecondAnswer) {
-    host.AnswerFirstThen(0, 0);
+    AnswerFirstThen(0, 0);
     EXPECT_TRUE(config.ManageDeviceChannels());
     EXPECT_EQ(host.systemTypeCalls, 2);
     EXPECT_TRUE(Reports().empty());
 
-    host.AnswerFirstThen(0, 0x1401);
+    AnswerFirstThen(0, 0x1401);
     EXPECT_TRUE(config.UnusedCapability());  // fixed answer, not the 0x1401 one
     EXPECT_EQ(Reports(), (ReportList{{"ConfigProperty", 106}}));
 
     BASERT_JournalClear();
-    host.AnswerFirstThen(0x1302, 0);
+    AnswerFirstThen(0x1302, 0);
     EXPECT_TRUE(config.ManageDeviceChannels());
     EXPECT_TRUE(Reports().empty());
 }
 
 TEST_F(ConfigPropertyTest, CguTypeLinksDevicesToTheLocalServerOnly) {
-    host.Answer(43);
+    Answer(43);
     EXPECT_TRUE(config.LinkDeviceToLocalServer());
     EXPECT_TRUE(Reports().empty());
     for (const Row& row : kRows) {
         if (row.ask == &CConfigProperty::LinkDeviceToLocalServer) continue;
         BASERT_JournalClear();
-        host.Answer(43);
+        Answer(43);
         EXPECT_EQ(Ask(row), row.otherAnswer) << row.name;
         EXPECT_EQ(Reports(), (ReportList{{"ConfigProperty", row.line}})) << row.name;
     }
 }
 
 TEST_F(ConfigPropertyTest, UnknownTypeReportsAndGivesFixedAnswers) {
-    host.Answer(0x1302);
+    Answer(0x1302);
     ExpectAllReportAndGiveFixedAnswers();
 }
 
 TEST_F(ConfigPropertyTest, QueriesAreForwarded) {
-    host.Answer(0x1250);
+    Answer(0x1250);
     EXPECT_EQ(config.GetSystemType(), 0x1250u);
     EXPECT_TRUE(config.QueryFlag());
-    EXPECT_EQ(config.GetLocalServerGUID(), host.server);
+    EXPECT_EQ(config.GetLocalServerGUID(), host.localServer);
     char path[256] = {};
     EXPECT_TRUE(config.GetIPChannelFilePath(path, 255));
-    EXPECT_EQ(host.seenSize, 255u);
+    EXPECT_EQ(host.seenPathSize, 255u);
     EXPECT_STREQ(path, "/shared/ipch.dat");
 }
 

@@ -3,7 +3,9 @@
 #define WEXLOR_MANAGER_FIXTURE_H
 
 #include "NodeStoreSeed.h"
+#include "SessionFixtures.h"
 #include "TestSupport.h"
+#include "TreeBuilder.h"
 #include "WexlorManager.h"
 
 #include <gtest/gtest.h>
@@ -12,19 +14,17 @@
 
 namespace testsupport {
 
-class ManagerFixture : public ::testing::Test {
+class ManagerFixture : public StoreFixture {
 protected:
     void SetUp() override {
-        BASERT_SetQuiet(true);
-        BASERT_JournalClear();
-        NODESTORE_Reset();
+        StoreFixture::SetUp();
         manager.Initial(&host);
         manager.Begin();
     }
     void TearDown() override {
         manager.End(nullptr);
         manager.Quit();
-        NODESTORE_Reset();
+        StoreFixture::TearDown();
     }
 
     std::list<ConfigItem> items() {

@@ -17,11 +17,14 @@ using testsupport::ItemKey;
 using testsupport::ItemKeys;
 using testsupport::MakeGuid;
 using testsupport::ReadHeader;
+using testsupport::ReportList;
 using testsupport::Reports;
+using testsupport::SeedArea;
+using testsupport::SeedNode;
+using testsupport::SeedServer;
+namespace node = testsupport::node;
 
 namespace {
-
-using ReportList = std::vector<std::pair<std::string, int>>;
 
 const _GUID LOCAL = MakeGuid(0x1201), LOCAL2 = MakeGuid(0x12012), AREA = MakeGuid(0xA1),
             AREA2 = MakeGuid(0xA2), DEV = MakeGuid(0xD0), CH0 = MakeGuid(0xC0), CH1 = MakeGuid(0xC1),
@@ -30,15 +33,6 @@ const _GUID LOCAL = MakeGuid(0x1201), LOCAL2 = MakeGuid(0x12012), AREA = MakeGui
 
 class ManagerDeviceTest : public testsupport::ManagerFixture {
 protected:
-    static void node(const _GUID& g, u32 type, u32 linkType, const _GUID& parent = GUID_NULL) {
-        NodeSeed s;
-        s.guid = g;
-        s.nodeType = type;
-        s.linkNodeType = linkType;
-        s.parent = parent;
-        NODESTORE_AddNode(s);
-    }
-
     // A stored device with two channels, an alarm input and an alarm output.
     static void seedDevice() {
         DeviceRecord r{};
@@ -47,17 +41,16 @@ protected:
         std::strcpy(r.secondAddress, "second");
         r.fieldMask = 0xFFFFFFFF;
         r.areaGUID = AREA;
-        NODESTORE_AddNode(MakeNodeSeed(DEV, 0x101, "stored", ITEM_TYPE_DEVICE, r));
-        NODESTORE_Find(DEV);
+        testsupport::SeedDevice(r, "stored");
         NODESTORE_SetGuid(DEV, nodekeys::kArea, AREA);
         for (const _GUID& ch : {CH0, CH1}) {
-            node(ch, 129, 129, DEV);
+            SeedNode(node::kChannel, ch, DEV);
             NODESTORE_SetGuid(ch, nodekeys::kArea, AREA);
         }
-        node(IN0, 0x301, 769, DEV);
-        node(OUT0, 0x401, 1025, DEV);
-        node(AREA, 131, 131);
-        node(AREA2, 131, 131);
+        SeedNode(node::kAlarmIn, IN0, DEV);
+        SeedNode(node::kAlarmOut, OUT0, DEV);
+        SeedArea(AREA);
+        SeedArea(AREA2);
     }
 
     NodeLinkRecord link(const ConfigItem& item) {
@@ -68,7 +61,7 @@ protected:
 };
 
 TEST_F(ManagerDeviceTest, CreateLinksTheDeviceToTheSystemTypeNode) {
-    node(LOCAL, 0x1201, 0x1201);
+    SeedServer(LOCAL, 0x1201);
     host.localServer = MakeGuid(0x5E);
     const _GUID device = manager.CreateDevice("cam", 0x101, AREA);
     ASSERT_NE(device, GUID_NULL);
@@ -94,8 +87,8 @@ TEST_F(ManagerDeviceTest, SystemTypeNodeMissingOrTwice) {
     EXPECT_EQ(Reports(), (ReportList{{"WexlorManager", 140}}));
 
     BASERT_JournalClear();
-    node(LOCAL, 0x1201, 0x1201);
-    node(LOCAL2, 0x1201, 0x1201);
+    SeedServer(LOCAL, 0x1201);
+    SeedServer(LOCAL2, 0x1201);
     manager.CreateDevice("b", 0x101, AREA);
     EXPECT_EQ(Reports(), (ReportList{{"WexlorManager", 143}}));
     EXPECT_EQ(link(items().back()).firstGUID, LOCAL);
@@ -193,8 +186,8 @@ TEST_F(ManagerDeviceTest, ModifyDeviceAreaMovesEveryChildThenTheRecord) {
 
 TEST_F(ManagerDeviceTest, ServerLinksOfADevice) {
     seedDevice();
-    node(TR, 33, 33);
-    node(CGU, 43, 43);
+    SeedServer(TR, 33);
+    SeedServer(CGU, 43);
     // No transfer server known: false, nothing.
     EXPECT_FALSE(manager.DeleteDevicTransfer(DEV));
     EXPECT_TRUE(items().empty());
@@ -216,7 +209,7 @@ TEST_F(ManagerDeviceTest, ServerLinksOfADevice) {
 
 TEST_F(ManagerDeviceTest, ModifyStorageServerAddsTheDefaultGroupLinks) {
     seedDevice();
-    node(SS, 34, 34);
+    SeedServer(SS, 34);
     NODESTORE_AddRelation(SS, kRelationDefaultDiskGroup, GROUP);
     EXPECT_TRUE(manager.ModifyDevicStorageServer(DEV, SS));
     EXPECT_EQ(ItemKeys(items()), (std::vector<ItemKey>{{524, 2}, {524, 2}, {526, 2}, {524, 2}, {524, 2},
@@ -224,7 +217,7 @@ TEST_F(ManagerDeviceTest, ModifyStorageServerAddsTheDefaultGroupLinks) {
 }
 
 TEST_F(ManagerDeviceTest, ChannelLinkHelpers) {
-    node(LOCAL, 0x1201, 0x1201);
+    SeedServer(LOCAL, 0x1201);
     manager.AddLocalServerRelations(CH0, 129, AREA, GUID_NULL);
     // 0x1201: area link and server link, then the storage link even without a group.
     std::list<ConfigItem> got = items();

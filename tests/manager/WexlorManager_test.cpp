@@ -1,6 +1,7 @@
 #include "WexlorManager.h"
 
 #include "ConfigMathod.h"
+#include "SessionFixtures.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -12,14 +13,10 @@ using testsupport::Reports;
 
 namespace {
 
-using ReportList = std::vector<std::pair<std::string, int>>;
+using testsupport::ReportList;
 
-class ManagerTest : public ::testing::Test {
+class ManagerTest : public testsupport::StoreFixture {
 protected:
-    void SetUp() override {
-        BASERT_SetQuiet(true);
-        BASERT_JournalClear();
-    }
     CWexlorManager manager;
 };
 

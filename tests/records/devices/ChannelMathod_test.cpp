@@ -5,7 +5,9 @@
 #include "DeviceMathod.h"
 #include "NodeRelationMathod.h"
 #include "RecordTestSupport.h"
+#include "SetterCases.h"
 #include "TestSupport.h"
+#include "TreeBuilder.h"
 
 #include <gtest/gtest.h>
 #include <tinyxml2.h>
@@ -21,6 +23,8 @@ using testsupport::Reports;
 using testsupport::Link;
 using testsupport::Put;
 using testsupport::SameBytes;
+using SetterCase = testsupport::SetterCase<ChannelRecord>;
+namespace node = testsupport::node;
 const auto Patterned = testsupport::Patterned<ChannelRecord>;
 const auto Zeroed = testsupport::Zeroed<ChannelRecord>;
 
@@ -34,7 +38,7 @@ const _GUID kStorageB = MakeGuid(0x5707, 2);
 const _GUID kSchedule = MakeGuid(0x164, 1);
 const _GUID kSchedule2 = MakeGuid(0x164, 2);
 
-using Reported = std::vector<std::pair<std::string, int>>;
+using Reported = testsupport::ReportList;
 
 // A storage link item: (op, channel, storage); the reserved GUID must be null.
 struct StorageLink {
@@ -54,12 +58,10 @@ class ChannelMathodTest : public testsupport::PackageFixture {
 protected:
     static ChannelRecord RecordOf(const ConfigItem& item) { return RecordAt<ChannelRecord>(item); }
 
-    // A channel node of the tree holding `record`.
+    // A channel of no device holding `record`.
     static void SeedChannel(const ChannelRecord& record, const char* name = "Stored",
-                            u32 nodeType = 129, u32 linkType = 129) {
-        NodeSeed seed = MakeNodeSeed(record.guid, nodeType, name, ITEM_TYPE_CHANNEL, record);
-        seed.linkNodeType = linkType;
-        NODESTORE_AddNode(seed);
+                            const testsupport::NodeFamily& family = node::kChannel) {
+        testsupport::SeedChannel(GUID_NULL, record, name, family);
     }
 
     std::vector<StorageLink> storageLinks() {
@@ -229,7 +231,7 @@ TEST_F(ChannelMathodTest, AddressCreateNamesTheFirstFreeNumber) {
     }
     SeedChannel(Patterned(MakeGuid(0x104)), "4");
     // An IP channel (130) of that name is no analogue channel.
-    SeedChannel(Patterned(MakeGuid(0x103)), "3", 130, 130);
+    SeedChannel(Patterned(MakeGuid(0x103)), "3", node::kIPChannel);
 
     const DeviceRecord device = AddressedDevice("10.0.0.1", 80);
     CChannelMathod::CreateIPChannel(&pack, &device, nullptr, 0);
@@ -258,13 +260,6 @@ TEST_F(ChannelMathodTest, CreatesWithoutAGuidAppendNothing) {
 }
 
 // ---- setters: one table of the node-tree variants, one of the in-package ones ----
-
-struct SetterCase {
-    const char* what;
-    std::function<bool(CWexlor*, const _GUID&)> set;
-    std::function<void(ChannelRecord&)> edit;  // the expected field changes
-    u32 mask;                                  // node-tree variants only
-};
 
 const std::string kLong(5000, 'x');
 
@@ -349,42 +344,13 @@ ChannelRecord StoredRecord(const _GUID& guid) {
 TEST_F(ChannelMathodTest, NodeTreeSettersAppendTheStoredRecordWithOneGroupChanged) {
     const ChannelRecord stored = StoredRecord(kStored);
     SeedChannel(stored);
-    for (const SetterCase& c : NodeTreeSetters()) {
-        SCOPED_TRACE(c.what);
-        pack.Clear();
-        ASSERT_TRUE(c.set(&pack, kStored));
-        ASSERT_EQ(items().size(), 1u);
-        const ConfigItem item = items().front();
-        const ConfigItemHeader h = ReadHeader(item.pBuf);
-        EXPECT_EQ(h.type, 514u);
-        EXPECT_EQ(h.count, 1);
-        EXPECT_EQ(h.op, ITEM_OP_MODIFY);
-        EXPECT_EQ(h.dataLen, 4604u);
-        EXPECT_EQ(h.guid, GUID_NULL);
-        ChannelRecord expected = stored;
-        c.edit(expected);
-        expected.fieldMask = c.mask;
-        EXPECT_TRUE(SameBytes(RecordOf(item), expected));
-    }
-    EXPECT_TRUE(Reports().empty());
+    testsupport::RunNodeTreeSetters(CChannelMathod::kFamily, pack, kStored, stored, NodeTreeSetters());
 }
 
 TEST_F(ChannelMathodTest, InPackSettersEditTheCreateRecordAndAppendNothing) {
     ASSERT_TRUE(CChannelMathod::CreateAnalogChannelWithGUID(&pack, kOther, "Cam", kDevice, 0));
-    ChannelRecord* inPack = CChannelMathod::kFamily.FindInPack(&pack, kOther);
-    ASSERT_NE(inPack, nullptr);
-    EXPECT_EQ(reinterpret_cast<u8*>(inPack), items().front().pBuf + 32);
-    for (const SetterCase& c : InPackSetters()) {
-        SCOPED_TRACE(c.what);
-        const ChannelRecord before = StoredRecord(kOther);  // every field non-zero, mask included
-        *inPack = before;
-        ASSERT_TRUE(c.set(&pack, kOther));
-        EXPECT_EQ(items().size(), 1u);
-        ChannelRecord expected = before;
-        c.edit(expected);
-        EXPECT_TRUE(SameBytes(*inPack, expected));
-    }
-    EXPECT_TRUE(Reports().empty());
+    // Every field non-zero, mask included.
+    testsupport::RunInPackSetters(CChannelMathod::kFamily, pack, kOther, StoredRecord(kOther), InPackSetters());
 }
 
 // ---- failures ----
@@ -397,10 +363,9 @@ TEST_F(ChannelMathodTest, GetExistingReadsOnlyAnalogueChannelsAndReportsTheRest)
     EXPECT_TRUE(SameBytes(out, stored));
     EXPECT_TRUE(Reports().empty());
 
-    SeedChannel(Patterned(MakeGuid(2)), "ip", 130, 130);  // an IP channel
-    NodeSeed small = MakeNodeSeed(MakeGuid(3), 129, "small", ITEM_TYPE_CHANNEL, stored);
-    small.record.pop_back();
-    NODESTORE_AddNode(small);
+    SeedChannel(Patterned(MakeGuid(2)), "ip", node::kIPChannel);  // an IP channel
+    testsupport::SeedStored(node::kChannel, MakeGuid(3),
+                            testsupport::RecordBytes(MakeGuid(3), sizeof(ChannelRecord) - 1), "small");
     for (u32 failing : {2u, 3u, 4u}) {
         SCOPED_TRACE(failing);
         BASERT_JournalClear();
@@ -412,26 +377,13 @@ TEST_F(ChannelMathodTest, GetExistingReadsOnlyAnalogueChannelsAndReportsTheRest)
 }
 
 TEST_F(ChannelMathodTest, SettersFailWithoutTheirRecord) {
-    // A channel created in this package is not in the tree; one only in the
-    // tree is not in the package.
+    // A channel created in this package is not in the tree (reported); one
+    // only in the tree is not in the package.
     SeedChannel(StoredRecord(kStored));
     ASSERT_TRUE(CChannelMathod::CreateAnalogChannelWithGUID(&pack, kOther, "Cam", kDevice, 0));
-    const ChannelRecord created = *CChannelMathod::kFamily.FindInPack(&pack, kOther);
-    const std::vector<SetterCase> tree = NodeTreeSetters();
-    for (const SetterCase& c : tree) {
-        SCOPED_TRACE(c.what);
-        EXPECT_FALSE(c.set(&pack, kOther));
-        EXPECT_FALSE(c.set(nullptr, kStored));
-    }
-    EXPECT_EQ(Reports(), Reported(tree.size(), {"ChannelMathod", 538}));
-    BASERT_JournalClear();
-    for (const SetterCase& c : InPackSetters()) {
-        SCOPED_TRACE(c.what);
-        EXPECT_FALSE(c.set(&pack, kStored));
-        EXPECT_FALSE(c.set(nullptr, kOther));
-    }
-    EXPECT_EQ(items().size(), 1u);
-    EXPECT_TRUE(SameBytes(*CChannelMathod::kFamily.FindInPack(&pack, kOther), created));
+    testsupport::RunRefusals(pack, testsupport::WithoutRecord(NodeTreeSetters(), kOther, kStored,
+                                                              testsupport::ReportsOf(CChannelMathod::kFamily.notFound)));
+    testsupport::RunRefusals(pack, testsupport::WithoutRecord(InPackSetters(), kStored, kOther));
     EXPECT_EQ(CChannelMathod::kFamily.FindInPack(nullptr, kOther), nullptr);
     EXPECT_TRUE(Reports().empty());
 }
@@ -440,33 +392,21 @@ TEST_F(ChannelMathodTest, NullTextsAreRefused) {
     using namespace CChannelMathod;
     SeedChannel(StoredRecord(kStored));
     ASSERT_TRUE(CreateAnalogChannelWithGUID(&pack, kOther, "Cam", kDevice, 0));
-    const ChannelRecord created = *kFamily.FindInPack(&pack, kOther);
-    const _GUID& s = kStored;
-    const _GUID& m = kOther;
-    const char* n = nullptr;
-    struct Case {
-        const char* what;
-        std::function<bool()> set;
-    };
-    const std::vector<Case> cases = {
-        {"SetName", [&] { return SetName(&pack, s, n); }},
-        {"SetGB28181Id", [&] { return SetGB28181Id(&pack, s, n); }},
-        {"SetUpperGB28181Id", [&] { return SetUpperGB28181Id(&pack, s, n); }},
-        {"SetUpperGAT1400Id", [&] { return SetUpperGAT1400Id(&pack, s, n); }},
-        {"SetGAT1400Id", [&] { return SetGAT1400Id(&pack, s, n); }},
-        {"SetAppendInfo", [&] { return SetAppendInfo(&pack, s, n); }},
-        {"SetGB28181IdInPack", [&] { return SetGB28181IdInPack(&pack, m, n); }},
-        {"SetUpperGB28181IdInPack", [&] { return SetUpperGB28181IdInPack(&pack, m, n); }},
-        {"SetUpperGAT1400IdInPack", [&] { return SetUpperGAT1400IdInPack(&pack, m, n); }},
-        {"SetAppendInfoInPack", [&] { return SetAppendInfoInPack(&pack, m, n); }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        EXPECT_FALSE(c.set());
-    }
-    EXPECT_EQ(items().size(), 1u);
-    EXPECT_TRUE(SameBytes(*kFamily.FindInPack(&pack, m), created));
-    EXPECT_TRUE(Reports().empty());
+    const _GUID s = kStored;
+    const _GUID m = kOther;
+    const char* const n = nullptr;
+    testsupport::RunRefusals(pack, {
+        {"SetName", [=](CWexlor* p) { return SetName(p, s, n); }},
+        {"SetGB28181Id", [=](CWexlor* p) { return SetGB28181Id(p, s, n); }},
+        {"SetUpperGB28181Id", [=](CWexlor* p) { return SetUpperGB28181Id(p, s, n); }},
+        {"SetUpperGAT1400Id", [=](CWexlor* p) { return SetUpperGAT1400Id(p, s, n); }},
+        {"SetGAT1400Id", [=](CWexlor* p) { return SetGAT1400Id(p, s, n); }},
+        {"SetAppendInfo", [=](CWexlor* p) { return SetAppendInfo(p, s, n); }},
+        {"SetGB28181IdInPack", [=](CWexlor* p) { return SetGB28181IdInPack(p, m, n); }},
+        {"SetUpperGB28181IdInPack", [=](CWexlor* p) { return SetUpperGB28181IdInPack(p, m, n); }},
+        {"SetUpperGAT1400IdInPack", [=](CWexlor* p) { return SetUpperGAT1400IdInPack(p, m, n); }},
+        {"SetAppendInfoInPack", [=](CWexlor* p) { return SetAppendInfoInPack(p, m, n); }},
+    });
 }
 
 TEST_F(ChannelMathodTest, InPackSetterOnADeleteItemReportsAndEdits) {
@@ -821,7 +761,7 @@ TEST_F(ChannelMathodTest, MergeReadsAnUnterminatedFieldWithinItsSize) {
 TEST_F(ChannelMathodTest, SetStoragePathMovesTheStorageLink) {
     const _GUID kIpChannel = MakeGuid(0x130);
     SeedChannel(Patterned(kStored));
-    SeedChannel(Patterned(kIpChannel), "ip", 130, 130);
+    SeedChannel(Patterned(kIpChannel), "ip", node::kIPChannel);
     const struct {
         const char* what;
         const _GUID& channel;
@@ -842,8 +782,7 @@ TEST_F(ChannelMathodTest, SetStoragePathMovesTheStorageLink) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         pack.Clear();
-        NODESTORE_AddNode(MakeNodeSeed(c.channel, c.channel == kStored ? 129 : 130, "c",
-                                       ITEM_TYPE_CHANNEL, Patterned(c.channel)));
+        SeedChannel(Patterned(c.channel), "c", c.channel == kStored ? node::kChannel : node::kIPChannel);
         if (c.old) NODESTORE_SetGuid(c.channel, nodekeys::kStorage, *c.old);
         EXPECT_TRUE(CChannelMathod::SetStoragePath(&pack, c.channel, c.storage));
         EXPECT_EQ(storageLinks(), c.links);
@@ -853,10 +792,7 @@ TEST_F(ChannelMathodTest, SetStoragePathMovesTheStorageLink) {
 
 TEST_F(ChannelMathodTest, SetStoragePathRefusesOtherNodes) {
     SeedChannel(Patterned(kStored));
-    NodeSeed device;
-    device.guid = kDevice;
-    device.nodeType = 0x101;
-    NODESTORE_AddNode(device);
+    testsupport::SeedNode(node::kDevice, kDevice);
     NODESTORE_SetGuid(kDevice, nodekeys::kStorage, kStorageA);
 
     EXPECT_FALSE(CChannelMathod::SetStoragePath(&pack, kDevice, kStorageB));
@@ -874,9 +810,9 @@ TEST_F(ChannelMathodTest, RecordScheduleLinks) {
     // Link type 0x1081 differs from the node type so that the source of each
     // type shows.
     const u32 kLinkType = 0x1081;
-    SeedChannel(Patterned(kStored), "withSchedule", 129, kLinkType);
+    SeedChannel(Patterned(kStored), "withSchedule", node::kChannel.WithLinkType(kLinkType));
     NODESTORE_SetGuid(kStored, nodekeys::kRecordSchedule, kSchedule);
-    SeedChannel(Patterned(kOther), "withoutSchedule", 130, kLinkType);
+    SeedChannel(Patterned(kOther), "withoutSchedule", node::kIPChannel.WithLinkType(kLinkType));
 
     using namespace CChannelMathod;
     struct Case {

@@ -2,7 +2,9 @@
 
 #include "ConfigMathod.h"
 #include "RecordTestSupport.h"
+#include "SetterCases.h"
 #include "TestSupport.h"
+#include "TreeBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +20,10 @@ using testsupport::MakeGuid;
 using testsupport::ReadHeader;
 using testsupport::Reports;
 using testsupport::Put;
+using testsupport::Refusal;
 using testsupport::SameBytes;
+using testsupport::SeedDevice;
+using SetterCase = testsupport::SetterCase<DeviceRecord>;
 const auto Patterned = testsupport::Patterned<DeviceRecord>;
 
 namespace {
@@ -32,10 +37,6 @@ const _GUID kOtherGuid = MakeGuid(0xE5, 0x11, 0x22, 0x33);
 class DeviceMathodTest : public testsupport::PackageFixture {
 protected:
     static DeviceRecord RecordOf(const ConfigItem& item) { return RecordAt<DeviceRecord>(item); }
-
-    static void SeedDevice(const DeviceRecord& record, const char* name = "Stored") {
-        NODESTORE_AddNode(MakeNodeSeed(record.guid, 0x101, name, ITEM_TYPE_DEVICE, record));
-    }
 };
 
 std::string UtcText(time_t t) {
@@ -99,11 +100,7 @@ TEST_F(DeviceMathodTest, DefaultNamesCountOnAndSkipNamesOfTreeDevices) {
     DeviceRecord taken = Patterned(kStoredDevice);
     SeedDevice(taken, name(c + 2).c_str());
     // A node of another family with a default-looking name does not count.
-    NodeSeed area;
-    area.guid = kOtherGuid;
-    area.nodeType = 131;
-    area.name = name(c + 1);
-    NODESTORE_AddNode(area);
+    NODESTORE_AddNode(testsupport::SeedOf(testsupport::node::kArea, kOtherGuid, GUID_NULL, name(c + 1).c_str()));
 
     DeviceMathod::Create(&pack, nullptr, 0x101, kArea, kServer, GUID_NULL);
     DeviceMathod::Create(&pack, "", 0x101, kArea, kServer, GUID_NULL);
@@ -127,13 +124,6 @@ TEST_F(DeviceMathodTest, LongNameIsCutTo255) {
 }
 
 // ---- setters: one table of the node-tree variants, one of the in-package ones ----
-
-struct SetterCase {
-    const char* what;
-    std::function<bool(CWexlor*, const _GUID&)> set;
-    std::function<void(DeviceRecord&)> edit;  // the expected field changes
-    u32 mask;                                 // node-tree variants only
-};
 
 const _GUID kGbGuid = MakeGuid(0x6B, 1, 1, 1);
 
@@ -287,40 +277,13 @@ std::vector<SetterCase> InPackSetters() {
 TEST_F(DeviceMathodTest, NodeTreeSettersAppendTheStoredRecordWithOneGroupChanged) {
     const DeviceRecord stored = Patterned(kStoredDevice);
     SeedDevice(stored);
-    for (const SetterCase& c : NodeTreeSetters()) {
-        SCOPED_TRACE(c.what);
-        pack.Clear();
-        ASSERT_TRUE(c.set(&pack, kStoredDevice));
-        ASSERT_EQ(items().size(), 1u);
-        const ConfigItem item = items().front();
-        const ConfigItemHeader h = ReadHeader(item.pBuf);
-        EXPECT_EQ(h.type, 513u);
-        EXPECT_EQ(h.op, ITEM_OP_MODIFY);
-        EXPECT_EQ(h.dataLen, 8976u);
-        EXPECT_EQ(h.guid, GUID_NULL);
-        DeviceRecord expected = stored;
-        c.edit(expected);
-        expected.fieldMask = c.mask;
-        EXPECT_TRUE(SameBytes(RecordOf(item), expected));
-    }
+    testsupport::RunNodeTreeSetters(DeviceMathod::kFamily, pack, kStoredDevice, stored, NodeTreeSetters());
 }
 
 TEST_F(DeviceMathodTest, InPackSettersEditTheCreateRecordAndAppendNothing) {
     const _GUID made = DeviceMathod::Create(&pack, "Cam", 0x101, kArea, kServer, kSop);
-    DeviceRecord* inPack = DeviceMathod::kFamily.FindInPack(&pack, made);
-    ASSERT_NE(inPack, nullptr);
-    EXPECT_EQ(reinterpret_cast<u8*>(inPack), items().front().pBuf + 32);
-    for (const SetterCase& c : InPackSetters()) {
-        SCOPED_TRACE(c.what);
-        const DeviceRecord before = Patterned(made);  // every field non-zero, mask included
-        *inPack = before;
-        ASSERT_TRUE(c.set(&pack, made));
-        EXPECT_EQ(items().size(), 1u);
-        DeviceRecord expected = before;
-        c.edit(expected);
-        EXPECT_TRUE(SameBytes(*inPack, expected));
-    }
-    EXPECT_TRUE(Reports().empty());
+    // Every field non-zero, mask included.
+    testsupport::RunInPackSetters(DeviceMathod::kFamily, pack, made, Patterned(made), InPackSetters());
 }
 
 // Every text at its bound: size - 1 characters, then NUL.
@@ -420,17 +383,11 @@ TEST_F(DeviceMathodTest, GetExistingNeedsAWholeDeviceRecord) {
     ASSERT_TRUE(DeviceMathod::kFamily.ReadStored(kStoredDevice, &out));
     EXPECT_TRUE(SameBytes(out, stored));
 
-    NodeSeed noRecord;
-    noRecord.guid = MakeGuid(2);
-    noRecord.nodeType = 0x101;
-    NODESTORE_AddNode(noRecord);
-    NodeSeed small = noRecord;
-    small.guid = MakeGuid(3);
-    small.itemType = ITEM_TYPE_DEVICE;
-    small.record = testsupport::RecordBytes(small.guid, sizeof(DeviceRecord) - 1);
-    NODESTORE_AddNode(small);
-    NODESTORE_AddNode(MakeNodeSeed(MakeGuid(4), 131, "area", ITEM_TYPE_DEVICE,
-                                   Patterned(MakeGuid(4))));  // not a device node
+    testsupport::SeedNode(testsupport::node::kDevice, MakeGuid(2));  // no record
+    testsupport::SeedStored(testsupport::node::kDevice, MakeGuid(3),
+                            testsupport::RecordBytes(MakeGuid(3), sizeof(DeviceRecord) - 1));
+    // A device record on a node that is no device.
+    NODESTORE_AddNode(MakeNodeSeed(MakeGuid(4), 131, "area", ITEM_TYPE_DEVICE, Patterned(MakeGuid(4))));
 
     for (u32 failing : {2u, 3u, 4u, 5u}) {
         SCOPED_TRACE(failing);
@@ -448,19 +405,8 @@ TEST_F(DeviceMathodTest, SettersFailWithoutTheirRecord) {
     // tree is not in the package.
     SeedDevice(Patterned(kStoredDevice));
     const _GUID made = DeviceMathod::Create(&pack, "Cam", 0x101, kArea, kServer, kSop);
-    const DeviceRecord created = *DeviceMathod::kFamily.FindInPack(&pack, made);
-    for (const SetterCase& c : NodeTreeSetters()) {
-        SCOPED_TRACE(c.what);
-        EXPECT_FALSE(c.set(&pack, made));
-        EXPECT_FALSE(c.set(nullptr, kStoredDevice));
-    }
-    for (const SetterCase& c : InPackSetters()) {
-        SCOPED_TRACE(c.what);
-        EXPECT_FALSE(c.set(&pack, kStoredDevice));
-        EXPECT_FALSE(c.set(nullptr, made));
-    }
-    EXPECT_EQ(items().size(), 1u);
-    EXPECT_TRUE(SameBytes(*DeviceMathod::kFamily.FindInPack(&pack, made), created));
+    testsupport::RunRefusals(pack, testsupport::WithoutRecord(NodeTreeSetters(), made, kStoredDevice));
+    testsupport::RunRefusals(pack, testsupport::WithoutRecord(InPackSetters(), kStoredDevice, made));
     EXPECT_EQ(DeviceMathod::kFamily.FindInPack(nullptr, made), nullptr);
 
     const u32 counter = g_defaultNameCounter;
@@ -472,48 +418,34 @@ TEST_F(DeviceMathodTest, SettersFailWithoutTheirRecord) {
 TEST_F(DeviceMathodTest, NullTextsAreRefusedWhereATextIsRequired) {
     using namespace DeviceMathod;
     SeedDevice(Patterned(kStoredDevice));
-    const _GUID made = DeviceMathod::Create(&pack, "Cam", 0x101, kArea, kServer, kSop);
-    const DeviceRecord created = *kFamily.FindInPack(&pack, made);
-    const _GUID& s = kStoredDevice;
-    const char* n = nullptr;
-    struct Case {
-        const char* what;
-        std::function<bool()> set;
-    };
-    const std::vector<Case> cases = {
-        {"SetName", [&] { return SetName(&pack, s, n); }},
-        {"SetModelVersion model", [&] { return SetModelVersion(&pack, s, n, "v"); }},
-        {"SetModelVersion version", [&] { return SetModelVersion(&pack, s, "m", n); }},
-        {"SetGB28181Info id", [&] { return SetGB28181Info(&pack, s, n, "", "", "", kGbGuid); }},
-        {"SetGB28181Info upper id",
-         [&] { return SetGB28181Info(&pack, s, "", n, "", "", kGbGuid); }},
-        {"SetGB28181Info upper gat",
-         [&] { return SetGB28181Info(&pack, s, "", "", n, "", kGbGuid); }},
-        {"SetGB28181Info text", [&] { return SetGB28181Info(&pack, s, "", "", "", n, kGbGuid); }},
-        {"SetAppendInfo", [&] { return SetAppendInfo(&pack, s, n); }},
-        {"SetUpperGB28181Id", [&] { return SetUpperGB28181Id(&pack, s, n); }},
-        {"SetUpperGAT1400Id", [&] { return SetUpperGAT1400Id(&pack, s, n); }},
-        {"SetGAT1400Id", [&] { return SetGAT1400Id(&pack, s, n); }},
-        {"SetModelVersionInPack model", [&] { return SetModelVersionInPack(&pack, made, n, "v"); }},
-        {"SetModelVersionInPack version",
-         [&] { return SetModelVersionInPack(&pack, made, "m", n); }},
+    const _GUID made = Create(&pack, "Cam", 0x101, kArea, kServer, kSop);
+    const _GUID s = kStoredDevice;
+    const char* const n = nullptr;
+    testsupport::RunRefusals(pack, {
+        {"SetName", [=](CWexlor* p) { return SetName(p, s, n); }},
+        {"SetModelVersion model", [=](CWexlor* p) { return SetModelVersion(p, s, n, "v"); }},
+        {"SetModelVersion version", [=](CWexlor* p) { return SetModelVersion(p, s, "m", n); }},
+        {"SetGB28181Info id", [=](CWexlor* p) { return SetGB28181Info(p, s, n, "", "", "", kGbGuid); }},
+        {"SetGB28181Info upper id", [=](CWexlor* p) { return SetGB28181Info(p, s, "", n, "", "", kGbGuid); }},
+        {"SetGB28181Info upper gat", [=](CWexlor* p) { return SetGB28181Info(p, s, "", "", n, "", kGbGuid); }},
+        {"SetGB28181Info text", [=](CWexlor* p) { return SetGB28181Info(p, s, "", "", "", n, kGbGuid); }},
+        {"SetAppendInfo", [=](CWexlor* p) { return SetAppendInfo(p, s, n); }},
+        {"SetUpperGB28181Id", [=](CWexlor* p) { return SetUpperGB28181Id(p, s, n); }},
+        {"SetUpperGAT1400Id", [=](CWexlor* p) { return SetUpperGAT1400Id(p, s, n); }},
+        {"SetGAT1400Id", [=](CWexlor* p) { return SetGAT1400Id(p, s, n); }},
+        {"SetModelVersionInPack model", [=](CWexlor* p) { return SetModelVersionInPack(p, made, n, "v"); }},
+        {"SetModelVersionInPack version", [=](CWexlor* p) { return SetModelVersionInPack(p, made, "m", n); }},
         {"SetGB28181InfoInPack id",
-         [&] { return SetGB28181InfoInPack(&pack, made, n, "", "", "", "", kGbGuid); }},
+         [=](CWexlor* p) { return SetGB28181InfoInPack(p, made, n, "", "", "", "", kGbGuid); }},
         {"SetGB28181InfoInPack gat",
-         [&] { return SetGB28181InfoInPack(&pack, made, "", n, "", "", "", kGbGuid); }},
+         [=](CWexlor* p) { return SetGB28181InfoInPack(p, made, "", n, "", "", "", kGbGuid); }},
         {"SetGB28181InfoInPack upper id",
-         [&] { return SetGB28181InfoInPack(&pack, made, "", "", n, "", "", kGbGuid); }},
+         [=](CWexlor* p) { return SetGB28181InfoInPack(p, made, "", "", n, "", "", kGbGuid); }},
         {"SetGB28181InfoInPack upper gat",
-         [&] { return SetGB28181InfoInPack(&pack, made, "", "", "", n, "", kGbGuid); }},
+         [=](CWexlor* p) { return SetGB28181InfoInPack(p, made, "", "", "", n, "", kGbGuid); }},
         {"SetGB28181InfoInPack text",
-         [&] { return SetGB28181InfoInPack(&pack, made, "", "", "", "", n, kGbGuid); }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        EXPECT_FALSE(c.set());
-    }
-    EXPECT_EQ(items().size(), 1u);
-    EXPECT_TRUE(SameBytes(*kFamily.FindInPack(&pack, made), created));
+         [=](CWexlor* p) { return SetGB28181InfoInPack(p, made, "", "", "", "", n, kGbGuid); }},
+    });
 }
 
 TEST_F(DeviceMathodTest, InPackSetterOnADeleteItemReportsAndEdits) {

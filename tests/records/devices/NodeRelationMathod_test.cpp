@@ -4,6 +4,7 @@
 #include "ConfigMathod.h"
 #include "DeviceTree.h"
 #include "FloorPlans.h"
+#include "LinkTree.h"
 #include "RecordTestSupport.h"
 #include "TestSupport.h"
 
@@ -18,51 +19,21 @@ using testsupport::ReadHeader;
 
 namespace {
 
-const _GUID kNull = GUID_NULL;
-const _GUID A1 = MakeGuid(0xA1), A2 = MakeGuid(0xA2), DEV = MakeGuid(0xD0), CH = MakeGuid(0xC0),
-            TR = MakeGuid(0x33), TR2 = MakeGuid(0x330), SS = MakeGuid(0x34), STORE = MakeGuid(0x5707),
-            G1 = MakeGuid(0x61), G2 = MakeGuid(0x62), CG1 = MakeGuid(0xC61), CG2 = MakeGuid(0xC62),
-            MAP = MakeGuid(0x701), SPOT = MakeGuid(0x137), SUB = MakeGuid(0x702), SCH = MakeGuid(0x164),
-            SCH2 = MakeGuid(0x165);
+using namespace testsupport::linktree;
 
+const _GUID kNull = GUID_NULL;
+
+// The link tree with the channel's area set to the top level.
 class NodeRelationTest : public testsupport::PackageFixture {
 protected:
     void SetUp() override {
         PackageFixture::SetUp();
-        add(NodeKind::Tree, A1, 131, 131);
-        add(NodeKind::Tree, A2, 131, 131, A1);
-        NODESTORE_SetGuid(A2, nodekeys::kArea, A1);
-        add(NodeKind::Tree, DEV, 0x101, 257);
-        NODESTORE_SetGuid(DEV, nodekeys::kArea, A1);
-        add(NodeKind::Tree, CH, 129, 129, DEV);
+        testsupport::linktree::Seed();
         NODESTORE_SetGuid(CH, nodekeys::kArea, kNull);
-        add(NodeKind::Tree, TR, 33, 33);
-        add(NodeKind::Tree, TR2, 33, 33);
-        add(NodeKind::Tree, SS, 34, 34);
-        add(NodeKind::UserGroup, G1, 134, 134);
-        add(NodeKind::UserGroup, G2, 134, 134);
-        NODESTORE_SetRight(G1, A1, 0x5);
-        NODESTORE_SetRight(G2, A2, 0x9);
-        add(NodeKind::Tree, CG1, 133, 133);
-        add(NodeKind::Tree, CG2, 133, 133);
-        NODESTORE_SetGuid(CG2, nodekeys::kArea, CG1);
-        add(NodeKind::EMap, MAP, 0x701, 1793);
-        add(NodeKind::HotSpot, SPOT, 137, 137, MAP);
-        add(NodeKind::EMap, SUB, 0x702, 1793, MAP);
-    }
-    static void add(NodeKind kind, const _GUID& g, u32 type, u32 linkType, const _GUID& parent = GUID_NULL) {
-        NodeSeed s;
-        s.kind = kind;
-        s.guid = g;
-        s.nodeType = type;
-        s.linkNodeType = linkType;
-        s.parent = parent;
-        NODESTORE_AddNode(s);
     }
 
     CLocalNode* node(const _GUID& g) { return NODESTORE_Find(g); }
 };
-
 
 TEST_F(NodeRelationTest, AddToAreaCopiesParentRightsOnlyForAreas) {
     EXPECT_TRUE(NodeRelationMathod::AddToArea(&pack, A1, DEV, 257));
@@ -156,8 +127,6 @@ TEST_F(NodeRelationTest, MoveToServerReplacesTheLinkOfTheSameServerKind) {
 
     // Leaving a storage server: the channel's storage link goes first.
     pack.Clear();
-    const _GUID SS2 = MakeGuid(0x340);
-    add(NodeKind::Tree, SS2, 34, 34);
     EXPECT_TRUE(NodeRelationMathod::MoveToServer(&pack, SS2, CH));
     std::list<ConfigItem> items;
     pack.GetItemList(items);

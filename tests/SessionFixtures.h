@@ -1,0 +1,63 @@
+// The fixtures every suite starts from: a quiet runtime with an empty
+// report journal over an empty node store, and a host session through the
+// exports. Only public and platform headers: the API tests use them too.
+#ifndef WEXLOR_SESSION_FIXTURES_H
+#define WEXLOR_SESSION_FIXTURES_H
+
+#include "BaseRuntime.h"
+#include "NodeStoreSeed.h"
+#include "TestSupport.h"
+#include "WexlorApi.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace testsupport {
+
+// Reports go to the journal only; the journal and the node store are empty
+// when a test starts and when it ends.
+class StoreFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        BASERT_SetQuiet(true);
+        BASERT_JournalClear();
+        NODESTORE_Reset();
+    }
+    void TearDown() override {
+        NODESTORE_Reset();
+        BASERT_JournalClear();
+    }
+};
+
+// A host registered through the exports with an open package. Set `host`
+// before SetUp for answers it must give from the start.
+class HostSession : public StoreFixture {
+protected:
+    void SetUp() override {
+        StoreFixture::SetUp();
+        WEXLOR_Initial(&host);
+        WEXLOR_Begin();
+    }
+    void TearDown() override {
+        WEXLOR_End(nullptr);
+        WEXLOR_Quit();
+        StoreFixture::TearDown();
+    }
+
+    // The serialized package as the host takes it; closes the package.
+    static std::vector<u8> TakePackage() {
+        int length = 0;
+        const char* data = WEXLOR_GetConfigData(length);
+        const u8* bytes = reinterpret_cast<const u8*>(data);
+        std::vector<u8> out(bytes, bytes + (length > 0 ? length : 0));
+        WEXLOR_End(data);
+        return out;
+    }
+
+    FakeHost host;
+};
+
+}  // namespace testsupport
+
+#endif

@@ -1,0 +1,125 @@
+// Seeding the stand-in node tree by family: the family of a node names the
+// kind of object the store makes, its node type, its link type and the item
+// type of its stored record, so that a seed cannot leave a user invisible
+// to the user iterator or store a device record under another item type.
+// Only public and platform headers: the API tests use it too.
+#ifndef WEXLOR_TREE_BUILDER_H
+#define WEXLOR_TREE_BUILDER_H
+
+#include "ConfigItem.h"
+#include "NodeStoreSeed.h"
+#include "WexlorTypes.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+namespace testsupport {
+
+// What the node store is told about a node of one family.
+struct NodeFamily {
+    NodeKind kind;
+    u32 nodeType;
+    u32 linkNodeType;
+    u32 itemType;  // of the stored record; 0: the family stores none
+
+    // The same family with another node or link type (an IP channel, a
+    // sub-map, a link type that differs from the node type).
+    constexpr NodeFamily WithType(u32 type) const { return {kind, type, linkNodeType, itemType}; }
+    constexpr NodeFamily WithLinkType(u32 type) const { return {kind, nodeType, type, itemType}; }
+};
+
+namespace node {
+inline constexpr NodeFamily kDevice{NodeKind::Tree, 0x101, 257, ITEM_TYPE_DEVICE};
+inline constexpr NodeFamily kChannel{NodeKind::Tree, 129, 129, ITEM_TYPE_CHANNEL};
+inline constexpr NodeFamily kIPChannel{NodeKind::Tree, 130, 130, ITEM_TYPE_CHANNEL};
+inline constexpr NodeFamily kAlarmIn{NodeKind::Tree, 0x301, 769, 0};
+inline constexpr NodeFamily kAlarmOut{NodeKind::Tree, 0x401, 1025, 0};
+inline constexpr NodeFamily kArea{NodeKind::Tree, 131, 131, ITEM_TYPE_AREA};
+inline constexpr NodeFamily kChannelGroup{NodeKind::Tree, 133, 133, 0};
+inline constexpr NodeFamily kAlarmOutGroup{NodeKind::Tree, 161, 161, 0};
+inline constexpr NodeFamily kUser{NodeKind::User, 134, 134, ITEM_TYPE_USER};
+inline constexpr NodeFamily kUserGroup{NodeKind::UserGroup, 134, 134, ITEM_TYPE_USER};
+inline constexpr NodeFamily kEMap{NodeKind::EMap, 0x701, 1793, 0};
+inline constexpr NodeFamily kHotSpot{NodeKind::HotSpot, 137, 137, 0};
+// Servers: transfer 33, storage 34, CGU 43, the local server of the
+// host's system type.
+constexpr NodeFamily Server(u32 type) { return {NodeKind::Tree, type, type, 0}; }
+}  // namespace node
+
+// The seed of a node of `family` without a stored record.
+inline NodeSeed SeedOf(const NodeFamily& family, const _GUID& guid, const _GUID& parent = GUID_NULL,
+                       const char* name = "") {
+    NodeSeed s;
+    s.kind = family.kind;
+    s.guid = guid;
+    s.nodeType = family.nodeType;
+    s.linkNodeType = family.linkNodeType;
+    s.parent = parent;
+    s.name = name ? name : "";
+    return s;
+}
+
+inline CLocalNode* SeedNode(const NodeFamily& family, const _GUID& guid, const _GUID& parent = GUID_NULL,
+                            const char* name = "") {
+    return NODESTORE_AddNode(SeedOf(family, guid, parent, name));
+}
+
+// A node of `family` storing `record` (raw bytes, as a host outside the
+// library has them) under the family's item type.
+inline CLocalNode* SeedStored(const NodeFamily& family, const _GUID& guid, std::vector<u8> record,
+                              const char* name = "", const _GUID& parent = GUID_NULL) {
+    EXPECT_NE(family.itemType, 0u) << "the family stores no record";
+    NodeSeed s = SeedOf(family, guid, parent, name);
+    s.itemType = family.itemType;
+    s.record = std::move(record);
+    return NODESTORE_AddNode(s);
+}
+
+// A node of `family` storing `record`, whose GUID is the record's first
+// field; the record must be the one of the family's item type.
+template <class Record>
+CLocalNode* SeedStored(const NodeFamily& family, const Record& record, const char* name = "",
+                       const _GUID& parent = GUID_NULL) {
+    EXPECT_EQ(static_cast<u32>(RecordTraits<Record>::kItemType), family.itemType)
+        << "a record of another family";
+    _GUID guid;
+    std::memcpy(&guid, &record, sizeof(guid));
+    const u8* bytes = reinterpret_cast<const u8*>(&record);
+    return SeedStored(family, guid, std::vector<u8>(bytes, bytes + sizeof(Record)), name, parent);
+}
+
+template <class Record>
+CLocalNode* SeedDevice(const Record& record, const char* name = "Stored") {
+    return SeedStored(node::kDevice, record, name);
+}
+
+// A channel of `device`; `family` is kChannel (analogue) or kIPChannel.
+template <class Record>
+CLocalNode* SeedChannel(const _GUID& device, const Record& record, const char* name = "Stored",
+                        const NodeFamily& family = node::kChannel) {
+    return SeedStored(family, record, name, device);
+}
+
+template <class Record>
+CLocalNode* SeedUser(const Record& record, const char* name = "") {
+    return SeedStored(node::kUser, record, name);
+}
+
+template <class Record>
+CLocalNode* SeedUserGroup(const Record& record, const char* name = "") {
+    return SeedStored(node::kUserGroup, record, name);
+}
+
+inline CLocalNode* SeedArea(const _GUID& area, const _GUID& parent = GUID_NULL) {
+    return SeedNode(node::kArea, area, parent);
+}
+
+inline CLocalNode* SeedServer(const _GUID& server, u32 type, const char* name = "") {
+    return SeedNode(node::Server(type), server, GUID_NULL, name);
+}
+
+}  // namespace testsupport
+
+#endif
