@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <list>
 #include <ostream>
@@ -38,11 +39,12 @@ Record Zeroed() {
     return r;
 }
 
-// A text field as a builder leaves it: zeroed, then the text.
+// A text field as a builder leaves it: zeroed, then the text cut to N - 1
+// characters.
 template <size_t N>
 void Put(char (&field)[N], const char* text) {
     std::memset(field, 0, N);
-    std::memcpy(field, text, std::strlen(text));
+    std::memcpy(field, text, std::min(std::strlen(text), N - 1));
 }
 
 template <class Record>
@@ -104,6 +106,12 @@ inline std::vector<u8> Serialized(CWexlor& pack) {
     std::vector<u8> out(data, data + (length > 0 ? length : 0));
     pack.ReleaseBuffer(data);
     return out;
+}
+
+inline std::vector<Item> ItemsOf(CWexlor& pack) {
+    std::list<ConfigItem> items;
+    pack.GetItemList(items);
+    return CopyItems(items);
 }
 
 // An empty package, node store and report journal for each test.

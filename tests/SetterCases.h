@@ -30,6 +30,27 @@ struct SetterCase {
     u32 mask = 0;  // node-tree setters of a family whose records carry a mask
 };
 
+// A setter whose node-tree and in-package variants make the same change.
+template <class Record>
+struct SetterPair {
+    const char* what;
+    Setter tree;
+    Setter inPack;
+    std::function<void(Record&)> edit;
+    u32 mask = 0;
+};
+
+enum class Variant { NodeTree, InPack };
+
+// One variant of each pair, as setter cases.
+template <class Record>
+std::vector<SetterCase<Record>> VariantOf(const std::vector<SetterPair<Record>>& pairs, Variant variant) {
+    std::vector<SetterCase<Record>> out;
+    for (const SetterPair<Record>& p : pairs)
+        out.push_back({p.what, variant == Variant::NodeTree ? p.tree : p.inPack, p.edit, p.mask});
+    return out;
+}
+
 // A call that must be refused, and what it reports.
 struct Refusal {
     std::string what;

@@ -1,8 +1,10 @@
 // Device and user exports as a host drives them, through libWexlor.so.
 #include "WexlorApi.h"
 
-#include "BaseRuntime.h"
 #include "NodeStoreSeed.h"
+#include "SessionFixtures.h"
+#include "TestSupport.h"
+#include "TreeBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -13,41 +15,11 @@
 
 namespace {
 
-_GUID guid(u32 d1) { return _GUID{d1, 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}}; }
+using testsupport::Item;
+using testsupport::MakeGuid;
+namespace node = testsupport::node;
 
-class Host : public CWexlorInfoHelp {
-public:
-    u32 GetSystemType() override { return 0x1201; }
-    bool QueryFlag() override { return false; }
-    _GUID GetLocalServerGUID() override { return guid(0x5E); }
-    bool GetIPChannelFilePath(char*, u32) override { return false; }
-};
-
-struct Item {
-    ConfigItemHeader header;
-    std::vector<u8> data;
-};
-
-// Takes the serialized package and reads it back with the checked loader.
-std::vector<Item> takePackage() {
-    int length = 0;
-    const char* data = WEXLOR_GetConfigData(length);
-    std::vector<Item> out;
-    if (data != nullptr) {
-        CWexlor pack;
-        EXPECT_EQ(pack.LoadConfigData(reinterpret_cast<const u8*>(data), static_cast<size_t>(length)), 0);
-        std::list<ConfigItem> items;
-        pack.GetItemList(items);
-        for (const ConfigItem& item : items) {
-            Item copy;
-            std::memcpy(&copy.header, item.pBuf, 32);
-            copy.data.assign(item.pBuf + 32, item.pBuf + item.nLen);
-            out.push_back(copy);
-        }
-    }
-    delete[] data;
-    return out;
-}
+_GUID guid(u32 d1) { return MakeGuid(d1); }
 
 template <class T>
 T at(const Item& item, size_t offset) {
@@ -60,25 +32,26 @@ std::string textAt(const Item& item, size_t offset) {
     return std::string(reinterpret_cast<const char*>(item.data.data() + offset));
 }
 
-class DeviceUserApiTest : public ::testing::Test {
+// A host session over a tree holding the local server.
+class DeviceUserApiTest : public testsupport::HostSession {
 protected:
     void SetUp() override {
-        BASERT_SetQuiet(true);
-        BASERT_JournalClear();
-        NODESTORE_Reset();
-        NodeSeed local;
-        local.guid = guid(0x1201);
-        local.nodeType = 0x1201;
-        NODESTORE_AddNode(local);
-        WEXLOR_Initial(&host);
-        WEXLOR_Begin();
+        host.localServer = guid(0x5E);
+        HostSession::SetUp();
+        testsupport::SeedServer(guid(0x1201), 0x1201);
     }
-    void TearDown() override {
-        WEXLOR_End(nullptr);
-        WEXLOR_Quit();
-        NODESTORE_Reset();
+
+    // Takes the serialized package and reads it back with the checked loader.
+    static std::vector<Item> takePackage() {
+        const std::vector<u8> bytes = TakePackage();
+        CWexlor pack;
+        if (!bytes.empty()) {
+            EXPECT_EQ(pack.LoadConfigData(bytes.data(), bytes.size()), 0);
+        }
+        std::list<ConfigItem> items;
+        pack.GetItemList(items);
+        return testsupport::CopyItems(items);
     }
-    Host host;
 };
 
 TEST_F(DeviceUserApiTest, CreateAndEditADeviceInThePackage) {
@@ -91,8 +64,8 @@ TEST_F(DeviceUserApiTest, CreateAndEditADeviceInThePackage) {
     std::vector<Item> items = takePackage();
     ASSERT_EQ(items.size(), 2u);
     const Item& record = items[0];
-    EXPECT_EQ(record.header.type, 513u);
-    EXPECT_EQ(record.header.op, ITEM_OP_CREATE);
+    EXPECT_EQ(record.h.type, 513u);
+    EXPECT_EQ(record.h.op, ITEM_OP_CREATE);
     EXPECT_EQ(record.data.size(), 8976u);
     EXPECT_EQ(at<_GUID>(record, 0), device);
     EXPECT_EQ(textAt(record, 16), "front door");
@@ -102,7 +75,7 @@ TEST_F(DeviceUserApiTest, CreateAndEditADeviceInThePackage) {
     EXPECT_EQ(at<u32>(record, 476), 0u);  // no mask in a create
     EXPECT_EQ(at<_GUID>(record, 4600), guid(0x5E));
     const Item& owner = items[1];
-    EXPECT_EQ(owner.header.type, 524u);
+    EXPECT_EQ(owner.h.type, 524u);
     EXPECT_EQ(at<_GUID>(owner, 0), guid(0x1201));
     EXPECT_EQ(at<u32>(owner, 16), 0x1201u);
     EXPECT_EQ(at<_GUID>(owner, 20), device);
@@ -115,19 +88,13 @@ TEST_F(DeviceUserApiTest, RenameAStoredDevice) {
     std::memcpy(stored.data(), &device, 16);
     std::strcpy(reinterpret_cast<char*>(stored.data() + 16), "old name");
     std::strcpy(reinterpret_cast<char*>(stored.data() + 272), "10.1.1.1");
-    NodeSeed seed;
-    seed.guid = device;
-    seed.nodeType = 0x101;
-    seed.name = "old name";
-    seed.itemType = 513;
-    seed.record = stored;
-    NODESTORE_AddNode(seed);
+    testsupport::SeedStored(node::kDevice, device, stored, "old name");
 
     EXPECT_TRUE(WEXLOR_SetDeviceName(device, "new name"));
     EXPECT_FALSE(WEXLOR_SetDeviceType(device, 0x300));
     std::vector<Item> items = takePackage();
     ASSERT_EQ(items.size(), 1u);
-    EXPECT_EQ(items[0].header.op, ITEM_OP_MODIFY);
+    EXPECT_EQ(items[0].h.op, ITEM_OP_MODIFY);
     EXPECT_EQ(textAt(items[0], 16), "new name");
     EXPECT_EQ(textAt(items[0], 272), "10.1.1.1");  // the rest as stored
     EXPECT_EQ(at<u32>(items[0], 476), 0x1u);
@@ -145,42 +112,38 @@ TEST_F(DeviceUserApiTest, UsersGroupsAndRights) {
 
     std::vector<Item> items = takePackage();
     ASSERT_EQ(items.size(), 3u);
-    EXPECT_EQ(items[0].header.type, 1281u);
+    EXPECT_EQ(items[0].h.type, 1281u);
     EXPECT_EQ(at<u32>(items[0], 528), 0u);  // a group
-    EXPECT_EQ(items[1].header.type, 1281u);
+    EXPECT_EQ(items[1].h.type, 1281u);
     EXPECT_EQ(at<_GUID>(items[1], 16), group);
     EXPECT_EQ(textAt(items[1], 32), "alice");
     EXPECT_EQ(textAt(items[1], 160), "00:1A:2B:3C:4D:5E");
     EXPECT_EQ(at<u8>(items[1], 541), 1);
-    EXPECT_EQ(items[2].header.type, 1282u);
+    EXPECT_EQ(items[2].h.type, 1282u);
     EXPECT_EQ(at<u64>(items[2], 32), 0x1Fu);
 }
 
 // A user the tree holds without a stored record is deleted with its bare
 // GUID; later edits in the same package find no record they could write.
 TEST_F(DeviceUserApiTest, EditsAfterDeletingAUserWithoutStoredRecord) {
-    NodeSeed seed;
-    seed.kind = NodeKind::User;
-    seed.guid = guid(0xB0B);
-    seed.nodeType = 134;
-    seed.name = "bob";
-    NODESTORE_AddNode(seed);
-    ASSERT_TRUE(WEXLOR_DeleteUser(seed.guid));
+    const _GUID bob = guid(0xB0B);
+    testsupport::SeedNode(node::kUser, bob, GUID_NULL, "bob");
+    ASSERT_TRUE(WEXLOR_DeleteUser(bob));
     const std::string longText(255, 'x');
     const u8 mac[6] = {1, 2, 3, 4, 5, 6};
-    EXPECT_FALSE(WEXLOR_SetUserDescription(seed.guid, longText.c_str()));
-    EXPECT_FALSE(WEXLOR_SetUserEmail(seed.guid, longText.c_str()));
-    EXPECT_FALSE(WEXLOR_SetUserPhone(seed.guid, longText.c_str()));
-    EXPECT_FALSE(WEXLOR_SetUserNamePSW(seed.guid, longText.c_str(), longText.c_str(), true));
-    EXPECT_FALSE(WEXLOR_SetMACLimit(seed.guid, mac, true));
-    EXPECT_FALSE(WEXLOR_LockUser(seed.guid, true));
-    EXPECT_FALSE(WEXLOR_SetCreateID(seed.guid, guid(7)));
+    EXPECT_FALSE(WEXLOR_SetUserDescription(bob, longText.c_str()));
+    EXPECT_FALSE(WEXLOR_SetUserEmail(bob, longText.c_str()));
+    EXPECT_FALSE(WEXLOR_SetUserPhone(bob, longText.c_str()));
+    EXPECT_FALSE(WEXLOR_SetUserNamePSW(bob, longText.c_str(), longText.c_str(), true));
+    EXPECT_FALSE(WEXLOR_SetMACLimit(bob, mac, true));
+    EXPECT_FALSE(WEXLOR_LockUser(bob, true));
+    EXPECT_FALSE(WEXLOR_SetCreateID(bob, guid(7)));
 
     std::vector<Item> items = takePackage();
     ASSERT_EQ(items.size(), 1u);
-    EXPECT_EQ(items[0].header.op, ITEM_OP_DELETE);
+    EXPECT_EQ(items[0].h.op, ITEM_OP_DELETE);
     ASSERT_EQ(items[0].data.size(), 16u);
-    EXPECT_EQ(at<_GUID>(items[0], 0), seed.guid);
+    EXPECT_EQ(at<_GUID>(items[0], 0), bob);
 }
 
 TEST_F(DeviceUserApiTest, NoPackageOpen) {

@@ -1,7 +1,8 @@
 // The package lifecycle as a host sees it, through libWexlor.so only.
 #include "WexlorApi.h"
 
-#include "BaseRuntime.h"
+#include "SessionFixtures.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -10,38 +11,23 @@
 
 namespace {
 
-using ReportList = std::vector<std::pair<std::string, int>>;
+using testsupport::ReportList;
+using testsupport::Reports;
 
-ReportList reports() {
-    ReportList out;
-    for (const BaseRtRecord& r : BASERT_JournalRecords())
-        if (r.call == BaseRtCall::Abnormal) out.emplace_back(r.file, r.line);
-    return out;
-}
-
-class Host : public CWexlorInfoHelp {
-public:
-    u32 GetSystemType() override { return 0x1201; }
-    bool QueryFlag() override { return false; }
-    _GUID GetLocalServerGUID() override { return _GUID{1, 2, 3, {4, 5, 6, 7, 8, 9, 10, 11}}; }
-    bool GetIPChannelFilePath(char* buffer, u32 size) override {
-        std::strncpy(buffer, "/tmp/ipch.xml", size);
-        return true;
-    }
-};
-
-class LifecycleTest : public ::testing::Test {
+class LifecycleTest : public testsupport::StoreFixture {
 protected:
     void SetUp() override {
-        BASERT_SetQuiet(true);
-        BASERT_JournalClear();
+        StoreFixture::SetUp();
+        host.localServer = _GUID{1, 2, 3, {4, 5, 6, 7, 8, 9, 10, 11}};
+        host.ipChannelFilePath = "/tmp/ipch.xml";
         ASSERT_TRUE(WEXLOR_Initial(&host));
     }
     void TearDown() override {
         WEXLOR_End(nullptr);
         WEXLOR_Quit();
+        StoreFixture::TearDown();
     }
-    Host host;
+    testsupport::FakeHost host;
 };
 
 TEST_F(LifecycleTest, EmptyPackageRound) {
@@ -53,7 +39,7 @@ TEST_F(LifecycleTest, EmptyPackageRound) {
     EXPECT_TRUE(WEXLOR_GetConfigData(copy));
     EXPECT_EQ(copy.GetConfigDataLen(), 0);
     EXPECT_TRUE(WEXLOR_End(nullptr));
-    EXPECT_TRUE(reports().empty());
+    EXPECT_TRUE(Reports().empty());
 }
 
 TEST_F(LifecycleTest, NoPackageOpen) {
@@ -73,7 +59,7 @@ TEST_F(LifecycleTest, NoPackageOpen) {
 TEST_F(LifecycleTest, SecondBeginReportsAndReplaces) {
     WEXLOR_Begin();
     WEXLOR_Begin();
-    EXPECT_EQ(reports(), (ReportList{{"WexlorManager", 81}}));
+    EXPECT_EQ(Reports(), (ReportList{{"WexlorManager", 81}}));
     int length = 0;
     EXPECT_EQ(WEXLOR_GetConfigData(length), nullptr);
 }
@@ -81,7 +67,7 @@ TEST_F(LifecycleTest, SecondBeginReportsAndReplaces) {
 TEST_F(LifecycleTest, HostRegistration) {
     WEXLOR_Quit();
     EXPECT_TRUE(WEXLOR_Initial(nullptr));
-    EXPECT_EQ(reports(), (ReportList{{"ConfigProperty", 22}}));
+    EXPECT_EQ(Reports(), (ReportList{{"ConfigProperty", 22}}));
     WEXLOR_Quit();
     EXPECT_TRUE(WEXLOR_Initial(&host));
 }
@@ -93,7 +79,7 @@ TEST_F(LifecycleTest, GB28181SettingsCanBeSetAnyTime) {
     WEXLOR_Begin();
     WEXLOR_SetGB28181XML(tagXmlConfig());
     EXPECT_TRUE(WEXLOR_End(nullptr));
-    EXPECT_TRUE(reports().empty());
+    EXPECT_TRUE(Reports().empty());
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "ConfigMathod.h"
 
 #include "NodeStoreStandIn.h"
+#include "RecordTestSupport.h"
 #include "TestSupport.h"
+#include "TreeBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -25,23 +27,7 @@ struct Rec {
 };
 #pragma pack(pop)
 
-class ConfigMathodTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        BASERT_SetQuiet(true);
-        BASERT_JournalClear();
-        NODESTORE_Reset();
-    }
-    void TearDown() override { NODESTORE_Reset(); }
-
-    std::list<ConfigItem> items() {
-        std::list<ConfigItem> out;
-        pack.GetItemList(out);
-        return out;
-    }
-
-    CWexlor pack;
-};
+class ConfigMathodTest : public testsupport::PackageFixture {};
 
 Rec rec(u32 d1, u32 value = 0) {
     Rec r{};
@@ -209,18 +195,13 @@ const ConfigMathod::Family<Rec, CTestIterator> kFamily{offsetof(Rec, mask), Repo
 bool getExisting(const _GUID& guid, Rec* out) { return kFamily.ReadStored(guid, out); }
 
 void seed(const _GUID& guid, const std::vector<u8>& record) {
-    NodeSeed s;
-    s.guid = guid;
-    s.nodeType = 131;
-    s.itemType = ITEM_TYPE_AREA;
-    s.record = record;
-    NODESTORE_AddNode(s);
+    testsupport::SeedStored(testsupport::node::kArea, guid, record);
 }
 
 TEST_F(ConfigMathodTest, GetExistingReadsTheStoredRecordOrFails) {
     Rec stored = rec(1, 42);
     stored.mask = 0xFFFFFFFF;
-    NODESTORE_AddNode(MakeNodeSeed(stored.guid, 131, "a", ITEM_TYPE_AREA, stored));
+    testsupport::SeedStored(testsupport::node::kArea, stored, "a");
     seed(MakeGuid(2), {});                                              // no record
     seed(MakeGuid(3), testsupport::RecordBytes(MakeGuid(3), sizeof(Rec) - 1));  // too small
 
@@ -259,7 +240,7 @@ TEST_F(ConfigMathodTest, BuilderCreateAndSetters) {
     // Node-tree setter: whole stored record, mask replaced, op 4 each call.
     Rec stored = rec(1, 42);
     stored.mask = 0xFFFFFFFF;
-    NODESTORE_AddNode(MakeNodeSeed(stored.guid, 131, "a", ITEM_TYPE_AREA, stored));
+    testsupport::SeedStored(testsupport::node::kArea, stored, "a");
     auto setValue = [](u32 v) {
         return [v](Rec& r) {
             r.value = v;
@@ -283,7 +264,7 @@ TEST_F(ConfigMathodTest, BuilderCreateAndSetters) {
 
 TEST_F(ConfigMathodTest, BuilderDeleteCleansUpFirst) {
     Rec stored = rec(1, 42);
-    NODESTORE_AddNode(MakeNodeSeed(stored.guid, 131, "a", ITEM_TYPE_AREA, stored));
+    testsupport::SeedStored(testsupport::node::kArea, stored, "a");
     auto cleanup = [this](CLocalNode* node) {
         Rec link = rec(node->GetGUID().Data1, 1);
         ConfigMathod::Append(&pack, &link, ITEM_TYPE_LINK_CONTAIN, ITEM_OP_DELETE);

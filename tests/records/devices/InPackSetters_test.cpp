@@ -5,6 +5,7 @@
 #include "ConfigMathod.h"
 #include "DeviceMathod.h"
 #include "RecordTestSupport.h"
+#include "SetterCases.h"
 #include "UserMathod.h"
 
 #include <gtest/gtest.h>
@@ -54,15 +55,9 @@ ConfigItemType itemTypeOf(Family family) {
     return ITEM_TYPE_DEVICE;
 }
 
-std::vector<u8> serialized(CWexlor& pack) {
-    u8* buf = nullptr;
-    const i32 len = pack.GetConfigData(buf);
-    std::vector<u8> out(buf, buf + (len > 0 ? len : 0));
-    delete[] buf;
-    return out;
-}
-
-using Setter = std::function<bool(CWexlor*, const _GUID&)>;
+using testsupport::Refusal;
+using testsupport::Serialized;
+using testsupport::Setter;
 
 struct NullCase {
     const char* what;
@@ -151,13 +146,13 @@ TEST_F(InPackSetterTest, NullTextIsRefusedOrKeepsItsField) {
         SCOPED_TRACE(c.what);
         pack.Clear();
         appendRecord(&pack, c.family);
-        const std::vector<u8> before = serialized(pack);
         if (c.keptSize == kRefused) {
-            EXPECT_FALSE(c.set(&pack, kNode));
-            EXPECT_EQ(serialized(pack), before);
+            const Setter set = c.set;
+            testsupport::RunRefusals(pack, {{c.what, [set](CWexlor* p) { return set(p, kNode); }}});
         } else {
+            const std::vector<u8> before = Serialized(pack);
             EXPECT_TRUE(c.set(&pack, kNode));
-            const std::vector<u8> after = serialized(pack);
+            const std::vector<u8> after = Serialized(pack);
             ASSERT_EQ(after.size(), before.size());
             const size_t at = 12 + 32 + c.keptOffset;  // one item: head, header, record
             EXPECT_TRUE(std::equal(before.begin() + at, before.begin() + at + c.keptSize, after.begin() + at));
@@ -229,8 +224,9 @@ TEST_F(InPackSetterTest, RecordSmallerThanTheFamilysIsNotFound) {
                 pack.Clear();
                 const std::vector<u8> outside = outsidePackage(itemTypeOf(family), size, op);
                 ASSERT_EQ(pack.LoadConfigData(outside.data(), outside.size()), 0);
-                EXPECT_FALSE(set(&pack, kNode));
-                EXPECT_EQ(serialized(pack), outside);
+                ASSERT_EQ(Serialized(pack), outside);
+                const Setter call = set;
+                testsupport::RunRefusals(pack, {{"", [call](CWexlor* p) { return call(p, kNode); }}});
             }
         }
     }

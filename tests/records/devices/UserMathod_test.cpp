@@ -4,7 +4,9 @@
 #include "NodeRelationMathod.h"
 #include "NodeStoreSeed.h"
 #include "RecordTestSupport.h"
+#include "SetterCases.h"
 #include "TestSupport.h"
+#include "TreeBuilder.h"
 #include "UserRightMathod.h"
 
 #include <gtest/gtest.h>
@@ -23,48 +25,17 @@ using testsupport::Reports;
 
 namespace {
 
-struct Item {
-    ConfigItemHeader h;
-    std::vector<u8> data;
-    template <class Record>
-    Record record(size_t i = 0) const {
-        Record r;
-        std::memcpy(&r, data.data() + i * sizeof(Record), sizeof(Record));
-        return r;
-    }
-};
-
-std::vector<Item> itemsOf(CWexlor& pack) {
-    std::list<ConfigItem> list;
-    pack.GetItemList(list);
-    std::vector<Item> out;
-    for (const ConfigItem& c : list)
-        out.push_back({ReadHeader(c.pBuf), std::vector<u8>(c.pBuf + 32, c.pBuf + c.nLen)});
-    return out;
-}
-
-void putText(char* field, size_t size, const char* text) {
-    std::memset(field, 0, size);
-    std::memcpy(field, text, std::min(std::strlen(text), size - 1));
-}
-template <size_t N>
-void putText(char (&field)[N], const char* text) {
-    putText(field, N, text);
-}
-
-bool sameBytes(const UserRecord& a, const UserRecord& b) { return std::memcmp(&a, &b, sizeof(a)) == 0; }
-
-NodeLinkRecord link(const _GUID& first, u32 firstType, const _GUID& second, u32 secondType) {
-    NodeLinkRecord l;
-    std::memset(&l, 0, sizeof(l));
-    l.firstGUID = first;
-    l.firstType = firstType;
-    l.secondGUID = second;
-    l.secondType = secondType;
-    return l;
-}
-
-bool operator==(const NodeLinkRecord& a, const NodeLinkRecord& b) { return std::memcmp(&a, &b, sizeof(a)) == 0; }
+using testsupport::Item;
+using testsupport::ItemsOf;
+using testsupport::Link;
+using testsupport::Put;
+using testsupport::Refusal;
+using testsupport::SameBytes;
+using testsupport::SeedUser;
+using testsupport::Setter;
+using testsupport::Variant;
+using SetterPair = testsupport::SetterPair<UserRecord>;
+namespace node = testsupport::node;
 
 const _GUID kUser = MakeGuid(0x1000, 1);
 const _GUID kGroup = MakeGuid(0x2000, 2);
@@ -79,12 +50,12 @@ UserRecord storedUser() {
     std::memset(&r, 0, sizeof(r));
     r.guid = kUser;
     r.groupGUID = MakeGuid(0x2222);
-    putText(r.userName, "alice");
-    putText(r.password, "secret");
+    Put(r.userName, "alice");
+    Put(r.password, "secret");
     std::memset(r.macText, 0xEE, sizeof(r.macText));
-    putText(r.email, "alice@example.com");
-    putText(r.phone, "555-0100");
-    putText(r.description, "night shift");
+    Put(r.email, "alice@example.com");
+    Put(r.phone, "555-0100");
+    Put(r.description, "night shift");
     r.recordKind = UserRecordKind::kUser;
     r.userKind = UserKind::kAdmin;
     r.pwdModify = 7;
@@ -96,21 +67,7 @@ UserRecord storedUser() {
 
 class UserMathodTest : public testsupport::PackageFixture {
 protected:
-    static CLocalNode* seed(const _GUID& guid, const UserRecord& record, NodeKind kind = NodeKind::User) {
-        NodeSeed s = MakeNodeSeed(guid, 134, "alice", ITEM_TYPE_USER, record);
-        s.kind = kind;
-        return NODESTORE_AddNode(s);
-    }
-    static void seedBare(const _GUID& guid, NodeKind kind = NodeKind::User) {
-        NodeSeed s;
-        s.kind = kind;
-        s.guid = guid;
-        s.nodeType = 134;
-        NODESTORE_AddNode(s);
-    }
-
-    std::vector<Item> items() { return itemsOf(pack); }
-
+    std::vector<Item> items() { return ItemsOf(pack); }
 };
 
 // ---- create ----
@@ -144,7 +101,7 @@ TEST_F(UserMathodTest, CreateWritesWholeRecordPerKind) {
         CWexlor fresh;
         const _GUID guid = c.create(&fresh);
         ASSERT_NE(guid, GUID_NULL);
-        const std::vector<Item> written = itemsOf(fresh);
+        const std::vector<Item> written = ItemsOf(fresh);
         ASSERT_EQ(written.size(), 1u);
         const ConfigItemHeader& h = written[0].h;
         EXPECT_EQ(h.type, 1281u);
@@ -157,12 +114,12 @@ TEST_F(UserMathodTest, CreateWritesWholeRecordPerKind) {
         UserRecord expected;
         std::memset(&expected, 0, sizeof(expected));
         expected.guid = guid;
-        putText(expected.userName, c.name);
-        putText(expected.password, c.password);
+        Put(expected.userName, c.name);
+        Put(expected.password, c.password);
         expected.recordKind = c.recordKind;
         expected.userKind = c.userKind;
         expected.rightCtrl = 1;
-        EXPECT_TRUE(sameBytes(written[0].record<UserRecord>(), expected));
+        EXPECT_TRUE(SameBytes(written[0].record<UserRecord>(), expected));
     }
 }
 
@@ -173,32 +130,25 @@ TEST_F(UserMathodTest, CreateWithoutPackageGivesNullGuid) {
 
 // ---- setters ----
 
-struct SetterCase {
-    const char* label;
-    std::function<bool(CWexlor*, const _GUID&)> tree;
-    std::function<bool(CWexlor*, const _GUID&)> inPack;
-    std::function<void(UserRecord&)> change;
-};
-
-const std::vector<SetterCase>& setterCases() {
-    static const std::vector<SetterCase> cases = {
+const std::vector<SetterPair>& setterCases() {
+    static const std::vector<SetterPair> cases = {
         {"name and password",
          [](CWexlor* p, const _GUID& u) { return UserMathod::SetNamePassword(p, u, "bob", "hunter2", false); },
          [](CWexlor* p, const _GUID& u) { return UserMathod::SetNamePasswordInPack(p, u, "bob", "hunter2", false); },
          [](UserRecord& r) {
-             putText(r.userName, "bob");
-             putText(r.password, "hunter2");
+             Put(r.userName, "bob");
+             Put(r.password, "hunter2");
              r.passwordChanged = 1;
          }},
         {"phone", [](CWexlor* p, const _GUID& u) { return UserMathod::SetPhone(p, u, "12345678901234567890ABCD"); },
          [](CWexlor* p, const _GUID& u) { return UserMathod::SetPhoneInPack(p, u, "12345678901234567890ABCD"); },
-         [](UserRecord& r) { putText(r.phone, "12345678901234567890ABC"); }},
+         [](UserRecord& r) { Put(r.phone, "12345678901234567890ABC"); }},
         {"email", [](CWexlor* p, const _GUID& u) { return UserMathod::SetEmail(p, u, "b@x.org"); },
          [](CWexlor* p, const _GUID& u) { return UserMathod::SetEmailInPack(p, u, "b@x.org"); },
-         [](UserRecord& r) { putText(r.email, "b@x.org"); }},
+         [](UserRecord& r) { Put(r.email, "b@x.org"); }},
         {"description", [](CWexlor* p, const _GUID& u) { return UserMathod::SetDescription(p, u, "day"); },
          [](CWexlor* p, const _GUID& u) { return UserMathod::SetDescriptionInPack(p, u, "day"); },
-         [](UserRecord& r) { putText(r.description, "day"); }},
+         [](UserRecord& r) { Put(r.description, "day"); }},
         {"right control", [](CWexlor* p, const _GUID& u) { return UserMathod::EnableRightCtrl(p, u, false); },
          [](CWexlor* p, const _GUID& u) { return UserMathod::EnableRightCtrlInPack(p, u, false); },
          [](UserRecord& r) { r.rightCtrl = 0; }},
@@ -208,7 +158,7 @@ const std::vector<SetterCase>& setterCases() {
         {"mac limit", [](CWexlor* p, const _GUID& u) { return UserMathod::SetMACLimit(p, u, kMac, true); },
          [](CWexlor* p, const _GUID& u) { return UserMathod::SetMACLimitInPack(p, u, kMac, true); },
          [](UserRecord& r) {
-             putText(r.macText, "00:1A:2B:3C:4D:5E");
+             Put(r.macText, "00:1A:2B:3C:4D:5E");
              r.macLimit = 1;
          }},
         {"group", [](CWexlor* p, const _GUID& u) { return UserMathod::SetGroup(p, u, kGroup); },
@@ -226,20 +176,12 @@ const std::vector<SetterCase>& setterCases() {
 
 // Both variants edit the create record of a user made in this package.
 TEST_F(UserMathodTest, SettersEditTheCreateRecordInPlace) {
-    for (const SetterCase& c : setterCases()) {
-        for (int variant = 0; variant < 2; ++variant) {
-            SCOPED_TRACE(std::string(c.label) + (variant ? " in package" : " tree"));
-            CWexlor fresh;
-            const _GUID guid = UserMathod::CreateUser(&fresh, "alice", "secret", UserKind::kOperator);
-            UserRecord expected = itemsOf(fresh)[0].record<UserRecord>();
-            c.change(expected);
-
-            EXPECT_TRUE(variant ? c.inPack(&fresh, guid) : c.tree(&fresh, guid));
-            const std::vector<Item> written = itemsOf(fresh);
-            ASSERT_EQ(written.size(), 1u);
-            EXPECT_EQ(written[0].h.op, ITEM_OP_CREATE);
-            EXPECT_TRUE(sameBytes(written[0].record<UserRecord>(), expected));
-        }
+    const _GUID guid = UserMathod::CreateUser(&pack, "alice", "secret", UserKind::kOperator);
+    const UserRecord created = items()[0].record<UserRecord>();
+    for (Variant variant : {Variant::NodeTree, Variant::InPack}) {
+        SCOPED_TRACE(variant == Variant::InPack ? "in package" : "tree");
+        testsupport::RunInPackSetters(UserMathod::kFamily, pack, guid, created,
+                                      testsupport::VariantOf(setterCases(), variant));
     }
 }
 
@@ -247,32 +189,26 @@ TEST_F(UserMathodTest, SettersEditTheCreateRecordInPlace) {
 // record and both changes.
 TEST_F(UserMathodTest, TreeSettersMergeIntoOneModifyItem) {
     const UserRecord stored = storedUser();
-    seed(kUser, stored);
-    const std::vector<SetterCase>& cases = setterCases();
+    SeedUser(stored, "alice");
+    const std::vector<SetterPair>& cases = setterCases();
     for (size_t i = 0; i < cases.size(); ++i) {
-        const SetterCase& first = cases[i];
-        const SetterCase& second = cases[(i + 1) % cases.size()];
-        SCOPED_TRACE(std::string(first.label) + " then " + second.label);
-        CWexlor fresh;
-        EXPECT_FALSE(first.inPack(&fresh, kUser));
-        EXPECT_TRUE(first.tree(&fresh, kUser));
-        EXPECT_TRUE(second.tree(&fresh, kUser));
+        const SetterPair& first = cases[i];
+        const SetterPair& second = cases[(i + 1) % cases.size()];
+        SCOPED_TRACE(std::string(first.what) + " then " + second.what);
+        pack.Clear();
+        EXPECT_FALSE(first.inPack(&pack, kUser));
+        EXPECT_TRUE(first.tree(&pack, kUser));
+        EXPECT_TRUE(second.tree(&pack, kUser));
 
         UserRecord expected = stored;
-        first.change(expected);
-        second.change(expected);
-        const std::vector<Item> written = itemsOf(fresh);
-        ASSERT_EQ(written.size(), 1u);
-        EXPECT_EQ(written[0].h.type, 1281u);
-        EXPECT_EQ(written[0].h.op, ITEM_OP_MODIFY);
-        EXPECT_EQ(written[0].h.count, 1);
-        EXPECT_EQ(written[0].h.guid, GUID_NULL);
-        EXPECT_TRUE(sameBytes(written[0].record<UserRecord>(), expected));
+        first.edit(expected);
+        second.edit(expected);
+        testsupport::ExpectOneModifyItem(UserMathod::kFamily, pack, expected);
     }
 }
 
 TEST_F(UserMathodTest, MacTextLeavesSevenZeroBytes) {
-    seed(kUser, storedUser());  // its MAC field is all 0xEE
+    SeedUser(storedUser(), "alice");  // its MAC field is all 0xEE
     ASSERT_TRUE(UserMathod::SetMACLimit(&pack, kUser, kMac, false));
     const UserRecord r = items()[0].record<UserRecord>();
     const char expected[24] = "00:1A:2B:3C:4D:5E";  // the rest zero-filled
@@ -318,18 +254,17 @@ TEST_F(UserMathodTest, PasswordChangedFlag) {
 // ---- failures ----
 
 TEST_F(UserMathodTest, SettersFailWithoutUserOrPackage) {
-    for (const SetterCase& c : setterCases()) {
-        SCOPED_TRACE(c.label);
-        EXPECT_FALSE(c.tree(&pack, kUser));
-        EXPECT_FALSE(c.inPack(&pack, kUser));
-        EXPECT_FALSE(c.tree(nullptr, kUser));
-        EXPECT_FALSE(c.inPack(nullptr, kUser));
+    for (Variant variant : {Variant::NodeTree, Variant::InPack}) {
+        SCOPED_TRACE(variant == Variant::InPack ? "in package" : "tree");
+        testsupport::RunRefusals(pack, testsupport::WithoutRecord(testsupport::VariantOf(setterCases(), variant),
+                                                                  kUser, kUser));
     }
     EXPECT_TRUE(items().empty());
 }
 
+// Refused on the stored user and on one created in the package.
 TEST_F(UserMathodTest, NullTextsAndMacAreRefused) {
-    const std::vector<std::pair<const char*, std::function<bool(CWexlor*, const _GUID&)>>> refused = {
+    const std::vector<std::pair<const char*, Setter>> refused = {
         {"phone", [](CWexlor* p, const _GUID& u) { return UserMathod::SetPhone(p, u, nullptr); }},
         {"phone in package", [](CWexlor* p, const _GUID& u) { return UserMathod::SetPhoneInPack(p, u, nullptr); }},
         {"email", [](CWexlor* p, const _GUID& u) { return UserMathod::SetEmail(p, u, nullptr); }},
@@ -341,37 +276,29 @@ TEST_F(UserMathodTest, NullTextsAndMacAreRefused) {
         {"mac in package",
          [](CWexlor* p, const _GUID& u) { return UserMathod::SetMACLimitInPack(p, u, nullptr, true); }},
     };
-    seed(kUser, storedUser());
-    for (const auto& c : refused) {
-        SCOPED_TRACE(c.first);
-        CWexlor fromTree;
-        EXPECT_FALSE(c.second(&fromTree, kUser));
-        EXPECT_TRUE(itemsOf(fromTree).empty());
-
-        CWexlor created;
-        const _GUID guid = UserMathod::CreateUser(&created, "alice", "secret", UserKind::kOperator);
-        const UserRecord before = *UserMathod::kFamily.FindInPack(&created, guid);
-        EXPECT_FALSE(c.second(&created, guid));
-        ASSERT_EQ(itemsOf(created).size(), 1u);
-        EXPECT_TRUE(sameBytes(*UserMathod::kFamily.FindInPack(&created, guid), before));
+    SeedUser(storedUser(), "alice");
+    const _GUID created = UserMathod::CreateUser(&pack, "alice", "secret", UserKind::kOperator);
+    std::vector<Refusal> refusals;
+    for (const auto& [what, set] : refused) {
+        const Setter call = set;
+        refusals.push_back({std::string(what) + ", stored", [call](CWexlor* p) { return call(p, kUser); }});
+        refusals.push_back({std::string(what) + ", created", [call, created](CWexlor* p) { return call(p, created); }});
     }
+    testsupport::RunRefusals(pack, refusals);
 }
 
 TEST_F(UserMathodTest, GetExistingNeedsAWholeStoredUserRecord) {
     const UserRecord stored = storedUser();
     UserRecord out;
-    seed(kUser, stored);
+    SeedUser(stored, "alice");
     ASSERT_TRUE(UserMathod::kFamily.ReadStored(kUser, &out));
-    EXPECT_TRUE(sameBytes(out, stored));
+    EXPECT_TRUE(SameBytes(out, stored));
 
     EXPECT_FALSE(UserMathod::kFamily.ReadStored(MakeGuid(0xDEAD), &out));
-    seedBare(MakeGuid(0x10));  // no stored record
+    testsupport::SeedNode(node::kUser, MakeGuid(0x10));  // no stored record
     EXPECT_FALSE(UserMathod::kFamily.ReadStored(MakeGuid(0x10), &out));
 
-    NodeSeed small = MakeNodeSeed(MakeGuid(0x11), 134, "short", ITEM_TYPE_USER, stored);
-    small.kind = NodeKind::User;
-    small.record.resize(559);
-    NODESTORE_AddNode(small);
+    testsupport::SeedStored(node::kUser, MakeGuid(0x11), testsupport::RecordBytes(MakeGuid(0x11), 559), "short");
     EXPECT_FALSE(UserMathod::kFamily.ReadStored(MakeGuid(0x11), &out));
 
     NodeSeed notAccount = MakeNodeSeed(MakeGuid(0x12), 134, "tree", ITEM_TYPE_USER, stored);
@@ -381,7 +308,7 @@ TEST_F(UserMathodTest, GetExistingNeedsAWholeStoredUserRecord) {
 
 // A record found in a delete item is reported and still edited.
 TEST_F(UserMathodTest, SetterAfterDeleteEditsTheDeleteRecord) {
-    seed(kUser, storedUser());
+    SeedUser(storedUser(), "alice");
     ASSERT_TRUE(UserMathod::Delete(&pack, kUser));
     BASERT_JournalClear();
     EXPECT_TRUE(UserMathod::SetPhone(&pack, kUser, "999"));
@@ -397,7 +324,7 @@ TEST_F(UserMathodTest, SetterAfterDeleteEditsTheDeleteRecord) {
 
 TEST_F(UserMathodTest, DeleteWritesRightsThenUser) {
     const UserRecord stored = storedUser();
-    seed(kUser, stored);
+    SeedUser(stored, "alice");
     NODESTORE_SetRight(kUser, MakeGuid(0x50), 0x3);
     NODESTORE_SetRight(kUser, MakeGuid(0x51), 0x10);
 
@@ -410,11 +337,11 @@ TEST_F(UserMathodTest, DeleteWritesRightsThenUser) {
     EXPECT_EQ(written[0].record<UserRightRecord>(1).rights, 0x10u);
     EXPECT_EQ(written[1].h.type, 1281u);
     EXPECT_EQ(written[1].h.op, ITEM_OP_DELETE);
-    EXPECT_TRUE(sameBytes(written[1].record<UserRecord>(), stored));
+    EXPECT_TRUE(SameBytes(written[1].record<UserRecord>(), stored));
 }
 
 TEST_F(UserMathodTest, DeleteWithoutRightsOrUser) {
-    seed(kUser, storedUser());
+    SeedUser(storedUser(), "alice");
     ASSERT_TRUE(UserMathod::Delete(&pack, kUser));
     ASSERT_EQ(items().size(), 1u);
     EXPECT_EQ(items()[0].h.type, 1281u);
@@ -469,20 +396,16 @@ TEST_F(UserMathodTest, UserSchedules) {
         SCOPED_TRACE(c.label);
         NODESTORE_Reset();
         if (c.userExists) {
-            seed(kUser, storedUser());
+            SeedUser(storedUser(), "alice");
             NODESTORE_SetNumber(kUser, nodekeys::kAcceptsSchedule, c.accepts ? 1 : 0);
             if (c.stored != GUID_NULL) NODESTORE_SetGuid(kUser, nodekeys::kSchedule, c.stored);
         }
-        CWexlor fresh;
-        EXPECT_EQ(c.call(&fresh), c.result);
-        const std::vector<Item> written = itemsOf(fresh);
-        ASSERT_EQ(written.size(), c.links.size());
-        for (size_t i = 0; i < written.size(); ++i) {
-            EXPECT_EQ(written[i].h.type, 522u);
-            EXPECT_EQ(written[i].h.op, c.links[i].first);
-            EXPECT_EQ(written[i].h.count, 1);
-            EXPECT_TRUE(written[i].record<NodeLinkRecord>() == link(kUser, 134, c.links[i].second, 164));
-        }
+        pack.Clear();
+        EXPECT_EQ(c.call(&pack), c.result);
+        std::vector<Link> expected;
+        for (const auto& [op, schedule] : c.links) expected.push_back({522, op, kUser, 134, schedule, 164});
+        EXPECT_EQ(links(), expected);
+        for (const Item& item : items()) EXPECT_EQ(item.h.count, 1);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "NodeRelationMathod.h"
 #include "NodeStoreSeed.h"
 #include "RecordTestSupport.h"
+#include "TreeBuilder.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -20,19 +21,11 @@ using testsupport::ReadHeader;
 
 namespace {
 
-struct Item {
-    ConfigItemHeader h;
-    std::vector<u8> data;
-    template <class Record>
-    Record record(size_t i = 0) const {
-        Record r;
-        std::memcpy(&r, data.data() + i * sizeof(Record), sizeof(Record));
-        return r;
-    }
-};
+using testsupport::Item;
+using testsupport::Link;
+namespace node = testsupport::node;
 
 bool operator==(const UserRightRecord& a, const UserRightRecord& b) { return std::memcmp(&a, &b, sizeof(a)) == 0; }
-bool operator==(const NodeLinkRecord& a, const NodeLinkRecord& b) { return std::memcmp(&a, &b, sizeof(a)) == 0; }
 
 UserRightRecord right(const _GUID& user, const _GUID& node, u64 rights) {
     UserRightRecord r;
@@ -43,16 +36,6 @@ UserRightRecord right(const _GUID& user, const _GUID& node, u64 rights) {
     return r;
 }
 
-NodeLinkRecord sourceArea(const _GUID& group, const _GUID& area) {
-    NodeLinkRecord l;
-    std::memset(&l, 0, sizeof(l));
-    l.firstGUID = group;
-    l.firstType = 134;
-    l.secondGUID = area;
-    l.secondType = 131;
-    return l;
-}
-
 const _GUID kUser = MakeGuid(0x1000, 1);
 const _GUID kGroup = MakeGuid(0x2000, 2);
 const _GUID kNode = MakeGuid(0x5000, 5);
@@ -61,23 +44,7 @@ const _GUID kOldArea = MakeGuid(0x6001, 6);
 
 class UserRightMathodTest : public testsupport::PackageFixture {
 protected:
-    static void seed(const _GUID& guid, NodeKind kind) {
-        NodeSeed s;
-        s.kind = kind;
-        s.guid = guid;
-        s.nodeType = 134;
-        NODESTORE_AddNode(s);
-    }
-
-    std::vector<Item> items() {
-        std::list<ConfigItem> list;
-        pack.GetItemList(list);
-        std::vector<Item> out;
-        for (const ConfigItem& c : list)
-            out.push_back({ReadHeader(c.pBuf), std::vector<u8>(c.pBuf + 32, c.pBuf + c.nLen)});
-        return out;
-    }
-
+    std::vector<Item> items() { return testsupport::ItemsOf(pack); }
 };
 
 TEST_F(UserRightMathodTest, AddAndModifyWriteOneRecordEach) {
@@ -107,7 +74,7 @@ TEST_F(UserRightMathodTest, AddAndModifyWriteOneRecordEach) {
 }
 
 TEST_F(UserRightMathodTest, SingleRightsAreNeverDeleted) {
-    seed(kUser, NodeKind::User);
+    testsupport::SeedNode(node::kUser, kUser);
     NODESTORE_SetRight(kUser, kNode, 0x7);
     u64 mask = 0x55;
     EXPECT_FALSE(UserRightMathod::GetRight(nullptr, kNode, &mask));
@@ -117,7 +84,7 @@ TEST_F(UserRightMathodTest, SingleRightsAreNeverDeleted) {
 }
 
 TEST_F(UserRightMathodTest, ClearRightsWritesTheUsersRights) {
-    seed(kUser, NodeKind::User);
+    testsupport::SeedNode(node::kUser, kUser);
     NODESTORE_SetRight(kUser, MakeGuid(0x52), 0x2);
     NODESTORE_SetRight(kUser, MakeGuid(0x51), 0x1);
     ASSERT_TRUE(UserRightMathod::ClearRights(&pack, kUser));
@@ -129,7 +96,7 @@ TEST_F(UserRightMathodTest, ClearRightsWritesTheUsersRights) {
     EXPECT_TRUE(written[0].record<UserRightRecord>(0) == right(kUser, MakeGuid(0x51), 0x1));
     EXPECT_TRUE(written[0].record<UserRightRecord>(1) == right(kUser, MakeGuid(0x52), 0x2));
 
-    seed(kGroup, NodeKind::UserGroup);  // no rights: nothing to write
+    testsupport::SeedNode(node::kUserGroup, kGroup);  // no rights: nothing to write
     EXPECT_TRUE(UserRightMathod::ClearRights(&pack, kGroup));
     EXPECT_FALSE(UserRightMathod::ClearRights(&pack, MakeGuid(0xDEAD)));
     EXPECT_FALSE(UserRightMathod::ClearRights(nullptr, kUser));
@@ -140,13 +107,13 @@ TEST_F(UserRightMathodTest, RemoveNodeRightsTakesGroupRightsInGroupOrder) {
     // Insertion order differs from GUID order.
     const _GUID groups[] = {MakeGuid(0x30), MakeGuid(0x10), MakeGuid(0x20)};
     for (size_t i = 0; i < 3; ++i) {
-        seed(groups[i], NodeKind::UserGroup);
+        testsupport::SeedNode(node::kUserGroup, groups[i]);
         NODESTORE_SetRight(groups[i], kNode, 0x100 + i);
         NODESTORE_SetRight(groups[i], kArea, 0x1);
     }
-    seed(MakeGuid(0x40), NodeKind::UserGroup);
+    testsupport::SeedNode(node::kUserGroup, MakeGuid(0x40));
     NODESTORE_SetRight(MakeGuid(0x40), kArea, 0x1);
-    seed(kUser, NodeKind::User);  // a user's own right stays
+    testsupport::SeedNode(node::kUser, kUser);  // a user's own right stays
     NODESTORE_SetRight(kUser, kNode, 0x1);
 
     ASSERT_TRUE(UserRightMathod::RemoveNodeRights(&pack, kNode));
@@ -199,24 +166,20 @@ TEST_F(UserRightMathodTest, SourceAreas) {
         NODESTORE_Reset();
         pack.Clear();
         if (c.groupExists) {
-            seed(kGroup, NodeKind::UserGroup);
+            testsupport::SeedNode(node::kUserGroup, kGroup);
             NODESTORE_SetNumber(kGroup, nodekeys::kAcceptsSourceArea, c.accepts ? 1 : 0);
             if (c.stored != GUID_NULL) NODESTORE_SetGuid(kGroup, nodekeys::kSourceArea, c.stored);
         }
         EXPECT_EQ(c.call(&pack), c.result);
-        const std::vector<Item> written = items();
-        ASSERT_EQ(written.size(), c.links.size());
-        for (size_t i = 0; i < written.size(); ++i) {
-            EXPECT_EQ(written[i].h.type, 524u);
-            EXPECT_EQ(written[i].h.op, c.links[i].first);
-            EXPECT_EQ(written[i].h.count, 1);
-            EXPECT_TRUE(written[i].record<NodeLinkRecord>() == sourceArea(kGroup, c.links[i].second));
-        }
+        std::vector<Link> expected;
+        for (const auto& [op, area] : c.links) expected.push_back({524, op, kGroup, 134, area, 131});
+        EXPECT_EQ(links(), expected);
+        for (const Item& item : items()) EXPECT_EQ(item.h.count, 1);
     }
 }
 
 TEST_F(UserRightMathodTest, DefaultRightEntryPointsWriteNothing) {
-    seed(kUser, NodeKind::User);
+    testsupport::SeedNode(node::kUser, kUser);
     const std::vector<std::function<bool(CWexlor*)>> calls = {
         [](CWexlor* p) { return UserRightMathod::SetDefaultRight(p, kUser, nullptr); },
         [](CWexlor* p) { return UserRightMathod::SetDefaultRightInPack(p, kUser, true, nullptr); },
