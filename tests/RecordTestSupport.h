@@ -15,8 +15,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <list>
 #include <ostream>
+#include <utility>
 #include <vector>
 
 namespace testsupport {
@@ -106,6 +108,54 @@ inline std::vector<u8> Serialized(CWexlor& pack) {
     std::vector<u8> out(data, data + (length > 0 ? length : 0));
     pack.ReleaseBuffer(data);
     return out;
+}
+
+// A node's one stored link (a user's schedule, a group's source area):
+// the link items {node, nodeType, target, targetType} of `itemType` that
+// calls on `node` write, and how a case seeds the node.
+struct StoredLink {
+    ConfigItemType itemType;
+    _GUID node;
+    u32 nodeType;
+    u32 targetType;
+    void (*seed)();          // the node without its link attributes
+    const char* acceptsKey;  // whether the node takes such a link
+    const char* storedKey;   // the link it holds
+};
+
+// One call: whether the node is in the tree, takes the link and holds one
+// (GUID_NULL: none); the call's result and the op and target of each link
+// item it writes.
+struct StoredLinkCase {
+    const char* label;
+    bool nodeExists;
+    bool accepts;
+    _GUID stored;
+    std::function<bool(CWexlor*)> call;
+    bool result;
+    std::vector<std::pair<u16, _GUID>> links;
+};
+
+// Each case on an empty store and package.
+inline void RunStoredLinkCases(CWexlor& pack, const StoredLink& link, const std::vector<StoredLinkCase>& cases) {
+    for (const StoredLinkCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        NODESTORE_Reset();
+        pack.Clear();
+        if (c.nodeExists) {
+            link.seed();
+            NODESTORE_SetNumber(link.node, link.acceptsKey, c.accepts ? 1 : 0);
+            if (c.stored != GUID_NULL) NODESTORE_SetGuid(link.node, link.storedKey, c.stored);
+        }
+        EXPECT_EQ(c.call(&pack), c.result);
+        std::list<ConfigItem> items;
+        pack.GetItemList(items);
+        std::vector<Link> expected;
+        for (const auto& [op, target] : c.links)
+            expected.push_back({link.itemType, op, link.node, link.nodeType, target, link.targetType});
+        EXPECT_EQ(LinksOf(items), expected);
+        for (const ConfigItem& item : items) EXPECT_EQ(ReadHeader(item.pBuf).count, 1);
+    }
 }
 
 inline std::vector<Item> ItemsOf(CWexlor& pack) {

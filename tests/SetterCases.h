@@ -73,12 +73,7 @@ void ExpectOneModifyItem(const ConfigMathod::Family<Record, Iterator>& family, C
     ASSERT_EQ(items.size(), 1u);
     const ConfigItem& item = items.front();
     const ConfigItemHeader h = ReadHeader(item.pBuf);
-    EXPECT_EQ(h.type, static_cast<u32>(family.kItemType));
-    EXPECT_EQ(h.count, 1);
-    EXPECT_EQ(h.op, ITEM_OP_MODIFY);
-    EXPECT_EQ(h.recordSize, sizeof(Record));
-    EXPECT_EQ(h.dataLen, sizeof(Record));
-    EXPECT_EQ(h.guid, GUID_NULL);
+    EXPECT_TRUE(IsOneRecord(h, family.kItemType, ITEM_OP_MODIFY, sizeof(Record)));
     Record written;
     std::memcpy(&written, item.pBuf + sizeof(ConfigItemHeader), sizeof(written));
     EXPECT_TRUE(SameBytes(written, expected));

@@ -7,6 +7,8 @@
 #include "WexlorInfoHelp.h"
 #include "WexlorTypes.h"
 
+#include <gtest/gtest.h>
+
 #include <list>
 #include <ostream>
 
@@ -90,6 +92,17 @@ public:
         return true;
     }
 };
+
+// A header of one item holding one record of `recordSize` bytes of `type`
+// with `op`, and no GUID.
+inline ::testing::AssertionResult IsOneRecord(const ConfigItemHeader& h, u32 type, u16 op, u32 recordSize) {
+    if (h.type == type && h.count == 1 && h.op == op && h.recordSize == recordSize && h.dataLen == recordSize &&
+        h.guid == GUID_NULL)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "type " << h.type << " count " << h.count << " op " << h.op
+                                         << " recordSize " << h.recordSize << " dataLen " << h.dataLen
+                                         << " guid " << std::hex << h.guid.Data1 << std::dec;
+}
 
 // The items of a serialized or open package as (type, op) pairs.
 struct ItemKey {

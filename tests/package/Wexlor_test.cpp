@@ -73,12 +73,7 @@ TEST_F(PackageTest, OneDeviceItemLayout) {
     EXPECT_EQ(ReadU32(&bytes[4]), 1u);
     EXPECT_EQ(ReadU32(&bytes[8]), 3u);
     ConfigItemHeader h = ReadHeader(&bytes[12]);
-    EXPECT_EQ(h.type, 513u);
-    EXPECT_EQ(h.count, 1);
-    EXPECT_EQ(h.op, ITEM_OP_CREATE);
-    EXPECT_EQ(h.recordSize, 8976u);
-    EXPECT_EQ(h.dataLen, 8976u);
-    EXPECT_EQ(h.guid, GUID_NULL);
+    EXPECT_TRUE(testsupport::IsOneRecord(h, 513u, ITEM_OP_CREATE, 8976u));
     _GUID at44;
     std::memcpy(&at44, &bytes[44], 16);
     EXPECT_EQ(at44, MakeGuid(7, 8, 9, 10));

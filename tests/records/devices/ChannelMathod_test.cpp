@@ -107,12 +107,7 @@ TEST_F(ChannelMathodTest, AnalogCreatesWriteTheRecord) {
         ASSERT_EQ(items().size(), 1u);
         const ConfigItem item = items().front();
         const ConfigItemHeader h = ReadHeader(item.pBuf);
-        EXPECT_EQ(h.type, 514u);
-        EXPECT_EQ(h.count, 1);
-        EXPECT_EQ(h.op, ITEM_OP_CREATE);
-        EXPECT_EQ(h.recordSize, 4604u);
-        EXPECT_EQ(h.dataLen, 4604u);
-        EXPECT_EQ(h.guid, GUID_NULL);
+        EXPECT_TRUE(testsupport::IsOneRecord(h, 514u, ITEM_OP_CREATE, 4604u));
 
         ChannelRecord expected = Zeroed();
         expected.guid = made;

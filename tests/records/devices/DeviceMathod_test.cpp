@@ -68,12 +68,7 @@ TEST_F(DeviceMathodTest, CreateWritesTheRecordWithUtcTimeUnderAnyZone) {
     ASSERT_EQ(items().size(), 1u);
     const ConfigItem item = items().front();
     const ConfigItemHeader h = ReadHeader(item.pBuf);
-    EXPECT_EQ(h.type, 513u);
-    EXPECT_EQ(h.count, 1);
-    EXPECT_EQ(h.op, ITEM_OP_CREATE);
-    EXPECT_EQ(h.recordSize, 8976u);
-    EXPECT_EQ(h.dataLen, 8976u);
-    EXPECT_EQ(h.guid, GUID_NULL);
+    EXPECT_TRUE(testsupport::IsOneRecord(h, 513u, ITEM_OP_CREATE, 8976u));
 
     const DeviceRecord written = RecordOf(item);
     const std::string createTime(written.createTime);

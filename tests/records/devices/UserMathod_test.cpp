@@ -103,13 +103,7 @@ TEST_F(UserMathodTest, CreateWritesWholeRecordPerKind) {
         ASSERT_NE(guid, GUID_NULL);
         const std::vector<Item> written = ItemsOf(fresh);
         ASSERT_EQ(written.size(), 1u);
-        const ConfigItemHeader& h = written[0].h;
-        EXPECT_EQ(h.type, 1281u);
-        EXPECT_EQ(h.op, ITEM_OP_CREATE);
-        EXPECT_EQ(h.count, 1);
-        EXPECT_EQ(h.recordSize, 560u);
-        EXPECT_EQ(h.dataLen, 560u);
-        EXPECT_EQ(h.guid, GUID_NULL);
+        EXPECT_TRUE(testsupport::IsOneRecord(written[0].h, 1281, ITEM_OP_CREATE, 560));
 
         UserRecord expected;
         std::memset(&expected, 0, sizeof(expected));
@@ -353,18 +347,11 @@ TEST_F(UserMathodTest, DeleteWithoutRightsOrUser) {
 
 // ---- schedules ----
 
-struct ScheduleCase {
-    const char* label;
-    bool userExists;
-    bool accepts;
-    _GUID stored;  // GUID_NULL: none
-    std::function<bool(CWexlor*)> call;
-    bool result;
-    std::vector<std::pair<u16, _GUID>> links;  // op and schedule of each 522 item
-};
-
 TEST_F(UserMathodTest, UserSchedules) {
-    const std::vector<ScheduleCase> cases = {
+    const testsupport::StoredLink schedule{ITEM_TYPE_LINK_CONTAIN, kUser, 134, 164,
+                                           [] { SeedUser(storedUser(), "alice"); },
+                                           nodekeys::kAcceptsSchedule, nodekeys::kSchedule};
+    testsupport::RunStoredLinkCases(pack, schedule, {
         {"add", false, true, GUID_NULL, [](CWexlor* p) { return UserMathod::AddSchedule(p, kUser, kSchedule); },
          true, {{ITEM_OP_CREATE, kSchedule}}},
         {"modify replaces the stored one", true, true, kOtherSchedule,
@@ -391,22 +378,7 @@ TEST_F(UserMathodTest, UserSchedules) {
          [](CWexlor* p) { return UserMathod::DeleteSchedule(p, kUser, GUID_NULL); }, false, {}},
         {"no package", true, true, kOtherSchedule,
          [](CWexlor*) { return UserMathod::ModifySchedule(nullptr, kUser, kSchedule); }, false, {}},
-    };
-    for (const ScheduleCase& c : cases) {
-        SCOPED_TRACE(c.label);
-        NODESTORE_Reset();
-        if (c.userExists) {
-            SeedUser(storedUser(), "alice");
-            NODESTORE_SetNumber(kUser, nodekeys::kAcceptsSchedule, c.accepts ? 1 : 0);
-            if (c.stored != GUID_NULL) NODESTORE_SetGuid(kUser, nodekeys::kSchedule, c.stored);
-        }
-        pack.Clear();
-        EXPECT_EQ(c.call(&pack), c.result);
-        std::vector<Link> expected;
-        for (const auto& [op, schedule] : c.links) expected.push_back({522, op, kUser, 134, schedule, 164});
-        EXPECT_EQ(links(), expected);
-        for (const Item& item : items()) EXPECT_EQ(item.h.count, 1);
-    }
+    });
 }
 
 }  // namespace

@@ -131,18 +131,11 @@ TEST_F(UserRightMathodTest, RemoveNodeRightsTakesGroupRightsInGroupOrder) {
     EXPECT_EQ(items().size(), 1u);
 }
 
-struct SourceAreaCase {
-    const char* label;
-    bool groupExists;
-    bool accepts;
-    _GUID stored;  // GUID_NULL: none
-    std::function<bool(CWexlor*)> call;
-    bool result;
-    std::vector<std::pair<u16, _GUID>> links;  // op and area of each 524 item
-};
-
 TEST_F(UserRightMathodTest, SourceAreas) {
-    const std::vector<SourceAreaCase> cases = {
+    const testsupport::StoredLink sourceArea{ITEM_TYPE_LINK_OWNER, kGroup, 134, 131,
+                                             [] { testsupport::SeedNode(node::kUserGroup, kGroup); },
+                                             nodekeys::kAcceptsSourceArea, nodekeys::kSourceArea};
+    testsupport::RunStoredLinkCases(pack, sourceArea, {
         {"add", false, true, GUID_NULL, [](CWexlor* p) { return UserRightMathod::AddSourceArea(p, kGroup, kArea); },
          true, {{ITEM_OP_CREATE, kArea}}},
         {"remove", false, true, GUID_NULL,
@@ -160,22 +153,7 @@ TEST_F(UserRightMathodTest, SourceAreas) {
          [](CWexlor* p) { return UserRightMathod::ModifySourceArea(p, kGroup, kArea); }, false, {}},
         {"no package", true, true, kOldArea,
          [](CWexlor*) { return UserRightMathod::ModifySourceArea(nullptr, kGroup, kArea); }, false, {}},
-    };
-    for (const SourceAreaCase& c : cases) {
-        SCOPED_TRACE(c.label);
-        NODESTORE_Reset();
-        pack.Clear();
-        if (c.groupExists) {
-            testsupport::SeedNode(node::kUserGroup, kGroup);
-            NODESTORE_SetNumber(kGroup, nodekeys::kAcceptsSourceArea, c.accepts ? 1 : 0);
-            if (c.stored != GUID_NULL) NODESTORE_SetGuid(kGroup, nodekeys::kSourceArea, c.stored);
-        }
-        EXPECT_EQ(c.call(&pack), c.result);
-        std::vector<Link> expected;
-        for (const auto& [op, area] : c.links) expected.push_back({524, op, kGroup, 134, area, 131});
-        EXPECT_EQ(links(), expected);
-        for (const Item& item : items()) EXPECT_EQ(item.h.count, 1);
-    }
+    });
 }
 
 TEST_F(UserRightMathodTest, DefaultRightEntryPointsWriteNothing) {
