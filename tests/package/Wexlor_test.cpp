@@ -1,6 +1,8 @@
 #include "Wexlor.h"
 
 #include "ConfigMathod.h"
+#include "RecordTestSupport.h"
+#include "SessionFixtures.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +14,7 @@ using testsupport::MakeGuid;
 using testsupport::ReadHeader;
 using testsupport::ReadU32;
 using testsupport::Reports;
+using testsupport::Serialized;
 
 namespace {
 
@@ -36,21 +39,8 @@ void add(CWexlor& pack, ConfigItemType type, const _GUID& guid, u16 op = ITEM_OP
     ConfigMathod::Append(&pack, &r, type, op, headerGuid);
 }
 
-std::vector<u8> serialize(CWexlor& pack) {
-    u8* buf = nullptr;
-    i32 len = pack.GetConfigData(buf);
-    std::vector<u8> out(buf, buf + (len > 0 ? len : 0));
-    delete[] buf;
-    return out;
-}
 
-class PackageTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        BASERT_SetQuiet(true);
-        BASERT_JournalClear();
-    }
-};
+class PackageTest : public testsupport::StoreFixture {};
 
 TEST_F(PackageTest, EmptyPackageHasNoSerializedForm) {
     CWexlor pack;
@@ -67,7 +57,7 @@ TEST_F(PackageTest, EmptyPackageHasNoSerializedForm) {
 TEST_F(PackageTest, OneDeviceItemLayout) {
     CWexlor pack;
     add<DeviceSized>(pack, ITEM_TYPE_DEVICE, MakeGuid(7, 8, 9, 10));
-    std::vector<u8> bytes = serialize(pack);
+    std::vector<u8> bytes = Serialized(pack);
     ASSERT_EQ(bytes.size(), 12u + 32u + 8976u);
     EXPECT_EQ(ReadU32(&bytes[0]), 12u);
     EXPECT_EQ(ReadU32(&bytes[4]), 1u);
@@ -85,7 +75,7 @@ TEST_F(PackageTest, ItemsSerializeInInsertionOrderAndGroupByType) {
     add<Small>(pack, ITEM_TYPE_AREA, MakeGuid(1));
     add<Small>(pack, ITEM_TYPE_USER, MakeGuid(2));
     add<Small>(pack, ITEM_TYPE_AREA, MakeGuid(3));
-    std::vector<u8> bytes = serialize(pack);
+    std::vector<u8> bytes = Serialized(pack);
     ASSERT_EQ(bytes.size(), 12u + 3 * 32u + 3 * sizeof(Small));
     const u32 types[] = {518, 1281, 518};
     for (int i = 0; i < 3; ++i) {
@@ -110,7 +100,7 @@ TEST_F(PackageTest, CopiesAreIndependent) {
     CWexlor source;
     add<Small>(source, ITEM_TYPE_AREA, MakeGuid(1));
     add<DeviceSized>(source, ITEM_TYPE_DEVICE, MakeGuid(2));
-    const std::vector<u8> expected = serialize(source);
+    const std::vector<u8> expected = Serialized(source);
 
     CWexlor assigned;
     add<Small>(assigned, ITEM_TYPE_USER, MakeGuid(99));  // replaced by the assignment
@@ -118,28 +108,28 @@ TEST_F(PackageTest, CopiesAreIndependent) {
     auto constructed = std::make_unique<CWexlor>(source);
     std::unique_ptr<CWexlor> cloned(source.Clone());
     source.Clear();
-    EXPECT_TRUE(serialize(source).empty());
-    EXPECT_EQ(serialize(assigned), expected);
-    EXPECT_EQ(serialize(*constructed), expected);
-    EXPECT_EQ(serialize(*cloned), expected);
+    EXPECT_TRUE(Serialized(source).empty());
+    EXPECT_EQ(Serialized(assigned), expected);
+    EXPECT_EQ(Serialized(*constructed), expected);
+    EXPECT_EQ(Serialized(*cloned), expected);
 
     assigned = assigned;  // self-assignment
-    EXPECT_EQ(serialize(assigned), expected);
+    EXPECT_EQ(Serialized(assigned), expected);
 }
 
 TEST_F(PackageTest, LoadOfOwnFormSerializesIdentically) {
     CWexlor pack;
     add<Small>(pack, ITEM_TYPE_AREA, MakeGuid(1));
     add<DeviceSized>(pack, ITEM_TYPE_DEVICE, MakeGuid(2), ITEM_OP_MODIFY, MakeGuid(5));
-    const std::vector<u8> bytes = serialize(pack);
+    const std::vector<u8> bytes = Serialized(pack);
 
     CWexlor unchecked;
     EXPECT_EQ(unchecked.LoadConfigData(bytes.data()), 0);
-    EXPECT_EQ(serialize(unchecked), bytes);
+    EXPECT_EQ(Serialized(unchecked), bytes);
 
     CWexlor checked;
     EXPECT_EQ(checked.LoadConfigData(bytes.data(), bytes.size()), 0);
-    EXPECT_EQ(serialize(checked), bytes);
+    EXPECT_EQ(Serialized(checked), bytes);
     std::list<ConfigItem> devices;
     checked.GetItemsByType(ITEM_TYPE_DEVICE, devices);
     EXPECT_EQ(devices.size(), 1u);
@@ -149,7 +139,7 @@ TEST_F(PackageTest, FindRecordRefusesRecordsSmallerThanAsked) {
     CWexlor source;
     add<Small>(source, ITEM_TYPE_USER, MakeGuid(1));
     add<Small>(source, ITEM_TYPE_USER, MakeGuid(2), ITEM_OP_DELETE);
-    const std::vector<u8> bytes = serialize(source);
+    const std::vector<u8> bytes = Serialized(source);
     CWexlor pack;
     ASSERT_EQ(pack.LoadConfigData(bytes.data(), bytes.size()), 0);
 
@@ -181,14 +171,14 @@ TEST_P(CheckedLoaderTest, RefusesAndLeavesPackageUnchanged) {
     CWexlor source;
     add<Small>(source, ITEM_TYPE_AREA, MakeGuid(1));
     add<Small>(source, ITEM_TYPE_USER, MakeGuid(2));
-    std::vector<u8> bytes = serialize(source);
+    std::vector<u8> bytes = Serialized(source);
     GetParam().corrupt(bytes);
 
     CWexlor pack;
     add<Small>(pack, ITEM_TYPE_SCHEDULE, MakeGuid(42));
-    const std::vector<u8> before = serialize(pack);
+    const std::vector<u8> before = Serialized(pack);
     EXPECT_EQ(pack.LoadConfigData(bytes.data(), bytes.size()), -1) << GetParam().what;
-    EXPECT_EQ(serialize(pack), before) << GetParam().what;
+    EXPECT_EQ(Serialized(pack), before) << GetParam().what;
 }
 
 void setU32(std::vector<u8>& b, size_t at, u32 v) { std::memcpy(&b[at], &v, 4); }
@@ -223,10 +213,10 @@ TEST_F(PackageTest, RemovalOperations) {
     add<Small>(pack, ITEM_TYPE_AREA, MakeGuid(1));
     add<Small>(pack, ITEM_TYPE_USER, MakeGuid(2), ITEM_OP_CREATE, MakeGuid(2));
     add<Small>(pack, ITEM_TYPE_AREA, MakeGuid(3), ITEM_OP_CREATE, MakeGuid(3));
-    const std::vector<u8> before = serialize(pack);
+    const std::vector<u8> before = Serialized(pack);
 
     pack.RemoveTypes({0x0777});  // absent type: nothing changes
-    EXPECT_EQ(serialize(pack), before);
+    EXPECT_EQ(Serialized(pack), before);
 
     pack.RemoveGuidItems();
     std::list<ConfigItem> items;
@@ -253,7 +243,7 @@ TEST_F(PackageTest, RemoveItemFreesOneItemAndNullsTheCallersItem) {
     EXPECT_EQ(pack.RemoveItem(first), 1);
     EXPECT_EQ(first.pBuf, nullptr);
     EXPECT_EQ(first.nLen, 0);
-    std::vector<u8> bytes = serialize(pack);
+    std::vector<u8> bytes = Serialized(pack);
     ASSERT_EQ(ReadU32(&bytes[4]), 1u);
     EXPECT_EQ(ReadU32(&bytes[12 + 32]), 2u);
 }
@@ -278,7 +268,7 @@ TEST_F(PackageTest, AddRecordAddsOneCreateItem) {
     Small r{MakeGuid(4), 77};
     EXPECT_EQ(pack.AddRecord(nullptr, ITEM_TYPE_AREA, sizeof(r), &r), 1);
     EXPECT_EQ(pack.AddRecord(nullptr, ITEM_TYPE_AREA, sizeof(r), nullptr), 1);
-    std::vector<u8> bytes = serialize(pack);
+    std::vector<u8> bytes = Serialized(pack);
     ASSERT_EQ(ReadU32(&bytes[4]), 1u);
     ConfigItemHeader h = ReadHeader(&bytes[12]);
     EXPECT_EQ(h.op, ITEM_OP_CREATE);

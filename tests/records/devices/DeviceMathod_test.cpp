@@ -95,7 +95,7 @@ TEST_F(DeviceMathodTest, DefaultNamesCountOnAndSkipNamesOfTreeDevices) {
     DeviceRecord taken = Patterned(kStoredDevice);
     SeedDevice(taken, name(c + 2).c_str());
     // A node of another family with a default-looking name does not count.
-    NODESTORE_AddNode(testsupport::SeedOf(testsupport::node::kArea, kOtherGuid, GUID_NULL, name(c + 1).c_str()));
+    testsupport::SeedNode(testsupport::node::kArea, kOtherGuid, GUID_NULL, name(c + 1).c_str());
 
     DeviceMathod::Create(&pack, nullptr, 0x101, kArea, kServer, GUID_NULL);
     DeviceMathod::Create(&pack, "", 0x101, kArea, kServer, GUID_NULL);
