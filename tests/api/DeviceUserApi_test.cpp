@@ -19,8 +19,6 @@ using testsupport::Item;
 using testsupport::MakeGuid;
 namespace node = testsupport::node;
 
-_GUID guid(u32 d1) { return MakeGuid(d1); }
-
 template <class T>
 T at(const Item& item, size_t offset) {
     T v;
@@ -36,9 +34,9 @@ std::string textAt(const Item& item, size_t offset) {
 class DeviceUserApiTest : public testsupport::HostSession {
 protected:
     void SetUp() override {
-        host.localServer = guid(0x5E);
+        host.localServer = MakeGuid(0x5E);
         HostSession::SetUp();
-        testsupport::SeedServer(guid(0x1201), 0x1201);
+        testsupport::SeedServer(MakeGuid(0x1201), 0x1201);
     }
 
     // Takes the serialized package and reads it back with the checked loader.
@@ -55,7 +53,7 @@ protected:
 };
 
 TEST_F(DeviceUserApiTest, CreateAndEditADeviceInThePackage) {
-    const _GUID device = WEXLOR_CreateDevice("front door", 0x101, guid(0xA1));
+    const _GUID device = WEXLOR_CreateDevice("front door", 0x101, MakeGuid(0xA1));
     ASSERT_NE(device, GUID_NULL);
     EXPECT_TRUE(WEXLOR_SetDeviceIPPort(device, "192.168.1.20", 8000, nullptr));
     EXPECT_TRUE(WEXLOR_SetDeviceUserNamePSW(device, "admin", "secret"));
@@ -73,10 +71,10 @@ TEST_F(DeviceUserApiTest, CreateAndEditADeviceInThePackage) {
     EXPECT_EQ(textAt(record, 336), "admin");
     EXPECT_EQ(at<u16>(record, 468), 8000);
     EXPECT_EQ(at<u32>(record, 476), 0u);  // no mask in a create
-    EXPECT_EQ(at<_GUID>(record, 4600), guid(0x5E));
+    EXPECT_EQ(at<_GUID>(record, 4600), MakeGuid(0x5E));
     const Item& owner = items[1];
     EXPECT_EQ(owner.h.type, 524u);
-    EXPECT_EQ(at<_GUID>(owner, 0), guid(0x1201));
+    EXPECT_EQ(at<_GUID>(owner, 0), MakeGuid(0x1201));
     EXPECT_EQ(at<u32>(owner, 16), 0x1201u);
     EXPECT_EQ(at<_GUID>(owner, 20), device);
     EXPECT_EQ(at<u32>(owner, 36), 257u);
@@ -84,7 +82,7 @@ TEST_F(DeviceUserApiTest, CreateAndEditADeviceInThePackage) {
 
 TEST_F(DeviceUserApiTest, RenameAStoredDevice) {
     std::vector<u8> stored(8976, 0);
-    const _GUID device = guid(0xD0);
+    const _GUID device = MakeGuid(0xD0);
     std::memcpy(stored.data(), &device, 16);
     std::strcpy(reinterpret_cast<char*>(stored.data() + 16), "old name");
     std::strcpy(reinterpret_cast<char*>(stored.data() + 272), "10.1.1.1");
@@ -104,11 +102,11 @@ TEST_F(DeviceUserApiTest, UsersGroupsAndRights) {
     const _GUID group = WEXLOR_CreateUserGroup("operators", false);
     const _GUID user = WEXLOR_CreateOperatorUser("alice", "pw");
     EXPECT_TRUE(WEXLOR_SetUserGroup(user, group));
-    EXPECT_TRUE(WEXLOR_AddUserRight(group, guid(0xA1), 0x1F));
+    EXPECT_TRUE(WEXLOR_AddUserRight(group, MakeGuid(0xA1), 0x1F));
     const u8 mac[6] = {0x00, 0x1A, 0x2B, 0x3C, 0x4D, 0x5E};
     EXPECT_TRUE(WEXLOR_SetMACLimit(user, mac, true));
     EXPECT_FALSE(WEXLOR_SetMACLimit(user, nullptr, true));
-    EXPECT_FALSE(WEXLOR_DeleteUserRight(group, guid(0xA1)));
+    EXPECT_FALSE(WEXLOR_DeleteUserRight(group, MakeGuid(0xA1)));
 
     std::vector<Item> items = takePackage();
     ASSERT_EQ(items.size(), 3u);
@@ -126,7 +124,7 @@ TEST_F(DeviceUserApiTest, UsersGroupsAndRights) {
 // A user the tree holds without a stored record is deleted with its bare
 // GUID; later edits in the same package find no record they could write.
 TEST_F(DeviceUserApiTest, EditsAfterDeletingAUserWithoutStoredRecord) {
-    const _GUID bob = guid(0xB0B);
+    const _GUID bob = MakeGuid(0xB0B);
     testsupport::SeedNode(node::kUser, bob, GUID_NULL, "bob");
     ASSERT_TRUE(WEXLOR_DeleteUser(bob));
     const std::string longText(255, 'x');
@@ -137,7 +135,7 @@ TEST_F(DeviceUserApiTest, EditsAfterDeletingAUserWithoutStoredRecord) {
     EXPECT_FALSE(WEXLOR_SetUserNamePSW(bob, longText.c_str(), longText.c_str(), true));
     EXPECT_FALSE(WEXLOR_SetMACLimit(bob, mac, true));
     EXPECT_FALSE(WEXLOR_LockUser(bob, true));
-    EXPECT_FALSE(WEXLOR_SetCreateID(bob, guid(7)));
+    EXPECT_FALSE(WEXLOR_SetCreateID(bob, MakeGuid(7)));
 
     std::vector<Item> items = takePackage();
     ASSERT_EQ(items.size(), 1u);
@@ -150,8 +148,8 @@ TEST_F(DeviceUserApiTest, NoPackageOpen) {
     WEXLOR_End(nullptr);
     EXPECT_EQ(WEXLOR_CreateDevice("a", 0x101, GUID_NULL), GUID_NULL);
     EXPECT_EQ(WEXLOR_CreateSuperAdminUser("a", "b"), GUID_NULL);
-    EXPECT_FALSE(WEXLOR_ModifyDeviceArea(guid(1), guid(2)));
-    EXPECT_FALSE(WEXLOR_AddUserSchedule(guid(1), guid(2)));
+    EXPECT_FALSE(WEXLOR_ModifyDeviceArea(MakeGuid(1), MakeGuid(2)));
+    EXPECT_FALSE(WEXLOR_AddUserSchedule(MakeGuid(1), MakeGuid(2)));
     int length = 0;
     EXPECT_EQ(WEXLOR_GetConfigData(length), nullptr);
     WEXLOR_Begin();
