@@ -13,54 +13,144 @@ bool WEXLOR_End(const char* buffer) { return g_wexlorManager.End(buffer); }
 void WEXLOR_SetGB28181XML(const tagXmlConfig& config) { g_wexlorManager.SetGB28181XML(config); }
 
 // ---- devices ----
-_GUID WEXLOR_CreateDevice(const char* name, u32 deviceType, const _GUID& area) { return g_wexlorManager.CreateDevice(name, deviceType, area); }
-_GUID WEXLOR_CreateDevice(const char* name, u32 deviceType, const _GUID& area, const _GUID& ownerServer, const _GUID& storageServer, const _GUID& sop) { return g_wexlorManager.CreateDevice(name, deviceType, area, ownerServer, storageServer, sop); }
-bool WEXLOR_SetDeviceIPPort(const _GUID& device, const char* ip, u16 port, const char* secondAddress) { return g_wexlorManager.SetDeviceIPPort(device, ip, port, secondAddress); }
-bool WEXLOR_SetDeviceManufacturer(const _GUID& device, u32 manufacturer) { return g_wexlorManager.SetDeviceManufacturer(device, manufacturer); }
-bool WEXLOR_SetDeviceUserNamePSW(const _GUID& device, const char* user, const char* password) { return g_wexlorManager.SetDeviceUserNamePSW(device, user, password); }
-bool WEXLOR_SetDeviceSN(const _GUID& device, const char* sn) { return g_wexlorManager.SetDeviceSN(device, sn); }
-bool WEXLOR_SetDeviceHighestLiveStream(const _GUID& device, DROVAK_DEFINE::PRAVET_STREAM_TYPE stream) { return g_wexlorManager.SetDeviceHighestLiveStream(device, stream); }
-bool WEXLOR_SetDeviceType(const _GUID& device, u32 deviceType) { return g_wexlorManager.SetDeviceType(device, deviceType); }
-bool WEXLOR_SetDeviceName(const _GUID& device, const char* name) { return g_wexlorManager.SetDeviceName(device, name); }
-bool WEXLOR_SetDeviceGB28181Info(const _GUID& device, const char* gb28181Id, const char* gat1400Id, const char* upperGB28181Id, const char* upperGAT1400Id, const char* text, const _GUID& gb28181GUID) { return g_wexlorManager.SetDeviceGB28181Info(device, gb28181Id, gat1400Id, upperGB28181Id, upperGAT1400Id, text, gb28181GUID); }
-bool WEXLOR_SetDeviceModelVersion(const _GUID& device, const char* model, const char* version) { return g_wexlorManager.SetDeviceModelVersion(device, model, version); }
-bool WEXLOR_SetDevicTransfer(const _GUID& device, const _GUID& server) { return g_wexlorManager.SetDevicTransfer(device, server); }
-bool WEXLOR_ModifyDevicTransfer(const _GUID& device, const _GUID& server) { return g_wexlorManager.ModifyDevicTransfer(device, server); }
-bool WEXLOR_ModifyDevicCGU(const _GUID& device, const _GUID& server) { return g_wexlorManager.ModifyDevicCGU(device, server); }
-bool WEXLOR_ModifyDevicStorageServer(const _GUID& device, const _GUID& server) { return g_wexlorManager.ModifyDevicStorageServer(device, server); }
-bool WEXLOR_DeleteDevicStorageServer(const _GUID& device) { return g_wexlorManager.DeleteDevicStorageServer(device); }
+_GUID WEXLOR_CreateDevice(const char* name, u32 deviceType, const _GUID& area) {
+    return g_wexlorManager.CreateDevice(name, deviceType, area);
+}
+_GUID WEXLOR_CreateDevice(const char* name, u32 deviceType, const _GUID& area, const _GUID& ownerServer,
+                          const _GUID& storageServer, const _GUID& sop) {
+    return g_wexlorManager.CreateDevice(name, deviceType, area, ownerServer, storageServer, sop);
+}
+bool WEXLOR_SetDeviceIPPort(const _GUID& device, const char* ip, u16 port, const char* secondAddress) {
+    return g_wexlorManager.SetDeviceIPPort(device, ip, port, secondAddress);
+}
+bool WEXLOR_SetDeviceManufacturer(const _GUID& device, u32 manufacturer) {
+    return g_wexlorManager.SetDeviceManufacturer(device, manufacturer);
+}
+bool WEXLOR_SetDeviceUserNamePSW(const _GUID& device, const char* user, const char* password) {
+    return g_wexlorManager.SetDeviceUserNamePSW(device, user, password);
+}
+bool WEXLOR_SetDeviceSN(const _GUID& device, const char* sn) {
+    return g_wexlorManager.SetDeviceSN(device, sn);
+}
+bool WEXLOR_SetDeviceHighestLiveStream(const _GUID& device, DROVAK_DEFINE::PRAVET_STREAM_TYPE stream) {
+    return g_wexlorManager.SetDeviceHighestLiveStream(device, stream);
+}
+bool WEXLOR_SetDeviceType(const _GUID& device, u32 deviceType) {
+    return g_wexlorManager.SetDeviceType(device, deviceType);
+}
+bool WEXLOR_SetDeviceName(const _GUID& device, const char* name) {
+    return g_wexlorManager.SetDeviceName(device, name);
+}
+bool WEXLOR_SetDeviceGB28181Info(const _GUID& device, const char* gb28181Id, const char* gat1400Id,
+                                 const char* upperGB28181Id, const char* upperGAT1400Id, const char* text,
+                                 const _GUID& gb28181GUID) {
+    return g_wexlorManager.SetDeviceGB28181Info(device, gb28181Id, gat1400Id, upperGB28181Id, upperGAT1400Id,
+                                                text, gb28181GUID);
+}
+bool WEXLOR_SetDeviceModelVersion(const _GUID& device, const char* model, const char* version) {
+    return g_wexlorManager.SetDeviceModelVersion(device, model, version);
+}
+bool WEXLOR_SetDevicTransfer(const _GUID& device, const _GUID& server) {
+    return g_wexlorManager.SetDevicTransfer(device, server);
+}
+bool WEXLOR_ModifyDevicTransfer(const _GUID& device, const _GUID& server) {
+    return g_wexlorManager.ModifyDevicTransfer(device, server);
+}
+bool WEXLOR_ModifyDevicCGU(const _GUID& device, const _GUID& server) {
+    return g_wexlorManager.ModifyDevicCGU(device, server);
+}
+bool WEXLOR_ModifyDevicStorageServer(const _GUID& device, const _GUID& server) {
+    return g_wexlorManager.ModifyDevicStorageServer(device, server);
+}
+bool WEXLOR_DeleteDevicStorageServer(const _GUID& device) {
+    return g_wexlorManager.DeleteDevicStorageServer(device);
+}
 bool WEXLOR_DeleteDevicTransfer(const _GUID& device) { return g_wexlorManager.DeleteDevicTransfer(device); }
 bool WEXLOR_DeleteDevicCGU(const _GUID& device) { return g_wexlorManager.DeleteDevicCGU(device); }
-bool WEXLOR_ModifyDeviceArea(const _GUID& device, const _GUID& area) { return g_wexlorManager.ModifyDeviceArea(device, area); }
-bool WEXLOR_ModifyDeviceSop(const _GUID& device, const _GUID& sop) { return g_wexlorManager.ModifyDeviceSop(device, sop); }
-bool WEXLOR_ModifyDeviceUpperGB28181ID(const _GUID& device, const char* id) { return g_wexlorManager.ModifyDeviceUpperGB28181ID(device, id); }
-bool WEXLOR_ModifyDeviceUpperGAT1400ID(const _GUID& device, const char* id) { return g_wexlorManager.ModifyDeviceUpperGAT1400ID(device, id); }
-bool WEXLOR_ModifyDeviceGAT1400ID(const _GUID& device, const char* id) { return g_wexlorManager.ModifyDeviceGAT1400ID(device, id); }
+bool WEXLOR_ModifyDeviceArea(const _GUID& device, const _GUID& area) {
+    return g_wexlorManager.ModifyDeviceArea(device, area);
+}
+bool WEXLOR_ModifyDeviceSop(const _GUID& device, const _GUID& sop) {
+    return g_wexlorManager.ModifyDeviceSop(device, sop);
+}
+bool WEXLOR_ModifyDeviceUpperGB28181ID(const _GUID& device, const char* id) {
+    return g_wexlorManager.ModifyDeviceUpperGB28181ID(device, id);
+}
+bool WEXLOR_ModifyDeviceUpperGAT1400ID(const _GUID& device, const char* id) {
+    return g_wexlorManager.ModifyDeviceUpperGAT1400ID(device, id);
+}
+bool WEXLOR_ModifyDeviceGAT1400ID(const _GUID& device, const char* id) {
+    return g_wexlorManager.ModifyDeviceGAT1400ID(device, id);
+}
 
 // ---- users, user groups, rights, source areas, user schedules ----
-_GUID WEXLOR_CreateOperatorUser(const char* name, const char* password) { return g_wexlorManager.CreateOperatorUser(name, password); }
-_GUID WEXLOR_CreateAdminUser(const char* name, const char* password) { return g_wexlorManager.CreateAdminUser(name, password); }
-_GUID WEXLOR_CreateSuperAdminUser(const char* name, const char* password) { return g_wexlorManager.CreateSuperAdminUser(name, password); }
-_GUID WEXLOR_CreateUserGroup(const char* name, bool flag) { return g_wexlorManager.CreateUserGroup(name, flag); }
-bool WEXLOR_SetUserNamePSW(const _GUID& user, const char* name, const char* password, bool force) { return g_wexlorManager.SetUserNamePSW(user, name, password, force); }
-bool WEXLOR_SetUserPhone(const _GUID& user, const char* phone) { return g_wexlorManager.SetUserPhone(user, phone); }
-bool WEXLOR_SetUserEmail(const _GUID& user, const char* email) { return g_wexlorManager.SetUserEmail(user, email); }
-bool WEXLOR_SetUserDescription(const _GUID& user, const char* description) { return g_wexlorManager.SetUserDescription(user, description); }
-bool WEXLOR_EnableUserRightCtrl(const _GUID& user, bool enable) { return g_wexlorManager.EnableUserRightCtrl(user, enable); }
+_GUID WEXLOR_CreateOperatorUser(const char* name, const char* password) {
+    return g_wexlorManager.CreateOperatorUser(name, password);
+}
+_GUID WEXLOR_CreateAdminUser(const char* name, const char* password) {
+    return g_wexlorManager.CreateAdminUser(name, password);
+}
+_GUID WEXLOR_CreateSuperAdminUser(const char* name, const char* password) {
+    return g_wexlorManager.CreateSuperAdminUser(name, password);
+}
+_GUID WEXLOR_CreateUserGroup(const char* name, bool flag) {
+    return g_wexlorManager.CreateUserGroup(name, flag);
+}
+bool WEXLOR_SetUserNamePSW(const _GUID& user, const char* name, const char* password, bool force) {
+    return g_wexlorManager.SetUserNamePSW(user, name, password, force);
+}
+bool WEXLOR_SetUserPhone(const _GUID& user, const char* phone) {
+    return g_wexlorManager.SetUserPhone(user, phone);
+}
+bool WEXLOR_SetUserEmail(const _GUID& user, const char* email) {
+    return g_wexlorManager.SetUserEmail(user, email);
+}
+bool WEXLOR_SetUserDescription(const _GUID& user, const char* description) {
+    return g_wexlorManager.SetUserDescription(user, description);
+}
+bool WEXLOR_EnableUserRightCtrl(const _GUID& user, bool enable) {
+    return g_wexlorManager.EnableUserRightCtrl(user, enable);
+}
 bool WEXLOR_LockUser(const _GUID& user, bool locked) { return g_wexlorManager.LockUser(user, locked); }
-bool WEXLOR_SetMACLimit(const _GUID& user, const u8* mac, bool limit) { return g_wexlorManager.SetMACLimit(user, mac, limit); }
+bool WEXLOR_SetMACLimit(const _GUID& user, const u8* mac, bool limit) {
+    return g_wexlorManager.SetMACLimit(user, mac, limit);
+}
 bool WEXLOR_SetUserDefaultRight(const _GUID& user) { return g_wexlorManager.SetUserDefaultRight(user); }
-bool WEXLOR_SetUserGroup(const _GUID& user, const _GUID& group) { return g_wexlorManager.SetUserGroup(user, group); }
-bool WEXLOR_SetCreateID(const _GUID& user, const _GUID& creator) { return g_wexlorManager.SetCreateID(user, creator); }
+bool WEXLOR_SetUserGroup(const _GUID& user, const _GUID& group) {
+    return g_wexlorManager.SetUserGroup(user, group);
+}
+bool WEXLOR_SetCreateID(const _GUID& user, const _GUID& creator) {
+    return g_wexlorManager.SetCreateID(user, creator);
+}
 bool WEXLOR_DeleteUser(const _GUID& user) { return g_wexlorManager.DeleteUser(user); }
-bool WEXLOR_AddUserRight(const _GUID& user, const _GUID& node, const u64& rights) { return g_wexlorManager.AddUserRight(user, node, rights); }
-bool WEXLOR_ModifyUserRight(const _GUID& user, const _GUID& node, const u64& rights) { return g_wexlorManager.ModifyUserRight(user, node, rights); }
-bool WEXLOR_DeleteUserRight(const _GUID& user, const _GUID& node) { return g_wexlorManager.DeleteUserRight(user, node); }
+bool WEXLOR_AddUserRight(const _GUID& user, const _GUID& node, const u64& rights) {
+    return g_wexlorManager.AddUserRight(user, node, rights);
+}
+bool WEXLOR_ModifyUserRight(const _GUID& user, const _GUID& node, const u64& rights) {
+    return g_wexlorManager.ModifyUserRight(user, node, rights);
+}
+bool WEXLOR_DeleteUserRight(const _GUID& user, const _GUID& node) {
+    return g_wexlorManager.DeleteUserRight(user, node);
+}
 bool WEXLOR_ClearUserRight(const _GUID& user) { return g_wexlorManager.ClearUserRight(user); }
-bool WEXLOR_AddUserGroupSourceArea(const _GUID& group, _GUID area) { return g_wexlorManager.AddUserGroupSourceArea(group, area); }
-bool WEXLOR_ModifyUserGroupSourceArea(const _GUID& group, _GUID area) { return g_wexlorManager.ModifyUserGroupSourceArea(group, area); }
-bool WEXLOR_DeleteUserGroupSourceArea(const _GUID& group, const _GUID& area) { return g_wexlorManager.DeleteUserGroupSourceArea(group, area); }
-bool WEXLOR_AddUserSchedule(const _GUID& user, _GUID schedule) { return g_wexlorManager.AddUserSchedule(user, schedule); }
-bool WEXLOR_ModifyUserSchedule(const _GUID& user, _GUID schedule) { return g_wexlorManager.ModifyUserSchedule(user, schedule); }
-bool WEXLOR_DeleteUserSchedule(const _GUID& user, const _GUID& schedule) { return g_wexlorManager.DeleteUserSchedule(user, schedule); }
-bool WEXLOR_SetUserPwdModify(const _GUID& user, u32 value) { return g_wexlorManager.SetUserPwdModify(user, value); }
+bool WEXLOR_AddUserGroupSourceArea(const _GUID& group, _GUID area) {
+    return g_wexlorManager.AddUserGroupSourceArea(group, area);
+}
+bool WEXLOR_ModifyUserGroupSourceArea(const _GUID& group, _GUID area) {
+    return g_wexlorManager.ModifyUserGroupSourceArea(group, area);
+}
+bool WEXLOR_DeleteUserGroupSourceArea(const _GUID& group, const _GUID& area) {
+    return g_wexlorManager.DeleteUserGroupSourceArea(group, area);
+}
+bool WEXLOR_AddUserSchedule(const _GUID& user, _GUID schedule) {
+    return g_wexlorManager.AddUserSchedule(user, schedule);
+}
+bool WEXLOR_ModifyUserSchedule(const _GUID& user, _GUID schedule) {
+    return g_wexlorManager.ModifyUserSchedule(user, schedule);
+}
+bool WEXLOR_DeleteUserSchedule(const _GUID& user, const _GUID& schedule) {
+    return g_wexlorManager.DeleteUserSchedule(user, schedule);
+}
+bool WEXLOR_SetUserPwdModify(const _GUID& user, u32 value) {
+    return g_wexlorManager.SetUserPwdModify(user, value);
+}

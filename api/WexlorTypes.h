@@ -32,9 +32,7 @@ static_assert(sizeof(_GUID) == 16, "_GUID is 16 bytes");
 // The null GUID: no node.
 inline constexpr _GUID GUID_NULL = {0, 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}};
 
-inline bool operator==(const _GUID& a, const _GUID& b) {
-    return std::memcmp(&a, &b, sizeof(_GUID)) == 0;
-}
+inline bool operator==(const _GUID& a, const _GUID& b) { return std::memcmp(&a, &b, sizeof(_GUID)) == 0; }
 inline bool operator!=(const _GUID& a, const _GUID& b) { return !(a == b); }
 
 // Order of every GUID-keyed set and map: Data1, Data2, Data3 as numbers,

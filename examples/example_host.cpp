@@ -32,9 +32,9 @@ public:
 
 std::string guidText(const _GUID& g) {
     char text[40];
-    std::snprintf(text, sizeof(text), "{%08X-%04X-%04X-%02X%02X-%02X%02X%02X%02X%02X%02X}",
-                  g.Data1, g.Data2, g.Data3, g.Data4[0], g.Data4[1], g.Data4[2], g.Data4[3],
-                  g.Data4[4], g.Data4[5], g.Data4[6], g.Data4[7]);
+    std::snprintf(text, sizeof(text), "{%08X-%04X-%04X-%02X%02X-%02X%02X%02X%02X%02X%02X}", g.Data1, g.Data2,
+                  g.Data3, g.Data4[0], g.Data4[1], g.Data4[2], g.Data4[3], g.Data4[4], g.Data4[5], g.Data4[6],
+                  g.Data4[7]);
     return text;
 }
 
@@ -89,14 +89,14 @@ int listItems(const std::vector<u8>& bytes) {
     std::list<ConfigItem> items;
     pack.GetItemList(items);
     std::printf("%zu bytes, %zu items\n", bytes.size(), items.size());
-    std::printf("%5s %8s %3s %6s %8s %8s  %s\n", "index", "type", "op", "count", "recsize",
-                "datalen", "header guid");
+    std::printf("%5s %8s %3s %6s %8s %8s  %s\n", "index", "type", "op", "count", "recsize", "datalen",
+                "header guid");
     int index = 0;
     for (const ConfigItem& item : items) {
         ConfigItemHeader h;
         std::memcpy(&h, item.pBuf, sizeof(h));
-        std::printf("%5d %8u %3u %6u %8u %8u  %s\n", index++, h.type, h.op, h.count,
-                    h.recordSize, h.dataLen, guidText(h.guid).c_str());
+        std::printf("%5d %8u %3u %6u %8u %8u  %s\n", index++, h.type, h.op, h.count, h.recordSize, h.dataLen,
+                    guidText(h.guid).c_str());
     }
     return 0;
 }

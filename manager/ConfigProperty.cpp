@@ -25,26 +25,26 @@ constexpr bool F = false;
 
 // Answers for 0x1401, 0x1201, 0x1301, 0, 0x20, 0x1250; 43; line and answer
 // for any other type.
-constexpr Capability kAdminRightCtrl        {{T, T, F, F, T, T}, F, 73, F};
-constexpr Capability kUnusedCapability      {{F, T, T, T, T, T}, F, 106, T};
-constexpr Capability kLinkDeviceToArea      {{F, F, F, F, F, F}, F, 142, F};
-constexpr Capability kLinkChannelToArea     {{F, T, F, F, T, T}, F, 175, F};
-constexpr Capability kLinkDeviceToLocal     {{T, T, T, F, T, T}, T, 217, F};
-constexpr Capability kLinkChannelToLocal    {{T, T, T, F, T, T}, F, 248, F};
-constexpr Capability kManageDeviceChannels  {{F, T, F, T, T, T}, F, 283, T};
-constexpr Capability kManageDeviceSensors   {{T, T, F, T, T, T}, F, 317, T};
-constexpr Capability kDeleteChannelSchedule {{F, F, T, F, F, F}, F, 355, F};
-constexpr Capability kCanCreateChannel      {{F, F, T, F, T, T}, F, 389, F};
-constexpr Capability kSequentialIPChGUID    {{T, F, F, F, T, T}, F, 422, F};
+constexpr Capability kAdminRightCtrl{{T, T, F, F, T, T}, F, 73, F};
+constexpr Capability kUnusedCapability{{F, T, T, T, T, T}, F, 106, T};
+constexpr Capability kLinkDeviceToArea{{F, F, F, F, F, F}, F, 142, F};
+constexpr Capability kLinkChannelToArea{{F, T, F, F, T, T}, F, 175, F};
+constexpr Capability kLinkDeviceToLocal{{T, T, T, F, T, T}, T, 217, F};
+constexpr Capability kLinkChannelToLocal{{T, T, T, F, T, T}, F, 248, F};
+constexpr Capability kManageDeviceChannels{{F, T, F, T, T, T}, F, 283, T};
+constexpr Capability kManageDeviceSensors{{T, T, F, T, T, T}, F, 317, T};
+constexpr Capability kDeleteChannelSchedule{{F, F, T, F, F, F}, F, 355, F};
+constexpr Capability kCanCreateChannel{{F, F, T, F, T, T}, F, 389, F};
+constexpr Capability kSequentialIPChGUID{{T, F, F, F, T, T}, F, 422, F};
 
 int ColumnOf(u32 type) {
     switch (type) {
-    case 0x1401: return COL_1401;
-    case 0x1201: return COL_1201;
-    case 0x1301: return COL_1301;
-    case 0x20: return COL_20;
-    case 0x1250: return COL_1250;
-    default: return -1;
+        case 0x1401: return COL_1401;
+        case 0x1201: return COL_1201;
+        case 0x1301: return COL_1301;
+        case 0x20: return COL_20;
+        case 0x1250: return COL_1250;
+        default: return -1;
     }
 }
 
@@ -75,15 +75,11 @@ bool CConfigProperty::Initial(CWexlorInfoHelp* host) {
 
 void CConfigProperty::Quit() { m_host = nullptr; }
 
-u32 CConfigProperty::GetSystemType() {
-    return m_host ? m_host->GetSystemType() : kUnknownSystemType;
-}
+u32 CConfigProperty::GetSystemType() { return m_host ? m_host->GetSystemType() : kUnknownSystemType; }
 
 bool CConfigProperty::QueryFlag() { return m_host ? m_host->QueryFlag() : false; }
 
-_GUID CConfigProperty::GetLocalServerGUID() {
-    return m_host ? m_host->GetLocalServerGUID() : GUID_NULL;
-}
+_GUID CConfigProperty::GetLocalServerGUID() { return m_host ? m_host->GetLocalServerGUID() : GUID_NULL; }
 
 bool CConfigProperty::GetIPChannelFilePath(char* buffer, u32 size) {
     return m_host ? m_host->GetIPChannelFilePath(buffer, size) : false;
@@ -97,9 +93,7 @@ bool CConfigProperty::LinkDeviceToLocalServer() { return Answer(*this, kLinkDevi
 bool CConfigProperty::LinkChannelToLocalServer() { return Answer(*this, kLinkChannelToLocal); }
 bool CConfigProperty::ManageDeviceChannels() { return Answer(*this, kManageDeviceChannels); }
 bool CConfigProperty::ManageDeviceSensors() { return Answer(*this, kManageDeviceSensors); }
-bool CConfigProperty::DeleteChannelRecordSchedule() {
-    return Answer(*this, kDeleteChannelSchedule);
-}
+bool CConfigProperty::DeleteChannelRecordSchedule() { return Answer(*this, kDeleteChannelSchedule); }
 bool CConfigProperty::CanCreateChannel() { return Answer(*this, kCanCreateChannel); }
 bool CConfigProperty::UseSequentialIPChannelGUID() { return Answer(*this, kSequentialIPChGUID); }
 

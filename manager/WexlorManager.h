@@ -135,8 +135,8 @@ private:
         return pack != nullptr && builder(pack, std::forward<Args>(args)...);
     }
     template <class... InPackParams, class... InTreeParams, class... Args>
-    bool BuildNewOrStored(bool (*inPack)(CWexlor*, InPackParams...), bool (*inTree)(CWexlor*, InTreeParams...),
-                          const _GUID& node, Args&&... args) {
+    bool BuildNewOrStored(bool (*inPack)(CWexlor*, InPackParams...),
+                          bool (*inTree)(CWexlor*, InTreeParams...), const _GUID& node, Args&&... args) {
         return IsNewNode(node) ? Build(inPack, node, std::forward<Args>(args)...)
                                : Build(inTree, node, std::forward<Args>(args)...);
     }

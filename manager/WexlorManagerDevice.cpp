@@ -34,11 +34,11 @@ _GUID CWexlorManager::LinkNewDevice(CWexlor* pack, const _GUID& device, const _G
             if (owners->owner != GUID_NULL)
                 NodeRelationMathod::AddToServer(
                     pack, owners->owner,
-                    owners->ownerIsCgu ? CTypeCheck::NODE_CGU_SERVER : CTypeCheck::NODE_TRANSFER_SERVER, device,
-                    CTypeCheck::NODE_DEVICE);
+                    owners->ownerIsCgu ? CTypeCheck::NODE_CGU_SERVER : CTypeCheck::NODE_TRANSFER_SERVER,
+                    device, CTypeCheck::NODE_DEVICE);
             if (owners->storage != GUID_NULL)
-                NodeRelationMathod::AddToServer(pack, owners->storage, CTypeCheck::NODE_STORAGE_SERVER, device,
-                                                CTypeCheck::NODE_DEVICE);
+                NodeRelationMathod::AddToServer(pack, owners->storage, CTypeCheck::NODE_STORAGE_SERVER,
+                                                device, CTypeCheck::NODE_DEVICE);
         }
     }
     UserRightMathod::AddNewDeviceRights(pack, device, linkArea ? area : GUID_NULL, this);
@@ -89,10 +89,12 @@ void CWexlorManager::AddChannelRelations(const _GUID& node, u32 nodeType, const 
     if (linkArea) NodeRelationMathod::AddToArea(pack, area, node, nodeType);
     if (m_property.LinkChannelToLocalServer()) {
         if (ownerServer != GUID_NULL)
-            NodeRelationMathod::AddToServer(pack, ownerServer, ownerIsCgu ? CTypeCheck::NODE_CGU_SERVER : CTypeCheck::NODE_TRANSFER_SERVER,
-                                            node, nodeType);
+            NodeRelationMathod::AddToServer(
+                pack, ownerServer,
+                ownerIsCgu ? CTypeCheck::NODE_CGU_SERVER : CTypeCheck::NODE_TRANSFER_SERVER, node, nodeType);
         if (storageServer != GUID_NULL) {
-            NodeRelationMathod::AddToServer(pack, storageServer, CTypeCheck::NODE_STORAGE_SERVER, node, nodeType);
+            NodeRelationMathod::AddToServer(pack, storageServer, CTypeCheck::NODE_STORAGE_SERVER, node,
+                                            nodeType);
             const _GUID group = VOLSET_GetDefaultDisDiskGroup(storageServer);
             if (group != GUID_NULL)
                 NodeRelationMathod::WriteStorageLink(pack, GUID_NULL, node, group, ITEM_OP_CREATE);
@@ -123,7 +125,8 @@ bool setDeviceSNInTree(CWexlor* pack, const _GUID& device, const char* sn) {
 bool setGB28181InfoInTree(CWexlor* pack, const _GUID& device, const char* gb28181Id, const char*,
                           const char* upperGB28181Id, const char* upperGAT1400Id, const char* text,
                           const _GUID& gb28181GUID) {
-    return DeviceMathod::SetGB28181Info(pack, device, gb28181Id, upperGB28181Id, upperGAT1400Id, text, gb28181GUID);
+    return DeviceMathod::SetGB28181Info(pack, device, gb28181Id, upperGB28181Id, upperGAT1400Id, text,
+                                        gb28181GUID);
 }
 
 // ---- device links ----
@@ -140,8 +143,9 @@ bool setTransfer(CWexlor* pack, const _GUID& device, const _GUID& server) {
 // The move picks the old link by the new server's kind, so one move
 // serves transfer and CGU servers.
 bool moveToServer(CWexlor* pack, const _GUID& device, const _GUID& server) {
-    forChildren<CDevCHIterator>(
-        device, [&](CLocalNode* channel) { NodeRelationMathod::MoveToServer(pack, server, channel->GetGUID()); });
+    forChildren<CDevCHIterator>(device, [&](CLocalNode* channel) {
+        NodeRelationMathod::MoveToServer(pack, server, channel->GetGUID());
+    });
     return NodeRelationMathod::MoveToServer(pack, server, device);
 }
 
@@ -162,7 +166,9 @@ bool deleteServerLinks(CWexlor* pack, const _GUID& device, bool (CLocalNode::*se
     CPUIterator it(device);
     _GUID server = GUID_NULL;
     if (it.At() == nullptr || !(it.At()->*serverOf)(&server) || server == GUID_NULL) return false;
-    auto unlink = [&](CLocalNode* child) { NodeRelationMathod::DeleteServerRelation(pack, server, child->GetGUID()); };
+    auto unlink = [&](CLocalNode* child) {
+        NodeRelationMathod::DeleteServerRelation(pack, server, child->GetGUID());
+    };
     forChildren<CDevCHIterator>(device, unlink);
     if (allChildren) {
         forChildren<CDevSensorIterator>(device, unlink);
@@ -197,8 +203,10 @@ bool moveToArea(CWexlor* pack, const _GUID& device, const _GUID& area) {
 
 }  // namespace
 
-bool CWexlorManager::SetDeviceIPPort(const _GUID& device, const char* ip, u16 port, const char* secondAddress) {
-    return BuildNewOrStored(&DeviceMathod::SetIPPortInPack, &DeviceMathod::SetIPPort, device, ip, port, secondAddress);
+bool CWexlorManager::SetDeviceIPPort(const _GUID& device, const char* ip, u16 port,
+                                     const char* secondAddress) {
+    return BuildNewOrStored(&DeviceMathod::SetIPPortInPack, &DeviceMathod::SetIPPort, device, ip, port,
+                            secondAddress);
 }
 
 bool CWexlorManager::SetDeviceSN(const _GUID& device, const char* sn) {
@@ -211,13 +219,14 @@ bool CWexlorManager::SetDeviceManufacturer(const _GUID& device, u32 manufacturer
 }
 
 bool CWexlorManager::SetDeviceUserNamePSW(const _GUID& device, const char* user, const char* password) {
-    return BuildNewOrStored(&DeviceMathod::SetUserPasswordInPack, &DeviceMathod::SetUserPassword, device, user,
-                            password);
+    return BuildNewOrStored(&DeviceMathod::SetUserPasswordInPack, &DeviceMathod::SetUserPassword, device,
+                            user, password);
 }
 
-bool CWexlorManager::SetDeviceHighestLiveStream(const _GUID& device, DROVAK_DEFINE::PRAVET_STREAM_TYPE stream) {
-    return BuildNewOrStored(&DeviceMathod::SetHighestLiveStreamInPack, &DeviceMathod::SetHighestLiveStream, device,
-                            static_cast<u32>(stream));
+bool CWexlorManager::SetDeviceHighestLiveStream(const _GUID& device,
+                                                DROVAK_DEFINE::PRAVET_STREAM_TYPE stream) {
+    return BuildNewOrStored(&DeviceMathod::SetHighestLiveStreamInPack, &DeviceMathod::SetHighestLiveStream,
+                            device, static_cast<u32>(stream));
 }
 
 bool CWexlorManager::SetDeviceType(const _GUID& device, u32 deviceType) {
@@ -236,8 +245,8 @@ bool CWexlorManager::SetDeviceGB28181Info(const _GUID& device, const char* gb281
 }
 
 bool CWexlorManager::SetDeviceModelVersion(const _GUID& device, const char* model, const char* version) {
-    return BuildNewOrStored(&DeviceMathod::SetModelVersionInPack, &DeviceMathod::SetModelVersion, device, model,
-                            version);
+    return BuildNewOrStored(&DeviceMathod::SetModelVersionInPack, &DeviceMathod::SetModelVersion, device,
+                            model, version);
 }
 
 bool CWexlorManager::ModifyDeviceSop(const _GUID& device, const _GUID& sop) {
@@ -272,7 +281,9 @@ bool CWexlorManager::ModifyDevicStorageServer(const _GUID& device, const _GUID& 
     return Build(&moveToStorageServer, device, server);
 }
 
-bool CWexlorManager::DeleteDevicStorageServer(const _GUID& device) { return Build(&deleteStorageServer, device); }
+bool CWexlorManager::DeleteDevicStorageServer(const _GUID& device) {
+    return Build(&deleteStorageServer, device);
+}
 
 bool CWexlorManager::DeleteDevicTransfer(const _GUID& device) { return Build(&deleteTransfer, device); }
 

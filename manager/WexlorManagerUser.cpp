@@ -11,11 +11,11 @@ _GUID CWexlorManager::CreateUserOfKind(const char* name, const char* password, u
     const _GUID user = UserMathod::CreateUser(pack, name, password, userKind);
     if (user == GUID_NULL) return GUID_NULL;
     switch (rightCtrl) {
-    case RightCtrl::Keep: break;
-    case RightCtrl::FromSystemType:
-        UserMathod::EnableRightCtrlInPack(pack, user, m_property.AdminRightCtrl());
-        break;
-    case RightCtrl::Off: UserMathod::EnableRightCtrlInPack(pack, user, false); break;
+        case RightCtrl::Keep: break;
+        case RightCtrl::FromSystemType:
+            UserMathod::EnableRightCtrlInPack(pack, user, m_property.AdminRightCtrl());
+            break;
+        case RightCtrl::Off: UserMathod::EnableRightCtrlInPack(pack, user, false); break;
     }
     return Created(user);
 }
@@ -42,8 +42,8 @@ _GUID CWexlorManager::CreateUserGroup(const char* name, bool flag) {
 // package, the node-tree builder (which itself edits a modify item already
 // in the package) otherwise.
 bool CWexlorManager::SetUserNamePSW(const _GUID& user, const char* name, const char* password, bool force) {
-    return BuildNewOrStored(&UserMathod::SetNamePasswordInPack, &UserMathod::SetNamePassword, user, name, password,
-                            force);
+    return BuildNewOrStored(&UserMathod::SetNamePasswordInPack, &UserMathod::SetNamePassword, user, name,
+                            password, force);
 }
 
 bool CWexlorManager::SetUserPhone(const _GUID& user, const char* phone) {
@@ -55,7 +55,8 @@ bool CWexlorManager::SetUserEmail(const _GUID& user, const char* email) {
 }
 
 bool CWexlorManager::SetUserDescription(const _GUID& user, const char* description) {
-    return BuildNewOrStored(&UserMathod::SetDescriptionInPack, &UserMathod::SetDescription, user, description);
+    return BuildNewOrStored(&UserMathod::SetDescriptionInPack, &UserMathod::SetDescription, user,
+                            description);
 }
 
 bool CWexlorManager::EnableUserRightCtrl(const _GUID& user, bool enable) {

@@ -190,11 +190,10 @@ constexpr u32 ConfigItemDeleteRecordSize(ConfigItemType type) {
 
 // Ties a record struct to its row of the table (records that several item
 // types carry, such as links, name each of them).
-#define WEXLOR_RECORD_SIZE(Record, itemType)                        \
-    static_assert(sizeof(Record) == ConfigItemRecordSize(itemType), \
-                  #Record " does not match the item-type table");     \
-    static_assert(std::is_trivially_copyable<Record>::value &&       \
-                      std::is_standard_layout<Record>::value,          \
+#define WEXLOR_RECORD_SIZE(Record, itemType)                                                                 \
+    static_assert(sizeof(Record) == ConfigItemRecordSize(itemType),                                          \
+                  #Record " does not match the item-type table");                                            \
+    static_assert(std::is_trivially_copyable<Record>::value && std::is_standard_layout<Record>::value,       \
                   #Record " must be a plain record")
 
 // The item type of a record that one item type carries: the record's
@@ -202,15 +201,15 @@ constexpr u32 ConfigItemDeleteRecordSize(ConfigItemType type) {
 template <class Record>
 struct RecordTraits;
 
-#define WEXLOR_RECORD(Record, itemType)                             \
-    template <>                                                     \
-    struct RecordTraits<Record> {                                   \
-        static constexpr ConfigItemType kItemType = itemType;       \
-    };                                                              \
+#define WEXLOR_RECORD(Record, itemType)                                                                      \
+    template <>                                                                                              \
+    struct RecordTraits<Record> {                                                                            \
+        static constexpr ConfigItemType kItemType = itemType;                                                \
+    };                                                                                                       \
     WEXLOR_RECORD_SIZE(Record, itemType)
 
 // One layout assert a named field.
-#define WEXLOR_FIELD_AT(Record, field, offset) \
+#define WEXLOR_FIELD_AT(Record, field, offset)                                                               \
     static_assert(offsetof(Record, field) == (offset), #Record "::" #field " at +" #offset)
 
 #endif

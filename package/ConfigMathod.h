@@ -11,10 +11,11 @@
 #include "WexlorTypes.h"
 
 #include <climits>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <list>
+#include <new>
 #include <type_traits>
 
 namespace ConfigMathod {
@@ -26,40 +27,48 @@ constexpr u32 kItemHeadSize = sizeof(ConfigItemHeader);
 constexpr u32 kMaxRecords = 0xFFFF;
 
 // Allocates a zero-filled item of `dataLen` payload bytes with its header
-// written in builder order; a null item when the length cannot be held.
+// written in builder order; a null item when the length cannot be held in
+// an item or the memory cannot be had.
 inline ConfigItem NewItem(ConfigItemType type, u16 count, u32 recordSize, u32 op, u64 dataLen,
                           const _GUID& guid) {
     if (dataLen > static_cast<u64>(INT32_MAX) - kItemHeadSize) return ConfigItem{nullptr, 0};
-    ConfigItem item{new u8[kItemHeadSize + static_cast<size_t>(dataLen)](),
+    ConfigItem item{new (std::nothrow) u8[kItemHeadSize + static_cast<size_t>(dataLen)](),
                     static_cast<i32>(kItemHeadSize + dataLen)};
-    ConfigItemHeader* h = reinterpret_cast<ConfigItemHeader*>(item.pBuf);
-    h->type = type;
-    h->count = count;
-    h->recordSize = recordSize;
-    h->op = static_cast<u16>(op);
-    h->dataLen = static_cast<u32>(dataLen);
-    h->guid = guid;
+    if (item.pBuf == nullptr) return ConfigItem{nullptr, 0};
+    ConfigItemHeader h;
+    h.type = type;
+    h.count = count;
+    h.recordSize = recordSize;
+    h.op = static_cast<u16>(op);
+    h.dataLen = static_cast<u32>(dataLen);
+    h.guid = guid;
+    std::memcpy(item.pBuf, &h, sizeof(h));
     return item;
 }
 
+// The append helpers answer whether the item went into the package: not
+// without a package, for an empty list, or when the item cannot be made.
+
 // One item holding one record.
 template <class Record>
-void Append(CWexlor* pack, const Record* record, ConfigItemType type, u32 op,
-            _GUID guid = GUID_NULL) {
+bool Append(CWexlor* pack, const Record* record, ConfigItemType type, u32 op, _GUID guid = GUID_NULL) {
+    if (pack == nullptr) return false;
     ConfigItem item = NewItem(type, 1, sizeof(Record), op, sizeof(Record), guid);
+    if (item.pBuf == nullptr) return false;
     std::memcpy(item.pBuf + kItemHeadSize, record, sizeof(Record));
     pack->AddItem(type, item);
+    return true;
 }
 
-// One item holding the list's records (at most 65535); nothing for an
-// empty list.
+// One item holding the list's records (at most 65535).
 template <class Record>
-void AppendList(CWexlor* pack, const std::list<Record>* records, ConfigItemType type, u32 op,
+bool AppendList(CWexlor* pack, const std::list<Record>* records, ConfigItemType type, u32 op,
                 _GUID guid = GUID_NULL) {
-    if (records == nullptr || records->empty()) return;
+    if (pack == nullptr || records == nullptr || records->empty()) return false;
     const u16 count = records->size() > kMaxRecords ? kMaxRecords : static_cast<u16>(records->size());
-    ConfigItem item = NewItem(type, count, sizeof(Record), op, static_cast<u64>(count) * sizeof(Record), guid);
-    if (item.pBuf == nullptr) return;
+    ConfigItem item =
+        NewItem(type, count, sizeof(Record), op, static_cast<u64>(count) * sizeof(Record), guid);
+    if (item.pBuf == nullptr) return false;
     u8* at = item.pBuf + kItemHeadSize;
     u16 written = 0;
     for (const Record& record : *records) {
@@ -69,18 +78,21 @@ void AppendList(CWexlor* pack, const std::list<Record>* records, ConfigItemType 
         ++written;
     }
     pack->AddItem(type, item);
+    return true;
 }
 
 // One item holding one record and a trailing blob (zeros for a null blob).
 template <class Record>
-void AppendWithData(CWexlor* pack, const Record* record, ConfigItemType type, u32 op,
-                    const void* blob, u32 blobLen, _GUID guid = GUID_NULL) {
+bool AppendWithData(CWexlor* pack, const Record* record, ConfigItemType type, u32 op, const void* blob,
+                    u32 blobLen, _GUID guid = GUID_NULL) {
+    if (pack == nullptr) return false;
     ConfigItem item = NewItem(type, 1, sizeof(Record), op, static_cast<u64>(sizeof(Record)) + blobLen, guid);
-    if (item.pBuf == nullptr) return;
+    if (item.pBuf == nullptr) return false;
     std::memcpy(item.pBuf + kItemHeadSize, record, sizeof(Record));
     if (blob != nullptr && blobLen != 0)
         std::memcpy(item.pBuf + kItemHeadSize + sizeof(Record), blob, blobLen);
     pack->AddItem(type, item);
+    return true;
 }
 
 // The first record of that node inside the package, or null; also null
@@ -92,20 +104,19 @@ Record* FindInPack(CWexlor* pack, ConfigItemType type, const _GUID& guid) {
     bool inDeleteItem = false;
     u8* record = pack->FindRecord(type, guid, sizeof(Record), &inDeleteItem);
     if (record == nullptr) return nullptr;
-    if (inDeleteItem)
-        ReportSite{"./ConfigMathod", kLineFoundInDeleteItem}.Report();
+    if (inDeleteItem) ReportSite{"./ConfigMathod", kLineFoundInDeleteItem}.Report();
     return reinterpret_cast<Record*>(record);
 }
 
-// Reads a node's stored record: the node writes itself (op 2) into a
-// temporary package whose first item's first record is copied out. Fails
-// when there is no item, an item of another type, no record, or a record
-// smaller than Record.
+// Reads a node's stored record: the node writes itself (with `op`, 2 unless
+// the family reads otherwise) into a temporary package whose first item's
+// first record is copied out. Fails when there is no item, an item of
+// another type, no record, or a record smaller than Record.
 template <class Record>
-bool ReadStoredRecord(CLocalNode* node, ConfigItemType type, Record* out) {
+bool ReadStoredRecord(CLocalNode* node, ConfigItemType type, Record* out, u32 op = ITEM_OP_CREATE) {
     if (node == nullptr || out == nullptr) return false;
     CWexlor temp;
-    node->SerializeToPack(&temp, ITEM_OP_CREATE);
+    node->SerializeToPack(&temp, op);
     std::list<ConfigItem> items;
     temp.GetItemList(items);
     if (items.empty()) return false;
@@ -160,8 +171,9 @@ template <class Record, class Iterator>
 struct Family {
     static constexpr ConfigItemType kItemType = RecordTraits<Record>::kItemType;
 
-    size_t maskOffset;     // kNoMask: records carry no mask
-    ReportSite notFound;   // a node absent from the tree, or without a record
+    size_t maskOffset;            // kNoMask: records carry no mask
+    ReportSite notFound;          // a node absent from the tree, or without a record
+    u32 readOp = ITEM_OP_CREATE;  // the op a node serializes its stored record with
 
     // No package: nothing. Then the GUID is made (`makeGuid(&guid)`; false
     // or a null GUID: nothing), and only then the record filled, so that a
@@ -188,7 +200,7 @@ struct Family {
     // The node's stored record from the tree.
     bool ReadStored(const _GUID& guid, Record* out) const {
         Iterator it(guid);
-        if (!ReadStoredRecord(static_cast<CLocalNode*>(it.At()), kItemType, out)) {
+        if (!ReadStoredRecord(static_cast<CLocalNode*>(it.At()), kItemType, out, readOp)) {
             notFound.Report();
             return false;
         }
@@ -210,7 +222,8 @@ struct Family {
         Record record;
         if (!ReadStored(guid, &record)) return false;
         if (!change(record)) return false;
-        if (maskOffset != kNoMask) std::memcpy(reinterpret_cast<u8*>(&record) + maskOffset, &mask, sizeof(mask));
+        if (maskOffset != kNoMask)
+            std::memcpy(reinterpret_cast<u8*>(&record) + maskOffset, &mask, sizeof(mask));
         Append(pack, &record, kItemType, ITEM_OP_MODIFY);
         return true;
     }
@@ -272,6 +285,31 @@ inline void CopyText(char* field, size_t size, const char* text) {
 template <size_t N>
 void CopyText(char (&field)[N], const char* text) {
     CopyText(field, N, text);
+}
+
+// As CopyText, with at most `maxChars` characters (fewer than the field
+// holds): the bytes after them stay zero.
+template <size_t N>
+void CopyTextAtMost(char (&field)[N], size_t maxChars, const char* text) {
+    static_assert(N > 0, "a text field holds its terminator");
+    std::memset(field, 0, N);
+    if (text == nullptr) return;
+    const size_t limit = maxChars < N - 1 ? maxChars : N - 1;
+    size_t n = 0;
+    while (n < limit && text[n] != '\0') ++n;
+    std::memcpy(field, text, n);
+}
+
+// A fixed-size text without terminator: the first min(N, length)
+// characters, the rest zero; a null text leaves the field zero. A text of
+// N characters or more fills the field with no terminating zero.
+template <size_t N>
+void CopyFixed(char (&field)[N], const char* text) {
+    std::memset(field, 0, N);
+    if (text == nullptr) return;
+    size_t n = 0;
+    while (n < N && text[n] != '\0') ++n;
+    std::memcpy(field, text, n);
 }
 
 // A change that copies one text that must be given (null: refused).

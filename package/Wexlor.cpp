@@ -32,8 +32,12 @@ void writeU32(u8* p, u32 v) { std::memcpy(p, &v, sizeof(v)); }
 }  // namespace
 
 CWexlor::CWexlor()
-    : m_nodePool(4096), m_itemList(&m_nodePool), m_flag(1), m_totalLen(0),
-      m_index(new CWexlorPackIndex), m_indexBuilt(false) {}
+    : m_nodePool(4096),
+      m_itemList(&m_nodePool),
+      m_flag(1),
+      m_totalLen(0),
+      m_index(new CWexlorPackIndex),
+      m_indexBuilt(false) {}
 
 CWexlor::CWexlor(const CWexlor& other) : CWexlor() { *this = other; }
 
@@ -191,9 +195,7 @@ i32 CWexlor::LoadItems(u32 n, const ConfigItemHeader* headers, const u8* payload
     return 0;
 }
 
-void CWexlor::LoadItem(const ConfigItemHeader* header, const u8* payload) {
-    LoadItems(1, header, payload);
-}
+void CWexlor::LoadItem(const ConfigItemHeader* header, const u8* payload) { LoadItems(1, header, payload); }
 
 i32 CWexlor::AddRecord(CWexlor*, u32 type, u32 recordSize, const void* record) {
     if (record == nullptr) return 1;

@@ -14,7 +14,9 @@ const nodestore::KindRegistration<CUserNode> kAccountNodes(kAccountKinds);
 
 CUserNode::~CUserNode() = default;
 bool CUserNode::IsGroup() const { return nodestore::KindOf(*this) == NodeKind::UserGroup; }
-bool CUserNode::AcceptsSchedule() const { return nodestore::Number(*this, nodekeys::kAcceptsSchedule, 1) != 0; }
+bool CUserNode::AcceptsSchedule() const {
+    return nodestore::Number(*this, nodekeys::kAcceptsSchedule, 1) != 0;
+}
 bool CUserNode::AcceptsSourceArea() const {
     return nodestore::Number(*this, nodekeys::kAcceptsSourceArea, 1) != 0;
 }

@@ -50,10 +50,9 @@ int CLogWrapper::GetLevel() {
     return j.level;
 }
 
-void CLogWrapper::Log(int level, const char* text, const char* path,
-                      const char* function, int line) {
-    std::string echo = "[log " + std::to_string(level) + "] " + orEmpty(function) + ": " +
-                       orEmpty(text) + "\n";
+void CLogWrapper::Log(int level, const char* text, const char* path, const char* function, int line) {
+    std::string echo =
+        "[log " + std::to_string(level) + "] " + orEmpty(function) + ": " + orEmpty(text) + "\n";
     add({BaseRtCall::Log, "", orEmpty(text), orEmpty(path), line, level}, echo.c_str());
 }
 

@@ -27,8 +27,7 @@ BASERT_API void BASERT_NormalOutput(const char* text);
 class BASERT_API CLogWrapper {
 public:
     static int GetLevel();
-    static void Log(int level, const char* text, const char* path,
-                    const char* function, int line);
+    static void Log(int level, const char* text, const char* path, const char* function, int line);
 };
 
 // ---- journal (test and tooling side, not part of the runtime contract) ----

@@ -25,8 +25,8 @@ NODESTORE_DEFINE_FAMILY_ITERATOR(CAreaIterator, isArea);
 NODESTORE_DEFINE_FAMILY_ITERATOR(CChannelGroupIterator, isChannelGroup);
 NODESTORE_DEFINE_FAMILY_ITERATOR(CAlarmOutGroupIterator, isAlarmOutGroup);
 
-#define DEFINE_CHILD_ITERATOR(Name, filter)                                                     \
-    Name::Name(const _GUID& parent) : CIteratorBase(nodestore::Children(parent, filter)) {} \
+#define DEFINE_CHILD_ITERATOR(Name, filter)                                                                  \
+    Name::Name(const _GUID& parent) : CIteratorBase(nodestore::Children(parent, filter)) {}                  \
     Name::~Name() = default
 
 DEFINE_CHILD_ITERATOR(CDevCHIterator, isChannel);
@@ -38,7 +38,8 @@ CChannelIterator::CChannelIterator(const _GUID& guid) : CIteratorBase(nodestore:
 CChannelIterator::CChannelIterator(const char* name) : CIteratorBase(nodestore::ByName(name, isChannel)) {}
 CChannelIterator::~CChannelIterator() = default;
 
-CAllChannelIterator::CAllChannelIterator(const _GUID& guid) : CIteratorBase(nodestore::ByGuid(guid, nullptr)) {}
+CAllChannelIterator::CAllChannelIterator(const _GUID& guid)
+    : CIteratorBase(nodestore::ByGuid(guid, nullptr)) {}
 CAllChannelIterator::~CAllChannelIterator() = default;
 
 CParentServerIterator::CParentServerIterator(const _GUID& node)

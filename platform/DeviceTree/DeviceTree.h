@@ -37,11 +37,11 @@ public:
 };
 
 // Children of a node that are of one family.
-#define DEVICETREE_CHILD_ITERATOR(Name)            \
-    class DEVICETREE_API Name : public CIteratorBase { \
-    public:                                        \
-        explicit Name(const _GUID& parent);        \
-        ~Name() override;                          \
+#define DEVICETREE_CHILD_ITERATOR(Name)                                                                      \
+    class DEVICETREE_API Name : public CIteratorBase {                                                       \
+    public:                                                                                                  \
+        explicit Name(const _GUID& parent);                                                                  \
+        ~Name() override;                                                                                    \
     }
 
 NODESTORE_DECLARE_FAMILY_ITERATOR(DEVICETREE_API, CPUIterator);

@@ -5,8 +5,7 @@
 #include <utility>
 
 namespace {
-const std::initializer_list<NodeKind> kMapKinds = {NodeKind::EMap, NodeKind::HotSpot,
-                                                  NodeKind::HotArea};
+const std::initializer_list<NodeKind> kMapKinds = {NodeKind::EMap, NodeKind::HotSpot, NodeKind::HotArea};
 const nodestore::KindRegistration<CEMapNode> kMapNodes(kMapKinds);
 }  // namespace
 

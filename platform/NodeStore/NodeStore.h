@@ -96,12 +96,12 @@ private:
 
 // Declares an iterator class of a node family: by GUID (that node, when it
 // is of the family) and by name. `API` is the owning library's export macro.
-#define NODESTORE_DECLARE_FAMILY_ITERATOR(API, Name) \
-    class API Name : public CIteratorBase {          \
-    public:                                          \
-        explicit Name(const _GUID& guid);            \
-        explicit Name(const char* name);             \
-        ~Name() override;                            \
+#define NODESTORE_DECLARE_FAMILY_ITERATOR(API, Name)                                                         \
+    class API Name : public CIteratorBase {                                                                  \
+    public:                                                                                                  \
+        explicit Name(const _GUID& guid);                                                                    \
+        explicit Name(const char* name);                                                                     \
+        ~Name() override;                                                                                    \
     }
 
 #endif

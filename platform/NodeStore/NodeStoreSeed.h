@@ -47,8 +47,8 @@ struct NodeSeed {
     std::string name;
     u32 linkNodeType = 0;
     _GUID parent = GUID_NULL;
-    u32 itemType = 0;         // item type of the stored record
-    std::vector<u8> record;   // the stored record (family layout)
+    u32 itemType = 0;        // item type of the stored record
+    std::vector<u8> record;  // the stored record (family layout)
 };
 
 // Empties the store.
@@ -59,26 +59,21 @@ NODESTORE_API CLocalNode* NODESTORE_AddNode(const NodeSeed& seed);
 NODESTORE_API bool NODESTORE_RemoveNode(const _GUID& guid);
 NODESTORE_API CLocalNode* NODESTORE_Find(const _GUID& guid);
 NODESTORE_API bool NODESTORE_SetName(const _GUID& guid, const char* name);
-NODESTORE_API bool NODESTORE_SetRecord(const _GUID& guid, u32 itemType, const void* record,
-                                       size_t size);
+NODESTORE_API bool NODESTORE_SetRecord(const _GUID& guid, u32 itemType, const void* record, size_t size);
 // Appends `to` to the relation list `relation` of `from`.
-NODESTORE_API bool NODESTORE_AddRelation(const _GUID& from, const char* relation,
-                                         const _GUID& to);
+NODESTORE_API bool NODESTORE_AddRelation(const _GUID& from, const char* relation, const _GUID& to);
 NODESTORE_API bool NODESTORE_SetNumber(const _GUID& guid, const char* key, u32 value);
 NODESTORE_API bool NODESTORE_SetText(const _GUID& guid, const char* key, const char* value);
 NODESTORE_API bool NODESTORE_SetGuid(const _GUID& guid, const char* key, const _GUID& value);
-NODESTORE_API bool NODESTORE_SetAlarmTypeSchedule(const _GUID& node, u32 alarmType,
-                                                  const _GUID& schedule);
-NODESTORE_API bool NODESTORE_SetTaskTypeSchedule(const _GUID& node, u32 taskType,
-                                                 const _GUID& schedule);
+NODESTORE_API bool NODESTORE_SetAlarmTypeSchedule(const _GUID& node, u32 alarmType, const _GUID& schedule);
+NODESTORE_API bool NODESTORE_SetTaskTypeSchedule(const _GUID& node, u32 taskType, const _GUID& schedule);
 // Gives a user or user group a right mask on a node.
 NODESTORE_API bool NODESTORE_SetRight(const _GUID& user, const _GUID& node, u64 rights);
 NODESTORE_API size_t NODESTORE_Count();
 
 // Builds a seed from a record struct.
 template <class Record>
-NodeSeed MakeNodeSeed(const _GUID& guid, u32 nodeType, const char* name, u32 itemType,
-                      const Record& record) {
+NodeSeed MakeNodeSeed(const _GUID& guid, u32 nodeType, const char* name, u32 itemType, const Record& record) {
     NodeSeed seed;
     seed.guid = guid;
     seed.nodeType = nodeType;

@@ -72,8 +72,7 @@ NODESTORE_API std::vector<CLocalNode*> Related(const _GUID& guid, const char* re
 // Every node of one kind, in insertion order.
 NODESTORE_API std::vector<CLocalNode*> OfKind(NodeKind kind);
 // The node of `guid` when its kind is one of `kinds`.
-NODESTORE_API std::vector<CLocalNode*> ByGuidOfKind(const _GUID& guid,
-                                                    std::initializer_list<NodeKind> kinds);
+NODESTORE_API std::vector<CLocalNode*> ByGuidOfKind(const _GUID& guid, std::initializer_list<NodeKind> kinds);
 
 // Appends one item of `count` records of `size` bytes, each built by
 // `fill(record, i)`, as the nodes' SerializeToPack write them.
@@ -116,18 +115,18 @@ struct KindRegistration {
 // Defines the members of a family iterator declared with
 // NODESTORE_DECLARE_FAMILY_ITERATOR; the family is the node types that pass
 // `filter`.
-#define NODESTORE_DEFINE_FAMILY_ITERATOR(Name, filter)                                   \
-    Name::Name(const _GUID& guid) : CIteratorBase(nodestore::ByGuid(guid, filter)) {}    \
-    Name::Name(const char* name) : CIteratorBase(nodestore::ByName(name, filter)) {}     \
+#define NODESTORE_DEFINE_FAMILY_ITERATOR(Name, filter)                                                       \
+    Name::Name(const _GUID& guid) : CIteratorBase(nodestore::ByGuid(guid, filter)) {}                        \
+    Name::Name(const char* name) : CIteratorBase(nodestore::ByName(name, filter)) {}                         \
     Name::~Name() = default
 
 // A family iterator of one source file (a test's own), in one line:
 //   NODESTORE_FAMILY_ITERATOR(CAreaOnlyIterator, isArea);
-#define NODESTORE_FAMILY_ITERATOR(Name, filter)                                                \
-    class Name : public CIteratorBase {                                                        \
-    public:                                                                                    \
-        explicit Name(const _GUID& guid) : CIteratorBase(nodestore::ByGuid(guid, filter)) {} \
-        explicit Name(const char* name) : CIteratorBase(nodestore::ByName(name, filter)) {}  \
+#define NODESTORE_FAMILY_ITERATOR(Name, filter)                                                              \
+    class Name : public CIteratorBase {                                                                      \
+    public:                                                                                                  \
+        explicit Name(const _GUID& guid) : CIteratorBase(nodestore::ByGuid(guid, filter)) {}                 \
+        explicit Name(const char* name) : CIteratorBase(nodestore::ByName(name, filter)) {}                  \
     }
 
 #endif

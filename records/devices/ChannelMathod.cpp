@@ -88,14 +88,12 @@ typedef bool (ChannelAppendInfoHelp::*GetNumberFn)(u32*);
 typedef bool (ChannelAppendInfoHelp::*SetNumberFn)(u32);
 
 // Values pass whole: texts as plain text, subtrees and elements as printed.
-void CopyString(ChannelAppendInfoHelp& from, ChannelAppendInfoHelp& to, GetStringFn get,
-                SetStringFn set) {
+void CopyString(ChannelAppendInfoHelp& from, ChannelAppendInfoHelp& to, GetStringFn get, SetStringFn set) {
     std::string value;
     if ((from.*get)(value)) (to.*set)(value.c_str());
 }
 
-void CopyString(ChannelAppendInfoHelp& from, ChannelAppendInfoHelp& to, GetStringFn get,
-                SetStdStringFn set) {
+void CopyString(ChannelAppendInfoHelp& from, ChannelAppendInfoHelp& to, GetStringFn get, SetStdStringFn set) {
     std::string value;
     if ((from.*get)(value)) (to.*set)(value);
 }
@@ -107,8 +105,7 @@ void CopyRecStream(ChannelAppendInfoHelp& from, ChannelAppendInfoHelp& to, GetRe
     if ((from.*get)(&res, &fps, &qoi, &audio, &type)) (to.*set)(res, fps, qoi, audio, type);
 }
 
-void CopyNumber(ChannelAppendInfoHelp& from, ChannelAppendInfoHelp& to, GetNumberFn get,
-                SetNumberFn set) {
+void CopyNumber(ChannelAppendInfoHelp& from, ChannelAppendInfoHelp& to, GetNumberFn get, SetNumberFn set) {
     u32 value = 0;
     if ((from.*get)(&value)) (to.*set)(value);
 }
@@ -134,8 +131,7 @@ void MergeKeys(ChannelAppendInfoHelp& in, ChannelAppendInfoHelp& cur) {
     CopyRecStream(in, cur, &H::GetAn, &H::SetAn);
     CopyRecStream(in, cur, &H::GetAe, &H::SetAe);
     _GUID timeFps = GUID_NULL;
-    if (in.GetMn(&res, &fps, &qoi, &audio, &type, &timeFps))
-        cur.SetMn(res, fps, qoi, audio, type, timeFps);
+    if (in.GetMn(&res, &fps, &qoi, &audio, &type, &timeFps)) cur.SetMn(res, fps, qoi, audio, type, timeFps);
     CopyRecStream(in, cur, &H::GetMe, &H::SetMe);
 
     const int win = in.GetWin();
@@ -182,29 +178,25 @@ _GUID CChannelMathod::CreateAnalogChannel(CWexlor* pack, const _GUID& device, u1
                           [&](ChannelRecord& r) { FillAnalog(r, nullptr, device, index); });
 }
 
-bool CChannelMathod::CreateAnalogChannelWithGUID(CWexlor* pack, const _GUID& channel,
-                                                 const char* name, const _GUID& device,
-                                                 u16 index) {
-    return kFamily.CreateWithGuid(pack, channel, [&](ChannelRecord& r) { FillAnalog(r, name, device, index); }) !=
-           GUID_NULL;
+bool CChannelMathod::CreateAnalogChannelWithGUID(CWexlor* pack, const _GUID& channel, const char* name,
+                                                 const _GUID& device, u16 index) {
+    return kFamily.CreateWithGuid(pack, channel,
+                                  [&](ChannelRecord& r) { FillAnalog(r, name, device, index); }) != GUID_NULL;
 }
 
-_GUID CChannelMathod::CreateAnalogChannelEx(CWexlor* pack, const _GUID& device, u16 index,
-                                            u32 keyboardIndex, const char* upperGB28181Id,
-                                            const char* upperGAT1400Id) {
+_GUID CChannelMathod::CreateAnalogChannelEx(CWexlor* pack, const _GUID& device, u16 index, u32 keyboardIndex,
+                                            const char* upperGB28181Id, const char* upperGAT1400Id) {
     return kFamily.Create(pack, ChildGuid(device, index), [&](ChannelRecord& r) {
         FillAnalogEx(r, nullptr, device, index, keyboardIndex, upperGB28181Id, upperGAT1400Id);
     });
 }
 
-bool CChannelMathod::CreateAnalogChannelWithGUIDEx(CWexlor* pack, const _GUID& channel,
-                                                   const char* name, const _GUID& device,
-                                                   u16 index, u32 keyboardIndex,
-                                                   const char* upperGB28181Id,
-                                                   const char* upperGAT1400Id) {
+bool CChannelMathod::CreateAnalogChannelWithGUIDEx(CWexlor* pack, const _GUID& channel, const char* name,
+                                                   const _GUID& device, u16 index, u32 keyboardIndex,
+                                                   const char* upperGB28181Id, const char* upperGAT1400Id) {
     return kFamily.CreateWithGuid(pack, channel, [&](ChannelRecord& r) {
-               FillAnalogEx(r, name, device, index, keyboardIndex, upperGB28181Id, upperGAT1400Id);
-           }) != GUID_NULL;
+        FillAnalogEx(r, name, device, index, keyboardIndex, upperGB28181Id, upperGAT1400Id);
+    }) != GUID_NULL;
 }
 
 _GUID CChannelMathod::CreateIPChannel(CWexlor* pack, const DeviceRecord* device, const char* name,
@@ -212,8 +204,8 @@ _GUID CChannelMathod::CreateIPChannel(CWexlor* pack, const DeviceRecord* device,
     return CreateFromAddress(pack, device, name, index, 0);
 }
 
-_GUID CChannelMathod::CreateIPChannelEx(CWexlor* pack, const DeviceRecord* device,
-                                        const char* name, u16 index, u32 keyboardIndex) {
+_GUID CChannelMathod::CreateIPChannelEx(CWexlor* pack, const DeviceRecord* device, const char* name,
+                                        u16 index, u32 keyboardIndex) {
     return CreateFromAddress(pack, device, name, index, keyboardIndex);
 }
 
@@ -224,7 +216,8 @@ bool CChannelMathod::SetName(CWexlor* pack, const _GUID& channel, const char* na
 }
 
 bool CChannelMathod::SetNo(CWexlor* pack, const _GUID& channel, u8 number) {
-    return kFamily.Stored(pack, channel, ChannelFieldMask::kChannelNo, FieldValue(&ChannelRecord::channelNo, number));
+    return kFamily.Stored(pack, channel, ChannelFieldMask::kChannelNo,
+                          FieldValue(&ChannelRecord::channelNo, number));
 }
 
 bool CChannelMathod::SetNoInPack(CWexlor* pack, const _GUID& channel, u8 number) {
@@ -232,15 +225,18 @@ bool CChannelMathod::SetNoInPack(CWexlor* pack, const _GUID& channel, u8 number)
 }
 
 bool CChannelMathod::SetKeyboardIndex(CWexlor* pack, const _GUID& channel, u32 keyboardIndex) {
-    return kFamily.Stored(pack, channel, ChannelFieldMask::kKeyboardIndex, FieldValue(&ChannelRecord::keyboardIndex, keyboardIndex));
+    return kFamily.Stored(pack, channel, ChannelFieldMask::kKeyboardIndex,
+                          FieldValue(&ChannelRecord::keyboardIndex, keyboardIndex));
 }
 
 bool CChannelMathod::SetFaceCaptureSource(CWexlor* pack, const _GUID& channel, u32 source) {
-    return kFamily.Stored(pack, channel, ChannelFieldMask::kFaceCaptureSource, FieldValue(&ChannelRecord::faceCaptureSource, source));
+    return kFamily.Stored(pack, channel, ChannelFieldMask::kFaceCaptureSource,
+                          FieldValue(&ChannelRecord::faceCaptureSource, source));
 }
 
 bool CChannelMathod::SetRecStream(CWexlor* pack, const _GUID& channel, u32 streamType) {
-    return kFamily.Stored(pack, channel, ChannelFieldMask::kRecordStream, FieldValue(&ChannelRecord::recordStream, streamType));
+    return kFamily.Stored(pack, channel, ChannelFieldMask::kRecordStream,
+                          FieldValue(&ChannelRecord::recordStream, streamType));
 }
 
 bool CChannelMathod::SetRecStreamInPack(CWexlor* pack, const _GUID& channel, u32 streamType) {
@@ -257,7 +253,7 @@ bool CChannelMathod::SetAppendInfoInPack(CWexlor* pack, const _GUID& channel, co
 
 bool CChannelMathod::SetGB28181Id(CWexlor* pack, const _GUID& channel, const char* text) {
     return kFamily.Stored(pack, channel, ChannelFieldMask::kGB28181Id,
-                  RequiredText(&ChannelRecord::gb28181Id, text));
+                          RequiredText(&ChannelRecord::gb28181Id, text));
 }
 
 bool CChannelMathod::SetGB28181IdInPack(CWexlor* pack, const _GUID& channel, const char* text) {
@@ -266,27 +262,25 @@ bool CChannelMathod::SetGB28181IdInPack(CWexlor* pack, const _GUID& channel, con
 
 bool CChannelMathod::SetUpperGB28181Id(CWexlor* pack, const _GUID& channel, const char* text) {
     return kFamily.Stored(pack, channel, ChannelFieldMask::kUpperGB28181Id,
-                  RequiredText(&ChannelRecord::upperGB28181Id, text));
+                          RequiredText(&ChannelRecord::upperGB28181Id, text));
 }
 
-bool CChannelMathod::SetUpperGB28181IdInPack(CWexlor* pack, const _GUID& channel,
-                                             const char* text) {
+bool CChannelMathod::SetUpperGB28181IdInPack(CWexlor* pack, const _GUID& channel, const char* text) {
     return kFamily.InPack(pack, channel, RequiredText(&ChannelRecord::upperGB28181Id, text));
 }
 
 bool CChannelMathod::SetUpperGAT1400Id(CWexlor* pack, const _GUID& channel, const char* text) {
     return kFamily.Stored(pack, channel, ChannelFieldMask::kUpperGAT1400Id,
-                  RequiredText(&ChannelRecord::upperGAT1400Id, text));
+                          RequiredText(&ChannelRecord::upperGAT1400Id, text));
 }
 
-bool CChannelMathod::SetUpperGAT1400IdInPack(CWexlor* pack, const _GUID& channel,
-                                             const char* text) {
+bool CChannelMathod::SetUpperGAT1400IdInPack(CWexlor* pack, const _GUID& channel, const char* text) {
     return kFamily.InPack(pack, channel, RequiredText(&ChannelRecord::upperGAT1400Id, text));
 }
 
 bool CChannelMathod::SetGAT1400Id(CWexlor* pack, const _GUID& channel, const char* text) {
     return kFamily.Stored(pack, channel, ChannelFieldMask::kGAT1400Id,
-                  RequiredText(&ChannelRecord::gat1400Id, text));
+                          RequiredText(&ChannelRecord::gat1400Id, text));
 }
 
 bool CChannelMathod::MergeAppendInfo(char* field, u32 fieldSize, const char* text) {
@@ -326,8 +320,7 @@ bool CChannelMathod::SetStoragePath(CWexlor* pack, const _GUID& channel, const _
     _GUID old = GUID_NULL;
     node->GetStorageGUID(&old);
     if (old == storage) return true;
-    if (old != GUID_NULL)
-        NodeRelationMathod::WriteStorageLink(pack, GUID_NULL, channel, old, ITEM_OP_DELETE);
+    if (old != GUID_NULL) NodeRelationMathod::WriteStorageLink(pack, GUID_NULL, channel, old, ITEM_OP_DELETE);
     if (storage != GUID_NULL)
         NodeRelationMathod::WriteStorageLink(pack, GUID_NULL, channel, storage, ITEM_OP_CREATE);
     return true;
@@ -335,12 +328,11 @@ bool CChannelMathod::SetStoragePath(CWexlor* pack, const _GUID& channel, const _
 
 bool CChannelMathod::AddRecordSchedule(CWexlor* pack, const _GUID& node, const _GUID& schedule,
                                        u32 nodeType) {
-    return NodeRelationMathod::AppendLink(pack, ITEM_TYPE_LINK_RECORD_SCHEDULE, ITEM_OP_CREATE,
-                                          node, nodeType, schedule, CTypeCheck::NODE_RECORD_SCHEDULE);
+    return NodeRelationMathod::AppendLink(pack, ITEM_TYPE_LINK_RECORD_SCHEDULE, ITEM_OP_CREATE, node,
+                                          nodeType, schedule, CTypeCheck::NODE_RECORD_SCHEDULE);
 }
 
-bool CChannelMathod::SetRecordSchedule(CWexlor* pack, const _GUID& channel,
-                                       const _GUID& schedule) {
+bool CChannelMathod::SetRecordSchedule(CWexlor* pack, const _GUID& channel, const _GUID& schedule) {
     if (pack == nullptr) return false;
     CAllChannelIterator it(channel);
     CLocalNode* node = it.At();

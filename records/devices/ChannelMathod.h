@@ -5,9 +5,9 @@
 #ifndef WEXLOR_CHANNEL_MATHOD_H
 #define WEXLOR_CHANNEL_MATHOD_H
 
-#include "DeviceTree.h"
 #include "ConfigItem.h"
 #include "ConfigMathod.h"
+#include "DeviceTree.h"
 #include "WexlorTypes.h"
 
 #include <cstddef>
@@ -20,24 +20,24 @@ struct DeviceRecord;
 // Item 514. Bytes no field covers are zero in a created record and carry
 // what the tree stored in a modify item.
 struct ChannelRecord {
-    _GUID guid;                 // +0
-    _GUID deviceGUID;           // +16 owning device
-    u8 reserved32[8];           // +32
-    u32 recordStream;           // +40 stream type recorded
-    u8 reserved44[4];           // +44
-    char name[256];             // +48
-    char appendInfo[4096];      // +304 append-info XML fragment
-    u8 channelNo;               // +4400 number within the device, from 0
-    u8 reserved4401;            // +4401
-    u8 faceCaptureSource;       // +4402
-    u8 reserved4403;            // +4403
-    u32 keyboardIndex;          // +4404
-    u32 fieldMask;              // +4408 ChannelFieldMask of a modify item
-    char gb28181Id[64];         // +4412
-    char upperGB28181Id[64];    // +4476
-    char gat1400Id[21];         // +4540
-    char upperGAT1400Id[21];    // +4561
-    u8 reserved4582[22];        // +4582
+    _GUID guid;               // +0
+    _GUID deviceGUID;         // +16 owning device
+    u8 reserved32[8];         // +32
+    u32 recordStream;         // +40 stream type recorded
+    u8 reserved44[4];         // +44
+    char name[256];           // +48
+    char appendInfo[4096];    // +304 append-info XML fragment
+    u8 channelNo;             // +4400 number within the device, from 0
+    u8 reserved4401;          // +4401
+    u8 faceCaptureSource;     // +4402
+    u8 reserved4403;          // +4403
+    u32 keyboardIndex;        // +4404
+    u32 fieldMask;            // +4408 ChannelFieldMask of a modify item
+    char gb28181Id[64];       // +4412
+    char upperGB28181Id[64];  // +4476
+    char gat1400Id[21];       // +4540
+    char upperGAT1400Id[21];  // +4561
+    u8 reserved4582[22];      // +4582
 };
 #pragma pack(pop)
 
@@ -66,7 +66,7 @@ namespace ChannelFieldMask {
 constexpr u32 kName = 0x1;
 constexpr u32 kChannelNo = 0x8;
 constexpr u32 kAppendInfo = 0x10;
-constexpr u32 kRecordStream = 0x80;     // shared with gb28181Id
+constexpr u32 kRecordStream = 0x80;  // shared with gb28181Id
 constexpr u32 kGB28181Id = 0x80;
 constexpr u32 kKeyboardIndex = 0x200;
 constexpr u32 kFaceCaptureSource = 0x4000;
@@ -95,14 +95,14 @@ inline constexpr ConfigMathod::Family<ChannelRecord, CChannelIterator> kFamily{
 _GUID CreateAnalogChannel(CWexlor* pack, const _GUID& device, u16 index);
 // Item 514 op 2; a null name gives "CAM%03d" with index + 1. False, nothing
 // appended, for a null channel GUID.
-bool CreateAnalogChannelWithGUID(CWexlor* pack, const _GUID& channel, const char* name,
-                                 const _GUID& device, u16 index);
+bool CreateAnalogChannelWithGUID(CWexlor* pack, const _GUID& channel, const char* name, const _GUID& device,
+                                 u16 index);
 // As above, plus the keyboard index and the upper-platform IDs.
 _GUID CreateAnalogChannelEx(CWexlor* pack, const _GUID& device, u16 index, u32 keyboardIndex,
                             const char* upperGB28181Id, const char* upperGAT1400Id);
-bool CreateAnalogChannelWithGUIDEx(CWexlor* pack, const _GUID& channel, const char* name,
-                                   const _GUID& device, u16 index, u32 keyboardIndex,
-                                   const char* upperGB28181Id, const char* upperGAT1400Id);
+bool CreateAnalogChannelWithGUIDEx(CWexlor* pack, const _GUID& channel, const char* name, const _GUID& device,
+                                   u16 index, u32 keyboardIndex, const char* upperGB28181Id,
+                                   const char* upperGAT1400Id);
 // A channel whose GUID is packed from the device's "a.b.c.d" address, port
 // and the index; a null name gives the first "%u" no analogue channel of the
 // tree carries. GUID_NULL, nothing appended, when the port is 0.

@@ -46,10 +46,9 @@ auto ModelVersion(const char* model, const char* version) {
 // The GB28181 group; gat1400Id only when given (the in-package variant).
 auto GB28181Info(const char* gb28181Id, const char* upperGB28181Id, const char* upperGAT1400Id,
                  const char* gb28181Text, const _GUID& gb28181GUID) {
-    auto texts = RequiredTexts(Text(&DeviceRecord::gb28181Id, gb28181Id),
-                               Text(&DeviceRecord::upperGB28181Id, upperGB28181Id),
-                               Text(&DeviceRecord::upperGAT1400Id, upperGAT1400Id),
-                               Text(&DeviceRecord::gb28181Text, gb28181Text));
+    auto texts = RequiredTexts(
+        Text(&DeviceRecord::gb28181Id, gb28181Id), Text(&DeviceRecord::upperGB28181Id, upperGB28181Id),
+        Text(&DeviceRecord::upperGAT1400Id, upperGAT1400Id), Text(&DeviceRecord::gb28181Text, gb28181Text));
     return [=](DeviceRecord& r) {
         if (!texts(r)) return false;
         r.gb28181GUID = gb28181GUID;
@@ -73,19 +72,19 @@ _GUID DeviceMathod::Create(CWexlor* pack, const char* name, u32 deviceType, cons
         r.serverGUID = server;
         r.sopGUID = sop;
         const CDateTime now;
-        std::snprintf(r.createTime, sizeof(r.createTime), "%04d-%02d-%02d %02d:%02d:%02d",
-                      now.GetUTCYear(), now.GetUTCMonth(), now.GetUTCDay(), now.GetUTCHour(),
-                      now.GetUTCMinute(), now.GetUTCSecond());
+        std::snprintf(r.createTime, sizeof(r.createTime), "%04d-%02d-%02d %02d:%02d:%02d", now.GetUTCYear(),
+                      now.GetUTCMonth(), now.GetUTCDay(), now.GetUTCHour(), now.GetUTCMinute(),
+                      now.GetUTCSecond());
     });
 }
 
-bool DeviceMathod::SetProperty(CWexlor* pack, const _GUID& device, u16 channels, u16 sensors,
-                               u16 alarmOuts, DeviceRecord* old) {
+bool DeviceMathod::SetProperty(CWexlor* pack, const _GUID& device, u16 channels, u16 sensors, u16 alarmOuts,
+                               DeviceRecord* old) {
     return kFamily.Stored(pack, device, DeviceFieldMask::kCounts, Counts(channels, sensors, alarmOuts, old));
 }
 
-bool DeviceMathod::SetPropertyInPack(CWexlor* pack, const _GUID& device, u16 channels,
-                                     u16 sensors, u16 alarmOuts, DeviceRecord* old) {
+bool DeviceMathod::SetPropertyInPack(CWexlor* pack, const _GUID& device, u16 channels, u16 sensors,
+                                     u16 alarmOuts, DeviceRecord* old) {
     return kFamily.InPack(pack, device, Counts(channels, sensors, alarmOuts, old));
 }
 
@@ -94,8 +93,8 @@ bool DeviceMathod::SetIPPort(CWexlor* pack, const _GUID& device, const char* ipA
     return kFamily.Stored(pack, device, DeviceFieldMask::kAddress, Address(ipAddress, port, secondAddress));
 }
 
-bool DeviceMathod::SetIPPortInPack(CWexlor* pack, const _GUID& device, const char* ipAddress,
-                                   u16 port, const char* secondAddress) {
+bool DeviceMathod::SetIPPortInPack(CWexlor* pack, const _GUID& device, const char* ipAddress, u16 port,
+                                   const char* secondAddress) {
     return kFamily.InPack(pack, device, Address(ipAddress, port, secondAddress));
 }
 
@@ -104,8 +103,8 @@ bool DeviceMathod::SetUserPassword(CWexlor* pack, const _GUID& device, const cha
     return kFamily.Stored(pack, device, DeviceFieldMask::kAccount, Account(userName, password));
 }
 
-bool DeviceMathod::SetUserPasswordInPack(CWexlor* pack, const _GUID& device,
-                                         const char* userName, const char* password) {
+bool DeviceMathod::SetUserPasswordInPack(CWexlor* pack, const _GUID& device, const char* userName,
+                                         const char* password) {
     return kFamily.InPack(pack, device, Account(userName, password));
 }
 
@@ -123,8 +122,7 @@ bool DeviceMathod::SetHighestLiveStream(CWexlor* pack, const _GUID& device, u32 
                           FieldValue(&DeviceRecord::highestLiveStream, streamType));
 }
 
-bool DeviceMathod::SetHighestLiveStreamInPack(CWexlor* pack, const _GUID& device,
-                                              u32 streamType) {
+bool DeviceMathod::SetHighestLiveStreamInPack(CWexlor* pack, const _GUID& device, u32 streamType) {
     return kFamily.InPack(pack, device, FieldValue(&DeviceRecord::highestLiveStream, streamType));
 }
 
@@ -145,10 +143,10 @@ bool DeviceMathod::SetGB28181Info(CWexlor* pack, const _GUID& device, const char
                           GB28181Info(gb28181Id, upperGB28181Id, upperGAT1400Id, gb28181Text, gb28181GUID));
 }
 
-bool DeviceMathod::SetGB28181InfoInPack(CWexlor* pack, const _GUID& device,
-                                        const char* gb28181Id, const char* gat1400Id,
-                                        const char* upperGB28181Id, const char* upperGAT1400Id,
-                                        const char* gb28181Text, const _GUID& gb28181GUID) {
+bool DeviceMathod::SetGB28181InfoInPack(CWexlor* pack, const _GUID& device, const char* gb28181Id,
+                                        const char* gat1400Id, const char* upperGB28181Id,
+                                        const char* upperGAT1400Id, const char* gb28181Text,
+                                        const _GUID& gb28181GUID) {
     auto info = GB28181Info(gb28181Id, upperGB28181Id, upperGAT1400Id, gb28181Text, gb28181GUID);
     return kFamily.InPack(pack, device, [&](DeviceRecord& r) {
         if (gat1400Id == nullptr || !info(r)) return false;
@@ -158,7 +156,8 @@ bool DeviceMathod::SetGB28181InfoInPack(CWexlor* pack, const _GUID& device,
 }
 
 bool DeviceMathod::SetAppendInfo(CWexlor* pack, const _GUID& device, const char* text) {
-    return kFamily.Stored(pack, device, DeviceFieldMask::kAppendInfo, RequiredText(&DeviceRecord::appendInfo, text));
+    return kFamily.Stored(pack, device, DeviceFieldMask::kAppendInfo,
+                          RequiredText(&DeviceRecord::appendInfo, text));
 }
 
 bool DeviceMathod::SetAppendInfoInPack(CWexlor* pack, const _GUID& device, const char* text) {
@@ -171,7 +170,8 @@ bool DeviceMathod::SetName(CWexlor* pack, const _GUID& device, const char* name)
 
 bool DeviceMathod::SetType(CWexlor* pack, const _GUID& device, u32 deviceType) {
     if (!CTypeCheck::IsDeviceType(deviceType)) return false;
-    return kFamily.Stored(pack, device, DeviceFieldMask::kType, FieldValue(&DeviceRecord::deviceType, deviceType));
+    return kFamily.Stored(pack, device, DeviceFieldMask::kType,
+                          FieldValue(&DeviceRecord::deviceType, deviceType));
 }
 
 bool DeviceMathod::SetArea(CWexlor* pack, const _GUID& device, const _GUID& area) {
@@ -193,5 +193,6 @@ bool DeviceMathod::SetUpperGAT1400Id(CWexlor* pack, const _GUID& device, const c
 }
 
 bool DeviceMathod::SetGAT1400Id(CWexlor* pack, const _GUID& device, const char* text) {
-    return kFamily.Stored(pack, device, DeviceFieldMask::kGAT1400Id, RequiredText(&DeviceRecord::gat1400Id, text));
+    return kFamily.Stored(pack, device, DeviceFieldMask::kGAT1400Id,
+                          RequiredText(&DeviceRecord::gat1400Id, text));
 }

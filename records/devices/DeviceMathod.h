@@ -5,9 +5,9 @@
 #ifndef WEXLOR_DEVICE_MATHOD_H
 #define WEXLOR_DEVICE_MATHOD_H
 
-#include "DeviceTree.h"
 #include "ConfigItem.h"
 #include "ConfigMathod.h"
+#include "DeviceTree.h"
 #include "WexlorTypes.h"
 
 #include <cstddef>
@@ -23,38 +23,38 @@ extern u32 g_defaultNameCounter;
 // Item 513. Bytes no field covers are zero in a created record and carry
 // what the tree stored in a modify item.
 struct DeviceRecord {
-    _GUID guid;                // +0
-    char name[256];            // +16
-    char ipAddress[64];        // +272 address text, or the serial number
-    char userName[64];         // +336
-    char password[64];         // +400
-    u32 deviceType;            // +464 0x101..0x1FE
-    u16 port;                  // +468
-    u8 reserved470[3];         // +470
-    u8 highestLiveStream;      // +473 stream type
-    u8 reserved474[2];         // +474
-    u32 fieldMask;             // +476 DeviceFieldMask of a modify item
-    u8 reserved480[1];         // +480
-    char appendInfo[4096];     // +481
-    u8 reserved4577[3];        // +4577
-    u32 manufacturer;          // +4580
-    _GUID areaGUID;            // +4584
-    _GUID serverGUID;          // +4600 local server at creation
-    char createTime[24];       // +4616 UTC "YYYY-MM-DD hh:mm:ss"
-    char secondAddress[96];    // +4640
-    char gb28181Id[64];        // +4736
-    char upperGB28181Id[64];   // +4800
-    _GUID gb28181GUID;         // +4864
-    char gb28181Text[1024];    // +4880
-    char model[64];            // +5904
-    char version[64];          // +5968
-    _GUID sopGUID;             // +6032
-    char gat1400Id[21];        // +6048
-    char upperGAT1400Id[21];   // +6069
-    u16 channelCount;          // +6090
-    u16 sensorCount;           // +6092
-    u16 alarmOutCount;         // +6094
-    u8 reserved6096[2880];     // +6096
+    _GUID guid;               // +0
+    char name[256];           // +16
+    char ipAddress[64];       // +272 address text, or the serial number
+    char userName[64];        // +336
+    char password[64];        // +400
+    u32 deviceType;           // +464 0x101..0x1FE
+    u16 port;                 // +468
+    u8 reserved470[3];        // +470
+    u8 highestLiveStream;     // +473 stream type
+    u8 reserved474[2];        // +474
+    u32 fieldMask;            // +476 DeviceFieldMask of a modify item
+    u8 reserved480[1];        // +480
+    char appendInfo[4096];    // +481
+    u8 reserved4577[3];       // +4577
+    u32 manufacturer;         // +4580
+    _GUID areaGUID;           // +4584
+    _GUID serverGUID;         // +4600 local server at creation
+    char createTime[24];      // +4616 UTC "YYYY-MM-DD hh:mm:ss"
+    char secondAddress[96];   // +4640
+    char gb28181Id[64];       // +4736
+    char upperGB28181Id[64];  // +4800
+    _GUID gb28181GUID;        // +4864
+    char gb28181Text[1024];   // +4880
+    char model[64];           // +5904
+    char version[64];         // +5968
+    _GUID sopGUID;            // +6032
+    char gat1400Id[21];       // +6048
+    char upperGAT1400Id[21];  // +6069
+    u16 channelCount;         // +6090
+    u16 sensorCount;          // +6092
+    u16 alarmOutCount;        // +6094
+    u8 reserved6096[2880];    // +6096
 };
 #pragma pack(pop)
 
@@ -95,13 +95,13 @@ WEXLOR_FIELD_AT(DeviceRecord, reserved6096, 6096);
 // Field groups of DeviceRecord::fieldMask; a create item carries 0.
 namespace DeviceFieldMask {
 constexpr u32 kName = 0x1;
-constexpr u32 kAddress = 0x2;           // ipAddress, port, secondAddress
-constexpr u32 kAccount = 0x4;           // userName, password
+constexpr u32 kAddress = 0x2;  // ipAddress, port, secondAddress
+constexpr u32 kAccount = 0x4;  // userName, password
 constexpr u32 kAppendInfo = 0x10;
 constexpr u32 kType = 0x20;
-constexpr u32 kCounts = 0x40;           // channel, sensor and alarm-out counts
-constexpr u32 kLiveStream = 0x80;       // shared with the two below
-constexpr u32 kGB28181Info = 0x80;      // gb28181Id, upper IDs, text, GUID
+constexpr u32 kCounts = 0x40;       // channel, sensor and alarm-out counts
+constexpr u32 kLiveStream = 0x80;   // shared with the two below
+constexpr u32 kGB28181Info = 0x80;  // gb28181Id, upper IDs, text, GUID
 constexpr u32 kModelVersion = 0x80;
 constexpr u32 kArea = 0x100;
 constexpr u32 kManufacturer = 0x4000;
@@ -120,24 +120,22 @@ inline constexpr ConfigMathod::Family<DeviceRecord, CPUIterator> kFamily{offseto
 
 // A new device (item 513, op 2); a null or empty name takes "Device_%u"
 // from g_defaultNameCounter. GUID_NULL when nothing was appended.
-_GUID Create(CWexlor* pack, const char* name, u32 deviceType, const _GUID& area,
-             const _GUID& server, const _GUID& sop);
+_GUID Create(CWexlor* pack, const char* name, u32 deviceType, const _GUID& area, const _GUID& server,
+             const _GUID& sop);
 
 // Both variants copy the record as it was before the change to `old`.
 bool SetProperty(CWexlor* pack, const _GUID& device, u16 channels, u16 sensors, u16 alarmOuts,
                  DeviceRecord* old);
-bool SetPropertyInPack(CWexlor* pack, const _GUID& device, u16 channels, u16 sensors,
-                       u16 alarmOuts, DeviceRecord* old);
+bool SetPropertyInPack(CWexlor* pack, const _GUID& device, u16 channels, u16 sensors, u16 alarmOuts,
+                       DeviceRecord* old);
 // A null address text leaves its field; the port is always written.
 bool SetIPPort(CWexlor* pack, const _GUID& device, const char* ipAddress, u16 port,
                const char* secondAddress);
 bool SetIPPortInPack(CWexlor* pack, const _GUID& device, const char* ipAddress, u16 port,
                      const char* secondAddress);
 // A null text leaves its field.
-bool SetUserPassword(CWexlor* pack, const _GUID& device, const char* userName,
-                     const char* password);
-bool SetUserPasswordInPack(CWexlor* pack, const _GUID& device, const char* userName,
-                           const char* password);
+bool SetUserPassword(CWexlor* pack, const _GUID& device, const char* userName, const char* password);
+bool SetUserPasswordInPack(CWexlor* pack, const _GUID& device, const char* userName, const char* password);
 bool SetManufacturer(CWexlor* pack, const _GUID& device, u32 manufacturer);
 bool SetManufacturerInPack(CWexlor* pack, const _GUID& device, u32 manufacturer);
 // Stored as one byte.
@@ -147,15 +145,12 @@ bool SetHighestLiveStreamInPack(CWexlor* pack, const _GUID& device, u32 streamTy
 // The setters below refuse (false, nothing changed) a null text; an empty
 // text clears the field.
 bool SetModelVersion(CWexlor* pack, const _GUID& device, const char* model, const char* version);
-bool SetModelVersionInPack(CWexlor* pack, const _GUID& device, const char* model,
-                           const char* version);
+bool SetModelVersionInPack(CWexlor* pack, const _GUID& device, const char* model, const char* version);
 // The stored gat1400Id stays (SetGAT1400Id changes it).
-bool SetGB28181Info(CWexlor* pack, const _GUID& device, const char* gb28181Id,
-                    const char* upperGB28181Id, const char* upperGAT1400Id,
-                    const char* gb28181Text, const _GUID& gb28181GUID);
-bool SetGB28181InfoInPack(CWexlor* pack, const _GUID& device, const char* gb28181Id,
-                          const char* gat1400Id, const char* upperGB28181Id,
-                          const char* upperGAT1400Id, const char* gb28181Text,
+bool SetGB28181Info(CWexlor* pack, const _GUID& device, const char* gb28181Id, const char* upperGB28181Id,
+                    const char* upperGAT1400Id, const char* gb28181Text, const _GUID& gb28181GUID);
+bool SetGB28181InfoInPack(CWexlor* pack, const _GUID& device, const char* gb28181Id, const char* gat1400Id,
+                          const char* upperGB28181Id, const char* upperGAT1400Id, const char* gb28181Text,
                           const _GUID& gb28181GUID);
 bool SetAppendInfo(CWexlor* pack, const _GUID& device, const char* text);
 bool SetAppendInfoInPack(CWexlor* pack, const _GUID& device, const char* text);

@@ -84,15 +84,16 @@ bool removeTypeSchedule(CWexlor* pack, const ScheduleKind& kind, const _GUID& gu
     return true;
 }
 
-bool setTypeSchedule(CWexlor* pack, const ScheduleKind& kind, const _GUID& guid,
-                     const _GUID& schedule, u32 type) {
+bool setTypeSchedule(CWexlor* pack, const ScheduleKind& kind, const _GUID& guid, const _GUID& schedule,
+                     u32 type) {
     COneNodeIterator it(guid);
     CLocalNode* node = it.At();
     if (pack == nullptr || node == nullptr) return false;
     _GUID stored = GUID_NULL;
     const bool hasOld = storedTypeSchedule(kind, node, type, &stored);
     const TypeScheduleLinkRecord old = scheduleLink(node, stored, type);
-    return ConfigMathod::ReplaceLink(pack, kind.itemType, hasOld ? &old : nullptr, scheduleLink(node, schedule, type));
+    return ConfigMathod::ReplaceLink(pack, kind.itemType, hasOld ? &old : nullptr,
+                                     scheduleLink(node, schedule, type));
 }
 
 // Group parents: channel groups (133) and alarm-output groups (161) differ
@@ -107,8 +108,8 @@ bool removeGroupParent(CWexlor* pack, const _GUID& group, u32 groupType) {
         GroupIterator parentIt(parent);
         if (parentIt.At() == nullptr) return false;
     }
-    return NodeRelationMathod::AppendLink(pack, ITEM_TYPE_LINK_CONTAIN, ITEM_OP_DELETE, parent,
-                                          groupType, group, groupType);
+    return NodeRelationMathod::AppendLink(pack, ITEM_TYPE_LINK_CONTAIN, ITEM_OP_DELETE, parent, groupType,
+                                          group, groupType);
 }
 
 template <class GroupIterator>
@@ -121,8 +122,8 @@ bool setGroupParent(CWexlor* pack, const _GUID& group, const _GUID& parent, u32 
         if (parentIt.At() == nullptr) return false;
     }
     removeGroupParent<GroupIterator>(pack, group, groupType);
-    return NodeRelationMathod::AppendLink(pack, ITEM_TYPE_LINK_CONTAIN, ITEM_OP_CREATE, parent,
-                                          groupType, group, groupType);
+    return NodeRelationMathod::AppendLink(pack, ITEM_TYPE_LINK_CONTAIN, ITEM_OP_CREATE, parent, groupType,
+                                          group, groupType);
 }
 
 }  // namespace
@@ -155,7 +156,8 @@ bool NodeRelationMathod::AreaExists(CWexlor* pack, const _GUID& area) {
     CAreaIterator it(area);
     if (it.At() != nullptr) return true;
     bool deleted = false;
-    return pack != nullptr && pack->FindRecord(ITEM_TYPE_AREA, area, sizeof(_GUID), &deleted) != nullptr && !deleted;
+    return pack != nullptr && pack->FindRecord(ITEM_TYPE_AREA, area, sizeof(_GUID), &deleted) != nullptr &&
+           !deleted;
 }
 
 bool NodeRelationMathod::AddToArea(CWexlor* pack, const _GUID& area, const _GUID& node, u32 nodeType) {
@@ -200,8 +202,8 @@ bool NodeRelationMathod::RemoveFromGivenArea(CWexlor* pack, CLocalNode* node, co
 
 // ---- servers and storage ----
 
-bool NodeRelationMathod::AddToServer(CWexlor* pack, const _GUID& server, u32 serverType,
-                                     const _GUID& node, u32 nodeType) {
+bool NodeRelationMathod::AddToServer(CWexlor* pack, const _GUID& server, u32 serverType, const _GUID& node,
+                                     u32 nodeType) {
     return AppendLink(pack, ITEM_TYPE_LINK_OWNER, ITEM_OP_CREATE, server, serverType, node, nodeType);
 }
 
@@ -247,7 +249,9 @@ bool NodeRelationMathod::DeleteServerRelation(CWexlor* pack, const _GUID& server
 
 bool NodeRelationMathod::RemoveStorageLinkOnMove(CWexlor* pack, CLocalNode* node, CLocalNode* server) {
     if (pack == nullptr || node == nullptr || server == nullptr) return false;
-    if (!CTypeCheck::IsAnalogChannel(node->GetNodeType()) || !CTypeCheck::IsStorageServerType(server->GetNodeType())) return false;
+    if (!CTypeCheck::IsAnalogChannel(node->GetNodeType()) ||
+        !CTypeCheck::IsStorageServerType(server->GetNodeType()))
+        return false;
     _GUID storage = GUID_NULL;
     node->GetStorageGUID(&storage);
     if (storage != GUID_NULL) WriteStorageLink(pack, GUID_NULL, node->GetGUID(), storage, ITEM_OP_DELETE);
@@ -355,7 +359,9 @@ bool NodeRelationMathod::RemoveTaskTypeSchedule(CWexlor* pack, const _GUID& node
 bool NodeRelationMathod::RemoveScheduleLinks(CWexlor* pack, CLocalNode* node) {
     if (pack == nullptr || node == nullptr) return false;
     const u32 type = node->GetNodeType();
-    if (CTypeCheck::IsEMapType(type) || type == CTypeCheck::NODE_HOT_AREA || type == CTypeCheck::NODE_HOT_SPOT) return true;
+    if (CTypeCheck::IsEMapType(type) || type == CTypeCheck::NODE_HOT_AREA ||
+        type == CTypeCheck::NODE_HOT_SPOT)
+        return true;
     if (CTypeCheck::IsAnalogChannel(type) || CTypeCheck::IsIPChannel(type)) {
         _GUID schedule = GUID_NULL;
         if (node->GetRecordScheduleGUID(&schedule))

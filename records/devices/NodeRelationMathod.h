@@ -17,7 +17,7 @@ class CEMapNode;
 #pragma pack(push, 1)
 // Items 522, 524 and 771.
 struct NodeLinkRecord {
-    _GUID firstGUID;   // containing, owning or scheduled node
+    _GUID firstGUID;  // containing, owning or scheduled node
     u32 firstType;
     _GUID secondGUID;  // contained or owned node, or the schedule
     u32 secondType;
@@ -83,15 +83,14 @@ bool RemoveFromGivenArea(CWexlor* pack, CLocalNode* node, const _GUID& area);
 
 // Servers and storage.
 bool AddToServer(CWexlor* pack, const _GUID& server, u32 serverType, const _GUID& node, u32 nodeType);
-bool WriteServerLink(CWexlor* pack, CLocalNode* server, CLocalNode* node, u32 op,
-                     bool serverGuidInHeader);
+bool WriteServerLink(CWexlor* pack, CLocalNode* server, CLocalNode* node, u32 op, bool serverGuidInHeader);
 bool CreateServerRelation(CWexlor* pack, const _GUID& server, const _GUID& node);
 bool MoveToServer(CWexlor* pack, const _GUID& server, const _GUID& node);
 bool DeleteServerRelation(CWexlor* pack, const _GUID& server, const _GUID& node);
 bool RemoveStorageLinkOnMove(CWexlor* pack, CLocalNode* node, CLocalNode* server);
 bool RemoveParentServerLinks(CWexlor* pack, CLocalNode* node);
-bool WriteStorageLink(CWexlor* pack, const _GUID& reserved, const _GUID& channel,
-                      const _GUID& storage, u32 op);
+bool WriteStorageLink(CWexlor* pack, const _GUID& reserved, const _GUID& channel, const _GUID& storage,
+                      u32 op);
 
 // E-maps and hot spots.
 bool AddEMapToParent(CWexlor* pack, const _GUID& eMap, const _GUID& parent);

@@ -49,8 +49,8 @@ NodeLinkRecord scheduleLinkOf(const _GUID& user, const _GUID& schedule) {
 }
 
 bool scheduleLink(CWexlor* pack, const _GUID& user, const _GUID& schedule, u32 op) {
-    return NodeRelationMathod::AppendLink(pack, ITEM_TYPE_LINK_CONTAIN, op, user, CTypeCheck::NODE_USER, schedule,
-                                          CTypeCheck::NODE_SCHEDULE);
+    return NodeRelationMathod::AppendLink(pack, ITEM_TYPE_LINK_CONTAIN, op, user, CTypeCheck::NODE_USER,
+                                          schedule, CTypeCheck::NODE_SCHEDULE);
 }
 
 }  // namespace

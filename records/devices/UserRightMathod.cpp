@@ -18,7 +18,7 @@ struct KeywordBit {
 };
 
 constexpr KeywordBit kKeywords1[] = {
-    {"ptz", 0x1},  {"lp", 0x2},  {"spr", 0x4},  {"bk", 0x8},   {"rec", 0x10},
+    {"ptz", 0x1},  {"lp", 0x2},  {"spr", 0x4},  {"bk", 0x8},    {"rec", 0x10},
     {"crc", 0x20}, {"dt", 0x40}, {"vdl", 0x80}, {"drc", 0x100}, {"sd", 0x200},
 };
 constexpr KeywordBit kKeywords2[] = {{"tvitem", 0x1}};
@@ -43,7 +43,8 @@ auto rightOf(const _GUID& user, const _GUID& node, u64 rights) {
 }
 
 bool appendRight(CWexlor* pack, const _GUID& user, const _GUID& node, u64 rights, u32 op) {
-    return ConfigMathod::AppendNew<UserRightRecord>(pack, ITEM_TYPE_USER_RIGHT, op, rightOf(user, node, rights));
+    return ConfigMathod::AppendNew<UserRightRecord>(pack, ITEM_TYPE_USER_RIGHT, op,
+                                                    rightOf(user, node, rights));
 }
 
 NodeLinkRecord sourceAreaLinkOf(const _GUID& group, const _GUID& area) {
@@ -100,7 +101,8 @@ bool RemoveNodeRights(CWexlor* pack, const _GUID& node) {
         const std::map<_GUID, u64> rights = group->GetRightMap();
         auto it = rights.find(node);
         if (it == rights.end()) continue;
-        removed.push_back(ConfigMathod::MakeRecord<UserRightRecord>(rightOf(group->GetGUID(), node, it->second)));
+        removed.push_back(
+            ConfigMathod::MakeRecord<UserRightRecord>(rightOf(group->GetGUID(), node, it->second)));
     }
     if (removed.empty()) return false;
     ConfigMathod::AppendList(pack, &removed, ITEM_TYPE_USER_RIGHT, ITEM_OP_DELETE);
@@ -124,7 +126,8 @@ bool ModifySourceArea(CWexlor* pack, const _GUID& group, _GUID area) {
     const bool hasOld = owner->HasSourceArea();
     if (hasOld) owner->GetSourceAreaGUID(&stored);
     const NodeLinkRecord old = sourceAreaLinkOf(group, stored);
-    return ConfigMathod::ReplaceLink(pack, ITEM_TYPE_LINK_OWNER, hasOld ? &old : nullptr, sourceAreaLinkOf(group, area));
+    return ConfigMathod::ReplaceLink(pack, ITEM_TYPE_LINK_OWNER, hasOld ? &old : nullptr,
+                                     sourceAreaLinkOf(group, area));
 }
 
 bool SetDefaultRight(CWexlor* pack, const _GUID&, CWexlorManager*) { return pack != nullptr; }

@@ -68,6 +68,20 @@ TEST_F(ConfigMathodTest, AppendListEmptyAndCapped) {
     EXPECT_EQ(ReadU32(item.pBuf + 32 + sizeof(Rec) * 65534), 65534u);
 }
 
+TEST_F(ConfigMathodTest, AppendersSayWhetherTheyAppended) {
+    Rec r = rec(1);
+    std::list<Rec> none, one{rec(2)};
+    EXPECT_FALSE(ConfigMathod::Append(static_cast<CWexlor*>(nullptr), &r, ITEM_TYPE_AREA, ITEM_OP_CREATE));
+    EXPECT_FALSE(ConfigMathod::AppendList(&pack, &none, ITEM_TYPE_AREA, ITEM_OP_CREATE));
+    // An item whose length would pass INT32_MAX is refused before any allocation.
+    EXPECT_FALSE(ConfigMathod::AppendWithData(&pack, &r, ITEM_TYPE_EMAP, ITEM_OP_CREATE, nullptr, 0x7FFFFFF0u));
+    EXPECT_TRUE(items().empty());
+    EXPECT_TRUE(ConfigMathod::Append(&pack, &r, ITEM_TYPE_AREA, ITEM_OP_CREATE));
+    EXPECT_TRUE(ConfigMathod::AppendList(&pack, &one, ITEM_TYPE_AREA, ITEM_OP_CREATE));
+    EXPECT_TRUE(ConfigMathod::AppendWithData(&pack, &r, ITEM_TYPE_EMAP, ITEM_OP_CREATE, "ab", 2));
+    EXPECT_EQ(items().size(), 3u);
+}
+
 TEST_F(ConfigMathodTest, AppendWithDataNullBlobIsZeros) {
     Rec r = rec(1);
     ConfigMathod::AppendWithData(&pack, &r, ITEM_TYPE_VOICE_FILE, ITEM_OP_CREATE, nullptr, 100);
@@ -392,6 +406,31 @@ TEST_F(ConfigMathodTest, WholeRecordsAndLinkReplacement) {
     std::vector<std::pair<u16, u32>> seen;
     for (const ConfigItem& item : items()) seen.emplace_back(ReadHeader(item.pBuf).op, ReadU32(item.pBuf + 32 + offsetof(Rec, value)));
     EXPECT_EQ(seen, (std::vector<std::pair<u16, u32>>{{ITEM_OP_DELETE, 1}, {ITEM_OP_CREATE, 2}, {ITEM_OP_CREATE, 2}}));
+}
+
+TEST(CopyText, AtMostAndFixedForms) {
+    struct Case {
+        const char* text;
+        const char atMost3[8];  // CopyTextAtMost(field[8], 3, text)
+        const char fixed[4];    // CopyFixed(field[4], text), no terminator
+    };
+    const Case cases[] = {
+        {"abcdefgh", {'a', 'b', 'c'}, {'a', 'b', 'c', 'd'}},
+        {"ab", {'a', 'b'}, {'a', 'b'}},
+        {"abcd", {'a', 'b', 'c'}, {'a', 'b', 'c', 'd'}},
+        {"", {}, {}},
+        {nullptr, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text ? c.text : "(null)");
+        char atMost[8], fixed[4];
+        std::memset(atMost, 'x', sizeof(atMost));
+        std::memset(fixed, 'x', sizeof(fixed));
+        ConfigMathod::CopyTextAtMost(atMost, 3, c.text);
+        ConfigMathod::CopyFixed(fixed, c.text);
+        EXPECT_EQ(std::memcmp(atMost, c.atMost3, sizeof(atMost)), 0);
+        EXPECT_EQ(std::memcmp(fixed, c.fixed, sizeof(fixed)), 0);
+    }
 }
 
 TEST(CopyText, BoundedAndNullSafe) {

@@ -44,10 +44,10 @@ bool readAudio(CXmlDoc& doc, CXmlDoc::XMLElement* element, int line, bool otherw
 
 const char* streamTypeText(u32 type) {
     switch (type) {
-    case 0: return "main";
-    case 2: return "third";
-    case 3: return "fourth";
-    default: return "sub";
+        case 0: return "main";
+        case 2: return "third";
+        case 3: return "fourth";
+        default: return "sub";
     }
 }
 
@@ -139,14 +139,12 @@ bool ChannelAppendInfoHelp::SetXmlValue(const char* name, const char* xml) {
     return true;
 }
 
-ChannelAppendInfoHelp::XMLElement* ChannelAppendInfoHelp::SetStreamParam(const char* name, u32 res,
-                                                                         u32 fps, u32 QoI) {
-    return attributes(
-        name, {{"res", FormatResolution(res)}, {"fps", decimal(fps)}, {"QoI", decimal(QoI)}});
+ChannelAppendInfoHelp::XMLElement* ChannelAppendInfoHelp::SetStreamParam(const char* name, u32 res, u32 fps,
+                                                                         u32 QoI) {
+    return attributes(name, {{"res", FormatResolution(res)}, {"fps", decimal(fps)}, {"QoI", decimal(QoI)}});
 }
 
-void ChannelAppendInfoHelp::readStreamParam(XMLElement* element, u32* res, u32* fps, u32* QoI,
-                                            char* enct) {
+void ChannelAppendInfoHelp::readStreamParam(XMLElement* element, u32* res, u32* fps, u32* QoI, char* enct) {
     std::string text;
     if (res) {
         m_doc.GetAttr(element, "res", text);
@@ -160,26 +158,23 @@ void ChannelAppendInfoHelp::readStreamParam(XMLElement* element, u32* res, u32* 
     }
 }
 
-ChannelAppendInfoHelp::XMLElement* ChannelAppendInfoHelp::GetStreamParam(const char* name, u32* res,
-                                                                         u32* fps, u32* QoI,
-                                                                         char* enct) {
+ChannelAppendInfoHelp::XMLElement* ChannelAppendInfoHelp::GetStreamParam(const char* name, u32* res, u32* fps,
+                                                                         u32* QoI, char* enct) {
     XMLElement* element = find(name);
     if (element) readStreamParam(element, res, fps, QoI, enct);
     return element;
 }
 
-ChannelAppendInfoHelp::XMLElement* ChannelAppendInfoHelp::setRecStream(const char* name, u32 res,
-                                                                       u32 fps, u32 QoI, bool audio,
-                                                                       u32 type) {
+ChannelAppendInfoHelp::XMLElement* ChannelAppendInfoHelp::setRecStream(const char* name, u32 res, u32 fps,
+                                                                       u32 QoI, bool audio, u32 type) {
     XMLElement* element = SetStreamParam(name, res, fps, QoI);
     m_doc.SetAttr(element, "audio", audioText(audio));
     m_doc.SetAttr(element, "type", streamTypeText(type));
     return element;
 }
 
-ChannelAppendInfoHelp::XMLElement* ChannelAppendInfoHelp::getRecStream(const char* name, u32* res,
-                                                                       u32* fps, u32* QoI,
-                                                                       bool* audio, u32* type,
+ChannelAppendInfoHelp::XMLElement* ChannelAppendInfoHelp::getRecStream(const char* name, u32* res, u32* fps,
+                                                                       u32* QoI, bool* audio, u32* type,
                                                                        int assertLine) {
     if (!res || !fps || !QoI || !audio || !type) return nullptr;
     XMLElement* element = GetStreamParam(name, res, fps, QoI, nullptr);
@@ -189,24 +184,23 @@ ChannelAppendInfoHelp::XMLElement* ChannelAppendInfoHelp::getRecStream(const cha
     return element;
 }
 
-bool ChannelAppendInfoHelp::SetRecStreamParam(const char* name, u32 res, u32 fps, u32 QoI,
-                                              bool audio, u32 type) {
+bool ChannelAppendInfoHelp::SetRecStreamParam(const char* name, u32 res, u32 fps, u32 QoI, bool audio,
+                                              u32 type) {
     return setRecStream(name, res, fps, QoI, audio, type) != nullptr;
 }
 
-bool ChannelAppendInfoHelp::GetRecStreamParam(const char* name, u32* res, u32* fps, u32* QoI,
-                                              bool* audio, u32* type) {
+bool ChannelAppendInfoHelp::GetRecStreamParam(const char* name, u32* res, u32* fps, u32* QoI, bool* audio,
+                                              u32* type) {
     return getRecStream(name, res, fps, QoI, audio, type, kRecStreamAudioLine) != nullptr;
 }
 
-bool ChannelAppendInfoHelp::SetRecStreamParamEx(const char* name, u32 res, u32 fps, u32 QoI,
-                                                bool audio, u32 type, _GUID timeFpsGuid) {
-    return m_doc.SetAttr(setRecStream(name, res, fps, QoI, audio, type), "timeFpsGuid",
-                         timeFpsGuid);
+bool ChannelAppendInfoHelp::SetRecStreamParamEx(const char* name, u32 res, u32 fps, u32 QoI, bool audio,
+                                                u32 type, _GUID timeFpsGuid) {
+    return m_doc.SetAttr(setRecStream(name, res, fps, QoI, audio, type), "timeFpsGuid", timeFpsGuid);
 }
 
-bool ChannelAppendInfoHelp::GetRecStreamParamEx(const char* name, u32* res, u32* fps, u32* QoI,
-                                                bool* audio, u32* type, _GUID* timeFpsGuid) {
+bool ChannelAppendInfoHelp::GetRecStreamParamEx(const char* name, u32* res, u32* fps, u32* QoI, bool* audio,
+                                                u32* type, _GUID* timeFpsGuid) {
     if (!timeFpsGuid) return false;
     XMLElement* element = getRecStream(name, res, fps, QoI, audio, type, kRecStreamExAudioLine);
     if (!element) return false;
@@ -278,9 +272,7 @@ bool ChannelAppendInfoHelp::setText(const char* name, const char* text) {
     return m_doc.AddNode(m_root, name, orEmpty(text)) != nullptr;
 }
 
-bool ChannelAppendInfoHelp::subtree(const char* name, const char* xml) {
-    return SetXmlValue(name, xml);
-}
+bool ChannelAppendInfoHelp::subtree(const char* name, const char* xml) { return SetXmlValue(name, xml); }
 
 bool ChannelAppendInfoHelp::wholeElement(const char* name, const char* xml) {
     m_doc.DeleteNode(find(name));
@@ -299,9 +291,9 @@ bool ChannelAppendInfoHelp::number(const char* name, u32 value, NumberForm creat
                                    NumberForm updateForm) {
     auto format = [value](NumberForm form) {
         switch (form) {
-        case I32: return std::to_string(static_cast<int>(value));
-        case U64: return std::to_string(static_cast<u64>(value));
-        case U32: break;
+            case I32: return std::to_string(static_cast<int>(value));
+            case U64: return std::to_string(static_cast<u64>(value));
+            case U32: break;
         }
         return std::to_string(value);
     };
@@ -318,8 +310,7 @@ bool ChannelAppendInfoHelp::deleteKey(const char* name) {
 ChannelAppendInfoHelp::XMLElement* ChannelAppendInfoHelp::attributes(
     const char* name, std::initializer_list<Attribute> values) {
     XMLElement* element = findOrCreate(name);
-    for (const Attribute& attribute : values)
-        m_doc.SetAttr(element, attribute.first, attribute.second);
+    for (const Attribute& attribute : values) m_doc.SetAttr(element, attribute.first, attribute.second);
     return element;
 }
 
@@ -367,9 +358,7 @@ bool ChannelAppendInfoHelp::sceneHas(const char* word) {
 // ---- keys ----
 
 bool ChannelAppendInfoHelp::SetModel(const char* text) { return replaceText("model", text); }
-bool ChannelAppendInfoHelp::GetModel(char* buffer, u32 size) {
-    return printed("model", buffer, size);
-}
+bool ChannelAppendInfoHelp::GetModel(char* buffer, u32 size) { return printed("model", buffer, size); }
 bool ChannelAppendInfoHelp::GetModelText(std::string& out) { return text("model", out); }
 
 bool ChannelAppendInfoHelp::SetWin(u32 index) {
@@ -384,36 +373,27 @@ int ChannelAppendInfoHelp::GetWin() {
 }
 
 bool ChannelAppendInfoHelp::SetChlFunc(const char* text) { return replaceText("chlFunc", text); }
-bool ChannelAppendInfoHelp::GetChlFunc(char* buffer, u32 size) {
-    return printed("chlFunc", buffer, size);
-}
+bool ChannelAppendInfoHelp::GetChlFunc(char* buffer, u32 size) { return printed("chlFunc", buffer, size); }
 bool ChannelAppendInfoHelp::GetChlFuncText(std::string& out) { return text("chlFunc", out); }
 
-bool ChannelAppendInfoHelp::SetCustomAIAlgo(const char* xml) {
-    return subtree("customAIAlgo", xml);
-}
+bool ChannelAppendInfoHelp::SetCustomAIAlgo(const char* xml) { return subtree("customAIAlgo", xml); }
 bool ChannelAppendInfoHelp::GetCustomAIAlgo(char* buffer, u32 size) {
     return printed("customAIAlgo", buffer, size);
 }
 
 bool ChannelAppendInfoHelp::SetDevFunc(const char* text) { return replaceText("devFunc", text); }
-bool ChannelAppendInfoHelp::GetDevFunc(char* buffer, u32 size) {
-    return printed("devFunc", buffer, size);
-}
+bool ChannelAppendInfoHelp::GetDevFunc(char* buffer, u32 size) { return printed("devFunc", buffer, size); }
 bool ChannelAppendInfoHelp::GetDevFuncText(std::string& out) { return text("devFunc", out); }
 
 bool ChannelAppendInfoHelp::SetAlarmOut(const char* xml) { return wholeElement("alarmOut", xml); }
-bool ChannelAppendInfoHelp::GetAlarmOut(char* buffer, u32 size) {
-    return outer("alarmOut", buffer, size);
-}
+bool ChannelAppendInfoHelp::GetAlarmOut(char* buffer, u32 size) { return outer("alarmOut", buffer, size); }
 bool ChannelAppendInfoHelp::GetAlarmOutXml(std::string& out) { return outer("alarmOut", out); }
 
 // "alarmOut" holds "item" elements, each with "id" and "alarmHoldTime".
 bool ChannelAppendInfoHelp::GetAlarmHoldTime(u32 id, u32* holdTime) {
     XMLElement* alarmOut = find("alarmOut");
     if (!alarmOut || !holdTime) return false;
-    for (XMLElement* item = m_doc.GetChild(alarmOut, "item"); item;
-         item = m_doc.NextSibling(item)) {
+    for (XMLElement* item = m_doc.GetChild(alarmOut, "item"); item; item = m_doc.NextSibling(item)) {
         int itemId = 0;
         m_doc.GetValue(item, "id", itemId);
         if (static_cast<u32>(itemId) != id) continue;
@@ -429,9 +409,7 @@ bool ChannelAppendInfoHelp::SetMainAbility(const char* xml) { return subtree("ma
 bool ChannelAppendInfoHelp::GetMainAbility(char* buffer, u32 size) {
     return printed("mainAbility", buffer, size);
 }
-bool ChannelAppendInfoHelp::GetMainAbilityXml(std::string& out) {
-    return inner("mainAbility", out);
-}
+bool ChannelAppendInfoHelp::GetMainAbilityXml(std::string& out) { return inner("mainAbility", out); }
 bool ChannelAppendInfoHelp::SetSubAbility(const char* xml) { return subtree("subAbility", xml); }
 bool ChannelAppendInfoHelp::GetSubAbility(char* buffer, u32 size) {
     return printed("subAbility", buffer, size);
@@ -441,9 +419,7 @@ bool ChannelAppendInfoHelp::SetAux1Ability(const char* xml) { return subtree("au
 bool ChannelAppendInfoHelp::GetAux1Ability(char* buffer, u32 size) {
     return printed("aux1Ability", buffer, size);
 }
-bool ChannelAppendInfoHelp::GetAux1AbilityXml(std::string& out) {
-    return inner("aux1Ability", out);
-}
+bool ChannelAppendInfoHelp::GetAux1AbilityXml(std::string& out) { return inner("aux1Ability", out); }
 
 bool ChannelAppendInfoHelp::SetSub(u32 res, u32 fps, u32 QoI) {
     return SetStreamParam("sub", res, fps, QoI) != nullptr;
@@ -467,15 +443,13 @@ bool ChannelAppendInfoHelp::GetAe(u32* res, u32* fps, u32* QoI, bool* audio, u32
 bool ChannelAppendInfoHelp::SetMn(u32 res, u32 fps, u32 QoI, bool audio, u32 type) {
     return SetRecStreamParam("mn", res, fps, QoI, audio, type);
 }
-bool ChannelAppendInfoHelp::SetMn(u32 res, u32 fps, u32 QoI, bool audio, u32 type,
-                                  _GUID timeFpsGuid) {
+bool ChannelAppendInfoHelp::SetMn(u32 res, u32 fps, u32 QoI, bool audio, u32 type, _GUID timeFpsGuid) {
     return SetRecStreamParamEx("mn", res, fps, QoI, audio, type, timeFpsGuid);
 }
 bool ChannelAppendInfoHelp::GetMn(u32* res, u32* fps, u32* QoI, bool* audio, u32* type) {
     return GetRecStreamParam("mn", res, fps, QoI, audio, type);
 }
-bool ChannelAppendInfoHelp::GetMn(u32* res, u32* fps, u32* QoI, bool* audio, u32* type,
-                                  _GUID* timeFpsGuid) {
+bool ChannelAppendInfoHelp::GetMn(u32* res, u32* fps, u32* QoI, bool* audio, u32* type, _GUID* timeFpsGuid) {
     return GetRecStreamParamEx("mn", res, fps, QoI, audio, type, timeFpsGuid);
 }
 bool ChannelAppendInfoHelp::SetMe(u32 res, u32 fps, u32 QoI, bool audio, u32 type) {
@@ -499,9 +473,7 @@ bool ChannelAppendInfoHelp::GetRec(u32* per, u32* post) {
 bool ChannelAppendInfoHelp::SetRecordExpireTime(u32 value) {
     return number("RecordExpireTime", value, I32, I32);
 }
-bool ChannelAppendInfoHelp::GetRecordExpireTime(u32* out) {
-    return number("RecordExpireTime", out);
-}
+bool ChannelAppendInfoHelp::GetRecordExpireTime(u32* out) { return number("RecordExpireTime", out); }
 bool ChannelAppendInfoHelp::SetRecPatchSwitch(bool on) {
     return number("RecPatchSwitch", on ? 1 : 0, I32, I32);
 }
@@ -511,8 +483,7 @@ bool ChannelAppendInfoHelp::GetRecPatchSwitch() {
 }
 
 bool ChannelAppendInfoHelp::SetFtpRec(u32 type, bool audio) {
-    return attributes("ftpRec", {{"type", streamTypeText(type)}, {"audio", audioText(audio)}}) !=
-           nullptr;
+    return attributes("ftpRec", {{"type", streamTypeText(type)}, {"audio", audioText(audio)}}) != nullptr;
 }
 bool ChannelAppendInfoHelp::GetFtpRec(u32* type, bool* audio) {
     XMLElement* element = find("ftpRec");
@@ -547,21 +518,15 @@ std::string ChannelAppendInfoHelp::GetType() {
     return out;
 }
 
-bool ChannelAppendInfoHelp::SetProductModel(const char* text) {
-    return setText("productModel", text);
-}
+bool ChannelAppendInfoHelp::SetProductModel(const char* text) { return setText("productModel", text); }
 bool ChannelAppendInfoHelp::GetProductModel(char* buffer, u32 size) {
     return printed("productModel", buffer, size);
 }
-bool ChannelAppendInfoHelp::SetSoftwareVer(const char* text) {
-    return setText("softwareVer", text);
-}
+bool ChannelAppendInfoHelp::SetSoftwareVer(const char* text) { return setText("softwareVer", text); }
 bool ChannelAppendInfoHelp::GetSoftwareVer(char* buffer, u32 size) {
     return printed("softwareVer", buffer, size);
 }
-bool ChannelAppendInfoHelp::SetProductType(const char* text) {
-    return setText("producttype", text);
-}
+bool ChannelAppendInfoHelp::SetProductType(const char* text) { return setText("producttype", text); }
 bool ChannelAppendInfoHelp::GetProductType(char* buffer, u32 size) {
     return printed("producttype", buffer, size);
 }
@@ -569,9 +534,7 @@ bool ChannelAppendInfoHelp::GetProductType(char* buffer, u32 size) {
 bool ChannelAppendInfoHelp::SetProtocolVersion(u32 value) {
     return number("protocolVersion", value, U32, I32);
 }
-bool ChannelAppendInfoHelp::GetProtocolVersion(u32* out) {
-    return printedNumber("protocolVersion", out);
-}
+bool ChannelAppendInfoHelp::GetProtocolVersion(u32* out) { return printedNumber("protocolVersion", out); }
 bool ChannelAppendInfoHelp::SetHttpPort(u32 value) { return number("httpPort", value, U32, I32); }
 bool ChannelAppendInfoHelp::GetHttpPort(u32* out) { return printedNumber("httpPort", out); }
 
@@ -586,45 +549,33 @@ bool ChannelAppendInfoHelp::SetCruiseNum(u32 value) { return number("cruiseNum",
 bool ChannelAppendInfoHelp::GetCruiseNum(u32* out) { return number("cruiseNum", out); }
 bool ChannelAppendInfoHelp::SetTraceNum(u32 value) { return number("traceNum", value, U64, U64); }
 bool ChannelAppendInfoHelp::GetTraceNum(u32* out) { return number("traceNum", out); }
-bool ChannelAppendInfoHelp::SetCustomerID(u32 value) {
-    return number("nCustomerID", value, U32, U32);
-}
+bool ChannelAppendInfoHelp::SetCustomerID(u32 value) { return number("nCustomerID", value, U32, U32); }
 bool ChannelAppendInfoHelp::GetCustomerID(u32* out) { return number("nCustomerID", out); }
 
 bool ChannelAppendInfoHelp::SetSorvinChlGUIDs(const std::string& xml) {
     return freshSubtree("sorvinChlGUIDs", xml.c_str());
 }
 bool ChannelAppendInfoHelp::DeleteSorvinChlGUIDs() { return deleteKey("sorvinChlGUIDs"); }
-bool ChannelAppendInfoHelp::GetSorvinChlGUIDs(std::string& out) {
-    return inner("sorvinChlGUIDs", out);
-}
+bool ChannelAppendInfoHelp::GetSorvinChlGUIDs(std::string& out) { return inner("sorvinChlGUIDs", out); }
 bool ChannelAppendInfoHelp::SetGbChlGBIDs(const std::string& xml) {
     return freshSubtree("gbChlGBIDs", xml.c_str());
 }
 bool ChannelAppendInfoHelp::DeleteGbChlGBIDs() { return deleteKey("gbChlGBIDs"); }
 bool ChannelAppendInfoHelp::GetGbChlGBIDs(std::string& out) { return inner("gbChlGBIDs", out); }
 
-bool ChannelAppendInfoHelp::SetFaceAttendType(u32 value) {
-    return number("FaceAttendType", value, U64, I32);
-}
+bool ChannelAppendInfoHelp::SetFaceAttendType(u32 value) { return number("FaceAttendType", value, U64, I32); }
 bool ChannelAppendInfoHelp::GetFaceAttendType(u32* out) { return number("FaceAttendType", out); }
 bool ChannelAppendInfoHelp::SetChnIsEnableCrossLine(u32 value) {
     return number("ChnIsEnableCrossLine", value, U64, I32);
 }
-bool ChannelAppendInfoHelp::GetChnIsEnableCrossLine(u32* out) {
-    return number("ChnIsEnableCrossLine", out);
-}
-bool ChannelAppendInfoHelp::SetCrossLineType(u32 value) {
-    return number("CrossLineType", value, U64, I32);
-}
+bool ChannelAppendInfoHelp::GetChnIsEnableCrossLine(u32* out) { return number("ChnIsEnableCrossLine", out); }
+bool ChannelAppendInfoHelp::SetCrossLineType(u32 value) { return number("CrossLineType", value, U64, I32); }
 bool ChannelAppendInfoHelp::GetCrossLineType(u32* out) { return number("CrossLineType", out); }
 
 bool ChannelAppendInfoHelp::SetIntelligentScene(const std::string& text) {
     return setText("IntelligentScene", text.c_str());
 }
-bool ChannelAppendInfoHelp::GetIntelligentScene(std::string& out) {
-    return text("IntelligentScene", out);
-}
+bool ChannelAppendInfoHelp::GetIntelligentScene(std::string& out) { return text("IntelligentScene", out); }
 bool ChannelAppendInfoHelp::HasSceneAccess() { return sceneHas("access"); }
 bool ChannelAppendInfoHelp::HasSceneAttend() { return sceneHas("attend"); }
 bool ChannelAppendInfoHelp::HasSceneGuest() { return sceneHas("guest"); }
@@ -633,26 +584,20 @@ bool ChannelAppendInfoHelp::HasSceneVehicle() { return sceneHas("vehicle"); }
 bool ChannelAppendInfoHelp::SetIsIASrvFaceMatch(u32 value) {
     return number("IsIASrvFaceMatch", value, U32, U32);
 }
-bool ChannelAppendInfoHelp::GetIsIASrvFaceMatch(u32* out) {
-    return number("IsIASrvFaceMatch", out);
-}
+bool ChannelAppendInfoHelp::GetIsIASrvFaceMatch(u32* out) { return number("IsIASrvFaceMatch", out); }
 
 bool ChannelAppendInfoHelp::SetLongitude(const std::string& text) {
     return setText("longitude", text.c_str());
 }
 bool ChannelAppendInfoHelp::GetLongitude(std::string& out) { return text("longitude", out); }
-bool ChannelAppendInfoHelp::SetLatitude(const std::string& text) {
-    return setText("latitude", text.c_str());
-}
+bool ChannelAppendInfoHelp::SetLatitude(const std::string& text) { return setText("latitude", text.c_str()); }
 bool ChannelAppendInfoHelp::GetLatitude(std::string& out) { return text("latitude", out); }
 bool ChannelAppendInfoHelp::SetPlaceCode(const std::string& text) {
     return setText("placeCode", text.c_str());
 }
 bool ChannelAppendInfoHelp::GetPlaceCode(std::string& out) { return text("placeCode", out); }
 
-bool ChannelAppendInfoHelp::SetDoorLockNum(u32 value) {
-    return number("doorLockNum", value, U64, U64);
-}
+bool ChannelAppendInfoHelp::SetDoorLockNum(u32 value) { return number("doorLockNum", value, U64, U64); }
 bool ChannelAppendInfoHelp::GetDoorLockNum(u32* out) { return number("doorLockNum", out); }
 bool ChannelAppendInfoHelp::SetDoorLockInfo(const std::string& xml) {
     return wholeElement("doorLockInfo", xml.c_str());

@@ -39,13 +39,11 @@ CDateTime::CDateTime(u64 fileTime) {
     tzset();
     m_ticks = static_cast<u32>(fileTime % kTicksPerSecond);
     // Unsigned arithmetic would wrap for a value before 1970.
-    m_seconds = fileTime >= kFileTimeEpoch
-                    ? static_cast<time_t>((fileTime - kFileTimeEpoch) / kTicksPerSecond)
-                    : 0;
+    m_seconds =
+        fileTime >= kFileTimeEpoch ? static_cast<time_t>((fileTime - kFileTimeEpoch) / kTicksPerSecond) : 0;
 }
 
-CDateTime::CDateTime(u32 year, u32 month, u32 day, u32 hour, u32 minute, u32 second, bool utc)
-    : m_ticks(0) {
+CDateTime::CDateTime(u32 year, u32 month, u32 day, u32 hour, u32 minute, u32 second, bool utc) : m_ticks(0) {
     tzset();
     struct tm t = FieldsTm(year, month, day, hour, minute, second);
     m_seconds = ToSeconds(&t, utc);
@@ -56,8 +54,8 @@ CDateTime::CDateTime(const char* text, bool utc) : m_ticks(0) {
     struct tm t;
     std::memset(&t, 0, sizeof(t));
     if (text != nullptr)
-        std::sscanf(text, "%4d-%2d-%2d %2d:%2d:%2d", &t.tm_year, &t.tm_mon, &t.tm_mday,
-                    &t.tm_hour, &t.tm_min, &t.tm_sec);
+        std::sscanf(text, "%4d-%2d-%2d %2d:%2d:%2d", &t.tm_year, &t.tm_mon, &t.tm_mday, &t.tm_hour, &t.tm_min,
+                    &t.tm_sec);
     t.tm_year -= 1900;
     t.tm_mon -= 1;
     t.tm_isdst = -1;
@@ -130,8 +128,8 @@ bool CDateTime::FormatDateCommand(time_t t, char* buffer, u32 size) {
     struct tm* lt = localtime(&t);
     if (lt == nullptr) return false;
     char text[64] = {0};
-    int len = std::snprintf(text, sizeof(text), "%02d%02d%02d%02d%04d.%02d", lt->tm_mon + 1,
-                            lt->tm_mday, lt->tm_hour, lt->tm_min, lt->tm_year + 1900, lt->tm_sec);
+    int len = std::snprintf(text, sizeof(text), "%02d%02d%02d%02d%04d.%02d", lt->tm_mon + 1, lt->tm_mday,
+                            lt->tm_hour, lt->tm_min, lt->tm_year + 1900, lt->tm_sec);
     if (len < 0) return false;
     size_t n = std::min(std::strlen(text), static_cast<size_t>(size));
     std::memcpy(buffer, text, n);

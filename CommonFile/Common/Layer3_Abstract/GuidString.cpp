@@ -23,8 +23,8 @@ _GUID StringToGUID(const char* text) {
 
     unsigned int d1 = 0, d2 = 0, d3 = 0;
     unsigned int b[8] = {0, 0, 0, 0, 0, 0, 0, 0};
-    int read = std::sscanf(work.c_str(), kGuidFormat, &d1, &d2, &d3, &b[0], &b[1], &b[2], &b[3],
-                           &b[4], &b[5], &b[6], &b[7]);
+    int read = std::sscanf(work.c_str(), kGuidFormat, &d1, &d2, &d3, &b[0], &b[1], &b[2], &b[3], &b[4], &b[5],
+                           &b[6], &b[7]);
     if (read != 11) return GUID_NULL;
 
     _GUID guid = GUID_NULL;
@@ -38,8 +38,8 @@ _GUID StringToGUID(const char* text) {
 bool GUIDToString(const _GUID& guid, char* buffer) {
     if (buffer == nullptr) return false;
     const u8* d = guid.Data4;
-    std::snprintf(buffer, 39, kGuidFormat, guid.Data1, guid.Data2, guid.Data3, d[0], d[1], d[2],
-                  d[3], d[4], d[5], d[6], d[7]);
+    std::snprintf(buffer, 39, kGuidFormat, guid.Data1, guid.Data2, guid.Data3, d[0], d[1], d[2], d[3], d[4],
+                  d[5], d[6], d[7]);
     return true;
 }
 
@@ -52,8 +52,7 @@ std::string GUIDToString(const _GUID& guid) {
 bool GUIDToMaskedString(const _GUID& guid, char* buffer) {
     if (buffer == nullptr) return false;
     const u8* d = guid.Data4;
-    std::snprintf(buffer, 39, kMaskedFormat, guid.Data1, guid.Data2, d[2], d[3], d[4], d[5], d[6],
-                  d[7]);
+    std::snprintf(buffer, 39, kMaskedFormat, guid.Data1, guid.Data2, d[2], d[3], d[4], d[5], d[6], d[7]);
     return true;
 }
 

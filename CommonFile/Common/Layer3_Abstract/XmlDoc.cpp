@@ -149,8 +149,7 @@ std::string TempPathFor(const std::string& target) {
         u64 hash = 14695981039346656037ULL;  // FNV-1a
         for (unsigned char c : name) hash = (hash ^ c) * 1099511628211ULL;
         char tail[32];
-        std::snprintf(tail, sizeof(tail), "~%016llx%s", static_cast<unsigned long long>(hash),
-                      kSuffix);
+        std::snprintf(tail, sizeof(tail), "~%016llx%s", static_cast<unsigned long long>(hash), kSuffix);
         const size_t fixed = 1 + std::strlen(tail);
         size_t keep = maxName > fixed ? maxName - fixed : 0;
         while (keep > 0 && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80) --keep;
@@ -161,9 +160,10 @@ std::string TempPathFor(const std::string& target) {
 
 // True when path still names the file open on fd.
 bool StillNamed(const std::string& path, int fd) {
-    struct stat held {}, named {};
-    return ::fstat(fd, &held) == 0 && ::lstat(path.c_str(), &named) == 0 &&
-           held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+    struct stat held {
+    }, named{};
+    return ::fstat(fd, &held) == 0 && ::lstat(path.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+           held.st_ino == named.st_ino;
 }
 
 bool Lock(int fd) {
@@ -234,8 +234,7 @@ bool ReplaceFile(const std::string& path, const std::string& data) {
     }
     const bool exists = ::stat(target.c_str(), &st) == 0;
     if (!exists && errno != ENOENT) return false;
-    if (exists && (!S_ISREG(st.st_mode) ||
-                   ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)) {
+    if (exists && (!S_ISREG(st.st_mode) || ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)) {
         return false;
     }
     const mode_t mode = exists ? (st.st_mode & 07777) : (0644 & ~ProcessUmask());
@@ -245,8 +244,7 @@ bool ReplaceFile(const std::string& path, const std::string& data) {
     if (fd < 0) return false;
     bool ok = WriteAll(fd, data);
     if (ok && g_saveHook) g_saveHook(tempPath);
-    ok = ok && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0 &&
-         ::rename(tempPath.c_str(), target.c_str()) == 0;
+    ok = ok && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0 && ::rename(tempPath.c_str(), target.c_str()) == 0;
     if (!ok) ::unlink(tempPath.c_str());
     // Closed only now, which keeps the lock; the content is synced already,
     // so an error of this close changes nothing.
@@ -322,9 +320,7 @@ XMLElement* CXmlDoc::Find(XMLElement* start, const std::string& path) const {
     return current;
 }
 
-XMLElement* CXmlDoc::GetNode(const std::string& path) {
-    return Find(m_xmlDoc.RootElement(), path);
-}
+XMLElement* CXmlDoc::GetNode(const std::string& path) { return Find(m_xmlDoc.RootElement(), path); }
 
 XMLElement* CXmlDoc::GetChild(XMLElement* parent, const std::string& path) {
     return Find(parent ? parent : m_xmlDoc.RootElement(), path);
@@ -377,8 +373,7 @@ bool CXmlDoc::IsCData(XMLElement* parent, const std::string& path) {
 
 // ---- creating, deleting, grafting ----
 
-XMLElement* CXmlDoc::AddChain(XMLNode* parent, const std::string& path, const std::string& text,
-                              bool cdata) {
+XMLElement* CXmlDoc::AddChain(XMLNode* parent, const std::string& path, const std::string& text, bool cdata) {
     std::vector<std::string> parts = SplitPath(path);
     XMLElement* first = m_xmlDoc.NewElement(parts[0].c_str());
     XMLElement* deepest = first;
@@ -429,8 +424,7 @@ XMLElement* CXmlDoc::AddNode(XMLElement* parent, const std::string& path, const 
     return parent ? AddChain(parent, path, text, cdata) : nullptr;
 }
 
-XMLElement* CXmlDoc::AddNode(XMLElement* parent, const std::string& path, const char* text,
-                             bool cdata) {
+XMLElement* CXmlDoc::AddNode(XMLElement* parent, const std::string& path, const char* text, bool cdata) {
     return AddNode(parent, path, std::string(text ? text : ""), cdata);
 }
 
@@ -502,17 +496,11 @@ bool CXmlDoc::SetText(XMLElement* element, const char* text, bool cdata) {
     return text && SetText(element, std::string(text), cdata);
 }
 
-bool CXmlDoc::SetText(XMLElement* element, u32 value) {
-    return SetText(element, Decimal(value), false);
-}
+bool CXmlDoc::SetText(XMLElement* element, u32 value) { return SetText(element, Decimal(value), false); }
 
-bool CXmlDoc::SetText(XMLElement* element, int value) {
-    return SetText(element, Decimal(value), false);
-}
+bool CXmlDoc::SetText(XMLElement* element, int value) { return SetText(element, Decimal(value), false); }
 
-bool CXmlDoc::SetText(XMLElement* element, u64 value) {
-    return SetText(element, Decimal(value), false);
-}
+bool CXmlDoc::SetText(XMLElement* element, u64 value) { return SetText(element, Decimal(value), false); }
 
 bool CXmlDoc::SetText(XMLElement* element, const _GUID& value) {
     return SetText(element, GUIDToString(value), false);
@@ -532,12 +520,9 @@ bool CXmlDoc::SetText(const std::string& path, int value) { return SetText(GetNo
 
 bool CXmlDoc::SetText(const std::string& path, u64 value) { return SetText(GetNode(path), value); }
 
-bool CXmlDoc::SetText(const std::string& path, const _GUID& value) {
-    return SetText(GetNode(path), value);
-}
+bool CXmlDoc::SetText(const std::string& path, const _GUID& value) { return SetText(GetNode(path), value); }
 
-bool CXmlDoc::SetText(XMLElement* parent, const std::string& path, const std::string& text,
-                      bool cdata) {
+bool CXmlDoc::SetText(XMLElement* parent, const std::string& path, const std::string& text, bool cdata) {
     return SetText(GetChild(parent, path), text, cdata);
 }
 
@@ -584,9 +569,7 @@ bool CXmlDoc::GetText(XMLElement* element, std::string& out) {
     return true;
 }
 
-bool CXmlDoc::GetText(const std::string& path, std::string& out) {
-    return GetText(GetNode(path), out);
-}
+bool CXmlDoc::GetText(const std::string& path, std::string& out) { return GetText(GetNode(path), out); }
 
 bool CXmlDoc::GetText(XMLElement* parent, const std::string& path, std::string& out) {
     return GetText(GetChild(parent, path), out);
@@ -634,13 +617,9 @@ bool CXmlDoc::GetValue(const std::string& path, u64& out) { return GetValue(GetN
 
 bool CXmlDoc::GetValue(const std::string& path, int& out) { return GetValue(GetNode(path), out); }
 
-bool CXmlDoc::GetValue(const std::string& path, double& out) {
-    return GetValue(GetNode(path), out);
-}
+bool CXmlDoc::GetValue(const std::string& path, double& out) { return GetValue(GetNode(path), out); }
 
-bool CXmlDoc::GetValue(const std::string& path, _GUID& out) {
-    return GetValue(GetNode(path), out);
-}
+bool CXmlDoc::GetValue(const std::string& path, _GUID& out) { return GetValue(GetNode(path), out); }
 
 bool CXmlDoc::GetValue(XMLElement* parent, const std::string& path, u32& out) {
     return GetValue(GetChild(parent, path), out);

@@ -119,8 +119,7 @@ public:
     // printed fixed with 13 digits after the point. Null parent: null.
     XMLElement* AddNode(XMLElement* parent, const std::string& path, const std::string& text,
                         bool cdata = false);
-    XMLElement* AddNode(XMLElement* parent, const std::string& path, const char* text,
-                        bool cdata = false);
+    XMLElement* AddNode(XMLElement* parent, const std::string& path, const char* text, bool cdata = false);
     XMLElement* AddNode(XMLElement* parent, const std::string& path, u32 value);
     XMLElement* AddNode(XMLElement* parent, const std::string& path, int value);
     XMLElement* AddNode(XMLElement* parent, const std::string& path, u64 value);
@@ -162,10 +161,8 @@ public:
     // By child path from parent (null parent: the root element). The
     // const char* path forms keep SetText(element, "a/b", 5u) and
     // SetText(element, "a/b", "x") from meaning (element, text, cdata).
-    bool SetText(XMLElement* parent, const std::string& path, const std::string& text,
-                 bool cdata = false);
-    bool SetText(XMLElement* parent, const std::string& path, const char* text,
-                 bool cdata = false);
+    bool SetText(XMLElement* parent, const std::string& path, const std::string& text, bool cdata = false);
+    bool SetText(XMLElement* parent, const std::string& path, const char* text, bool cdata = false);
     bool SetText(XMLElement* parent, const std::string& path, u32 value);
     bool SetText(XMLElement* parent, const std::string& path, int value);
     bool SetText(XMLElement* parent, const std::string& path, u64 value);
@@ -253,8 +250,8 @@ public:
 
 private:
     XMLElement* Find(XMLElement* start, const std::string& path) const;
-    XMLElement* AddChain(tinyxml2::XMLNode* parent, const std::string& path,
-                         const std::string& text, bool cdata);
+    XMLElement* AddChain(tinyxml2::XMLNode* parent, const std::string& path, const std::string& text,
+                         bool cdata);
     void AddDeclarationIfMissing();
 
     tinyxml2::XMLDocument m_xmlDoc;
