@@ -105,9 +105,8 @@ void RunNodeTreeSetters(const ConfigMathod::Family<Record, Iterator>& family, CW
 // change, its item keeps its op and no item is appended. Nothing is
 // reported.
 template <class Record, class Iterator>
-void RunInPackSetters(const ConfigMathod::Family<Record, Iterator>& family, CWexlor& pack,
-                      const _GUID& guid, const Record& before,
-                      const std::vector<SetterCase<Record>>& cases) {
+void RunInPackSetters(const ConfigMathod::Family<Record, Iterator>& family, CWexlor& pack, const _GUID& guid,
+                      const Record& before, const std::vector<SetterCase<Record>>& cases) {
     Record* inPack = family.FindInPack(&pack, guid);
     ASSERT_NE(inPack, nullptr);
     std::list<ConfigItem> items;
@@ -155,8 +154,8 @@ std::vector<Refusal> WithoutRecord(const std::vector<SetterCase<Record>>& cases,
     std::vector<Refusal> out;
     for (const SetterCase<Record>& c : cases) {
         const Setter set = c.set;
-        out.push_back({std::string(c.what) + ", no record", [set, missing](CWexlor* p) { return set(p, missing); },
-                       notFound});
+        out.push_back({std::string(c.what) + ", no record",
+                       [set, missing](CWexlor* p) { return set(p, missing); }, notFound});
         out.push_back({std::string(c.what) + ", no package",
                        [set, present](CWexlor*) { return set(nullptr, present); }});
     }
