@@ -137,7 +137,8 @@ struct StoredLinkCase {
 };
 
 // Each case on an empty store and package.
-inline void RunStoredLinkCases(CWexlor& pack, const StoredLink& link, const std::vector<StoredLinkCase>& cases) {
+inline void RunStoredLinkCases(CWexlor& pack, const StoredLink& link,
+                               const std::vector<StoredLinkCase>& cases) {
     for (const StoredLinkCase& c : cases) {
         SCOPED_TRACE(c.label);
         NODESTORE_Reset();

@@ -96,12 +96,12 @@ public:
 // A header of one item holding one record of `recordSize` bytes of `type`
 // with `op`, and no GUID.
 inline ::testing::AssertionResult IsOneRecord(const ConfigItemHeader& h, u32 type, u16 op, u32 recordSize) {
-    if (h.type == type && h.count == 1 && h.op == op && h.recordSize == recordSize && h.dataLen == recordSize &&
-        h.guid == GUID_NULL)
+    if (h.type == type && h.count == 1 && h.op == op && h.recordSize == recordSize &&
+        h.dataLen == recordSize && h.guid == GUID_NULL)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "type " << h.type << " count " << h.count << " op " << h.op
-                                         << " recordSize " << h.recordSize << " dataLen " << h.dataLen
-                                         << " guid " << std::hex << h.guid.Data1 << std::dec;
+    return ::testing::AssertionFailure()
+           << "type " << h.type << " count " << h.count << " op " << h.op << " recordSize " << h.recordSize
+           << " dataLen " << h.dataLen << " guid " << std::hex << h.guid.Data1 << std::dec;
 }
 
 // The items of a serialized or open package as (type, op) pairs.
@@ -139,8 +139,8 @@ struct Item {
 inline std::vector<Item> CopyItems(const std::list<ConfigItem>& items) {
     std::vector<Item> out;
     for (const ConfigItem& item : items)
-        out.push_back({ReadHeader(item.pBuf), std::vector<u8>(item.pBuf + sizeof(ConfigItemHeader),
-                                                              item.pBuf + item.nLen)});
+        out.push_back({ReadHeader(item.pBuf),
+                       std::vector<u8>(item.pBuf + sizeof(ConfigItemHeader), item.pBuf + item.nLen)});
     return out;
 }
 

@@ -22,6 +22,7 @@ using testsupport::ReadHeader;
 using testsupport::Reports;
 using testsupport::Link;
 using testsupport::Put;
+using testsupport::Refusal;
 using testsupport::SameBytes;
 using SetterCase = testsupport::SetterCase<ChannelRecord>;
 namespace node = testsupport::node;
@@ -345,7 +346,8 @@ TEST_F(ChannelMathodTest, NodeTreeSettersAppendTheStoredRecordWithOneGroupChange
 TEST_F(ChannelMathodTest, InPackSettersEditTheCreateRecordAndAppendNothing) {
     ASSERT_TRUE(CChannelMathod::CreateAnalogChannelWithGUID(&pack, kOther, "Cam", kDevice, 0));
     // Every field non-zero, mask included.
-    testsupport::RunInPackSetters(CChannelMathod::kFamily, pack, kOther, StoredRecord(kOther), InPackSetters());
+    testsupport::RunInPackSetters(CChannelMathod::kFamily, pack, kOther, StoredRecord(kOther),
+                                  InPackSetters());
 }
 
 // ---- failures ----
@@ -376,8 +378,8 @@ TEST_F(ChannelMathodTest, SettersFailWithoutTheirRecord) {
     // only in the tree is not in the package.
     SeedChannel(StoredRecord(kStored));
     ASSERT_TRUE(CChannelMathod::CreateAnalogChannelWithGUID(&pack, kOther, "Cam", kDevice, 0));
-    testsupport::RunRefusals(pack, testsupport::WithoutRecord(NodeTreeSetters(), kOther, kStored,
-                                                              testsupport::ReportsOf(CChannelMathod::kFamily.notFound)));
+    const testsupport::ReportList notFound = testsupport::ReportsOf(CChannelMathod::kFamily.notFound);
+    testsupport::RunRefusals(pack, testsupport::WithoutRecord(NodeTreeSetters(), kOther, kStored, notFound));
     testsupport::RunRefusals(pack, testsupport::WithoutRecord(InPackSetters(), kStored, kOther));
     EXPECT_EQ(CChannelMathod::kFamily.FindInPack(nullptr, kOther), nullptr);
     EXPECT_TRUE(Reports().empty());
@@ -390,7 +392,7 @@ TEST_F(ChannelMathodTest, NullTextsAreRefused) {
     const _GUID s = kStored;
     const _GUID m = kOther;
     const char* const n = nullptr;
-    testsupport::RunRefusals(pack, {
+    const std::vector<Refusal> refusals = {
         {"SetName", [=](CWexlor* p) { return SetName(p, s, n); }},
         {"SetGB28181Id", [=](CWexlor* p) { return SetGB28181Id(p, s, n); }},
         {"SetUpperGB28181Id", [=](CWexlor* p) { return SetUpperGB28181Id(p, s, n); }},
@@ -401,7 +403,8 @@ TEST_F(ChannelMathodTest, NullTextsAreRefused) {
         {"SetUpperGB28181IdInPack", [=](CWexlor* p) { return SetUpperGB28181IdInPack(p, m, n); }},
         {"SetUpperGAT1400IdInPack", [=](CWexlor* p) { return SetUpperGAT1400IdInPack(p, m, n); }},
         {"SetAppendInfoInPack", [=](CWexlor* p) { return SetAppendInfoInPack(p, m, n); }},
-    });
+    };
+    testsupport::RunRefusals(pack, refusals);
 }
 
 TEST_F(ChannelMathodTest, InPackSetterOnADeleteItemReportsAndEdits) {

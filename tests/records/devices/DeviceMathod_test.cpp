@@ -416,13 +416,14 @@ TEST_F(DeviceMathodTest, NullTextsAreRefusedWhereATextIsRequired) {
     const _GUID made = Create(&pack, "Cam", 0x101, kArea, kServer, kSop);
     const _GUID s = kStoredDevice;
     const char* const n = nullptr;
-    testsupport::RunRefusals(pack, {
+    const std::vector<Refusal> refusals = {
         {"SetName", [=](CWexlor* p) { return SetName(p, s, n); }},
         {"SetModelVersion model", [=](CWexlor* p) { return SetModelVersion(p, s, n, "v"); }},
         {"SetModelVersion version", [=](CWexlor* p) { return SetModelVersion(p, s, "m", n); }},
         {"SetGB28181Info id", [=](CWexlor* p) { return SetGB28181Info(p, s, n, "", "", "", kGbGuid); }},
         {"SetGB28181Info upper id", [=](CWexlor* p) { return SetGB28181Info(p, s, "", n, "", "", kGbGuid); }},
-        {"SetGB28181Info upper gat", [=](CWexlor* p) { return SetGB28181Info(p, s, "", "", n, "", kGbGuid); }},
+        {"SetGB28181Info upper gat",
+         [=](CWexlor* p) { return SetGB28181Info(p, s, "", "", n, "", kGbGuid); }},
         {"SetGB28181Info text", [=](CWexlor* p) { return SetGB28181Info(p, s, "", "", "", n, kGbGuid); }},
         {"SetAppendInfo", [=](CWexlor* p) { return SetAppendInfo(p, s, n); }},
         {"SetUpperGB28181Id", [=](CWexlor* p) { return SetUpperGB28181Id(p, s, n); }},
@@ -440,7 +441,8 @@ TEST_F(DeviceMathodTest, NullTextsAreRefusedWhereATextIsRequired) {
          [=](CWexlor* p) { return SetGB28181InfoInPack(p, made, "", "", "", n, "", kGbGuid); }},
         {"SetGB28181InfoInPack text",
          [=](CWexlor* p) { return SetGB28181InfoInPack(p, made, "", "", "", "", n, kGbGuid); }},
-    });
+    };
+    testsupport::RunRefusals(pack, refusals);
 }
 
 TEST_F(DeviceMathodTest, InPackSetterOnADeleteItemReportsAndEdits) {

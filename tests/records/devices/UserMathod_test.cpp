@@ -250,8 +250,8 @@ TEST_F(UserMathodTest, PasswordChangedFlag) {
 TEST_F(UserMathodTest, SettersFailWithoutUserOrPackage) {
     for (Variant variant : {Variant::NodeTree, Variant::InPack}) {
         SCOPED_TRACE(variant == Variant::InPack ? "in package" : "tree");
-        testsupport::RunRefusals(pack, testsupport::WithoutRecord(testsupport::VariantOf(setterCases(), variant),
-                                                                  kUser, kUser));
+        const auto cases = testsupport::VariantOf(setterCases(), variant);
+        testsupport::RunRefusals(pack, testsupport::WithoutRecord(cases, kUser, kUser));
     }
     EXPECT_TRUE(items().empty());
 }
@@ -276,7 +276,8 @@ TEST_F(UserMathodTest, NullTextsAndMacAreRefused) {
     for (const auto& [what, set] : refused) {
         const Setter call = set;
         refusals.push_back({std::string(what) + ", stored", [call](CWexlor* p) { return call(p, kUser); }});
-        refusals.push_back({std::string(what) + ", created", [call, created](CWexlor* p) { return call(p, created); }});
+        refusals.push_back(
+            {std::string(what) + ", created", [call, created](CWexlor* p) { return call(p, created); }});
     }
     testsupport::RunRefusals(pack, refusals);
 }
@@ -292,7 +293,8 @@ TEST_F(UserMathodTest, GetExistingNeedsAWholeStoredUserRecord) {
     testsupport::SeedNode(node::kUser, MakeGuid(0x10));  // no stored record
     EXPECT_FALSE(UserMathod::kFamily.ReadStored(MakeGuid(0x10), &out));
 
-    testsupport::SeedStored(node::kUser, MakeGuid(0x11), testsupport::RecordBytes(MakeGuid(0x11), 559), "short");
+    testsupport::SeedStored(node::kUser, MakeGuid(0x11), testsupport::RecordBytes(MakeGuid(0x11), 559),
+                            "short");
     EXPECT_FALSE(UserMathod::kFamily.ReadStored(MakeGuid(0x11), &out));
 
     NodeSeed notAccount = MakeNodeSeed(MakeGuid(0x12), 134, "tree", ITEM_TYPE_USER, stored);
