@@ -197,6 +197,19 @@ struct Family {
         return guid;
     }
 
+    // As Create, with a blob after the record (AppendWithData); GUID_NULL,
+    // and nothing appended, when the item would not fit an item's length
+    // or cannot be allocated.
+    template <class MakeGuid, class Fill>
+    _GUID CreateWithData(CWexlor* pack, MakeGuid makeGuid, Fill fill, const void* blob, u32 blobLen) const {
+        if (pack == nullptr) return GUID_NULL;
+        _GUID guid = GUID_NULL;
+        if (!makeGuid(&guid) || guid == GUID_NULL) return GUID_NULL;
+        Record record = MakeRecord<Record>([&](Record& r) { std::memcpy(&r, &guid, sizeof(guid)); });
+        fill(record);
+        return AppendWithData(pack, &record, kItemType, ITEM_OP_CREATE, blob, blobLen) ? guid : GUID_NULL;
+    }
+
     // The node's stored record from the tree.
     bool ReadStored(const _GUID& guid, Record* out) const {
         Iterator it(guid);
@@ -317,6 +330,15 @@ template <class Record, size_t N>
 auto RequiredText(char (Record::*field)[N], const char* text) {
     return [field, text](Record& r) {
         if (text == nullptr) return false;
+        CopyText(r.*field, N, text);
+        return true;
+    };
+}
+
+// A change that copies one text; a null text empties the field.
+template <class Record, size_t N>
+auto TextOrEmpty(char (Record::*field)[N], const char* text) {
+    return [field, text](Record& r) {
         CopyText(r.*field, N, text);
         return true;
     };

@@ -17,7 +17,8 @@ COneTypeIterator::COneTypeIterator(u32 nodeType, const _GUID& parent)
     : CIteratorBase(nodestore::ByType(nodeType, &parent)) {}
 COneTypeIterator::~COneTypeIterator() = default;
 
-COneNodeIterator::COneNodeIterator(const _GUID& guid) : CIteratorBase(nodestore::ByGuid(guid, nullptr)) {}
+COneNodeIterator::COneNodeIterator(const _GUID& guid)
+    : CIteratorBase(nodestore::ByGuidOfKind(guid, {NodeKind::Tree})) {}
 COneNodeIterator::~COneNodeIterator() = default;
 
 NODESTORE_DEFINE_FAMILY_ITERATOR(CPUIterator, isDevice);

@@ -3,7 +3,13 @@
 //
 //  COneTypeIterator(type[, parent])  all nodes of one node-type code, in
 //                                    insertion order, optionally under a parent
-//  COneNodeIterator(guid)            the one node of a GUID, whatever its type
+//  COneNodeIterator(guid)            the one node of a GUID in the device
+//                                    tree, whatever its type; not the e-map
+//                                    nodes (libFloorPlans), the accounts
+//                                    (libAccountStore) or the linkage items,
+//                                    as with the real libraries: a hot
+//                                    spot's target is found here, a hot
+//                                    area's among the map nodes
 //  CPUIterator(guid | name)          encoding devices (types 0x101 to 0x1FE)
 //  CDevCHIterator(device)            the device's analogue channels (129)
 //  CDevSensorIterator(device)        its alarm inputs (0x301 to 0x3FE)

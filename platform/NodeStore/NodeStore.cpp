@@ -39,6 +39,8 @@ struct Store {
     std::unordered_map<u32, std::vector<CLocalNode*>> byType;
     std::unordered_map<_GUID, std::vector<CLocalNode*>, GuidHash> byParent;
     std::vector<CLocalNode*> order;
+    // Hot spots and hot areas by the GUID they point at.
+    std::unordered_map<_GUID, std::vector<CLocalNode*>, GuidHash> byTarget;
 
     CLocalNode* find(const _GUID& guid) const {
         auto it = byGuid.find(guid);
@@ -51,6 +53,7 @@ struct Store {
         eraseNode(byType[d.nodeType], node);
         eraseNode(byParent[d.parent], node);
         eraseNode(order, node);
+        if (d.target != GUID_NULL) eraseNode(byTarget[d.target], node);
     }
 
     void index(CLocalNode* node) {
@@ -95,6 +98,17 @@ struct Store {
         eraseNode(byName[d.name], node);
         d.name = name ? name : "";
         byName[d.name].push_back(node);
+        return true;
+    }
+
+    bool retarget(const _GUID& guid, const _GUID& target) {
+        CLocalNode* node = find(guid);
+        if (node == nullptr) return false;
+        NodeData& d = DataOf(*node);
+        if (d.kind != NodeKind::HotSpot && d.kind != NodeKind::HotArea) return false;
+        if (d.target != GUID_NULL) eraseNode(byTarget[d.target], node);
+        d.target = target;
+        if (target != GUID_NULL) byTarget[target].push_back(node);
         return true;
     }
 };
@@ -271,6 +285,24 @@ std::vector<CLocalNode*> ByGuidOfKind(const _GUID& guid, std::initializer_list<N
     return {};
 }
 
+std::vector<CLocalNode*> ChildrenOfKind(const _GUID& parent, std::initializer_list<NodeKind> kinds) {
+    std::vector<CLocalNode*> out;
+    auto it = store().byParent.find(parent);
+    if (it == store().byParent.end()) return out;
+    for (CLocalNode* node : it->second)
+        if (std::find(kinds.begin(), kinds.end(), KindOf(*node)) != kinds.end()) out.push_back(node);
+    return out;
+}
+
+std::vector<CLocalNode*> ByTarget(const _GUID& target, NodeKind kind) {
+    std::vector<CLocalNode*> out;
+    auto it = store().byTarget.find(target);
+    if (it == store().byTarget.end()) return out;
+    for (CLocalNode* node : it->second)
+        if (KindOf(*node) == kind) out.push_back(node);
+    return out;
+}
+
 std::vector<CLocalNode*> Related(const _GUID& guid, const char* relation, NodeTypeFilter filter) {
     CLocalNode* node = store().find(guid);
     if (node == nullptr) return {};
@@ -294,6 +326,7 @@ void NODESTORE_Reset() {
     s.byType.clear();
     s.byParent.clear();
     s.order.clear();
+    s.byTarget.clear();
     s.byGuid.clear();
 }
 
@@ -365,3 +398,5 @@ bool NODESTORE_SetRight(const _GUID& user, const _GUID& node, u64 rights) {
 }
 
 size_t NODESTORE_Count() { return store().byGuid.size(); }
+
+bool NODESTORE_SetTarget(const _GUID& item, const _GUID& target) { return store().retarget(item, target); }

@@ -71,6 +71,10 @@ NODESTORE_API bool NODESTORE_SetTaskTypeSchedule(const _GUID& node, u32 taskType
 NODESTORE_API bool NODESTORE_SetRight(const _GUID& user, const _GUID& node, u64 rights);
 NODESTORE_API size_t NODESTORE_Count();
 
+// Points a hot spot at a node of the tree, or a hot area at an e-map (the
+// look-ups by target of the floor plans); other kinds are refused.
+NODESTORE_API bool NODESTORE_SetTarget(const _GUID& item, const _GUID& target);
+
 // Builds a seed from a record struct.
 template <class Record>
 NodeSeed MakeNodeSeed(const _GUID& guid, u32 nodeType, const char* name, u32 itemType, const Record& record) {

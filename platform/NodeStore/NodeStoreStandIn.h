@@ -41,6 +41,8 @@ struct NodeData {
     std::map<u32, _GUID> alarmTypeSchedules;
     std::map<u32, _GUID> taskTypeSchedules;
     std::map<_GUID, u64> rights;
+    // Hot spots and hot areas: the node or e-map they point at.
+    _GUID target = GUID_NULL;
 };
 
 // The data behind a node object.
@@ -73,6 +75,12 @@ NODESTORE_API std::vector<CLocalNode*> Related(const _GUID& guid, const char* re
 NODESTORE_API std::vector<CLocalNode*> OfKind(NodeKind kind);
 // The node of `guid` when its kind is one of `kinds`.
 NODESTORE_API std::vector<CLocalNode*> ByGuidOfKind(const _GUID& guid, std::initializer_list<NodeKind> kinds);
+// The children of `parent` whose kind is one of `kinds`, in insertion order.
+NODESTORE_API std::vector<CLocalNode*> ChildrenOfKind(const _GUID& parent,
+                                                      std::initializer_list<NodeKind> kinds);
+// The nodes of `kind` that point at `target` (NODESTORE_SetTarget), in the
+// order they were given it; indexed.
+NODESTORE_API std::vector<CLocalNode*> ByTarget(const _GUID& target, NodeKind kind);
 
 // Appends one item of `count` records of `size` bytes, each built by
 // `fill(record, i)`, as the nodes' SerializeToPack write them.

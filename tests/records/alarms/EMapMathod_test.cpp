@@ -1,0 +1,534 @@
+#include "EMapMathod.h"
+
+#include "ConfigMathod.h"
+#include "NodeStoreStandIn.h"
+#include "RecordTestSupport.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
+
+using testsupport::MakeGuid;
+using testsupport::Patterned;
+using testsupport::Put;
+using testsupport::ReadHeader;
+using testsupport::Reports;
+using testsupport::SameBytes;
+using testsupport::Zeroed;
+
+namespace {
+
+using Report = std::pair<std::string, int>;
+
+const _GUID kNull = GUID_NULL;
+const _GUID ROOT = MakeGuid(0x701), SUB = MakeGuid(0x702), LEAF = MakeGuid(0x703), OTHER = MakeGuid(0x704),
+            SPOT = MakeGuid(0x137), SUB_SPOT = MakeGuid(0x1370), AREA = MakeGuid(0x138),
+            FAR_AREA = MakeGuid(0x1380), CH = MakeGuid(0xC0), USER = MakeGuid(0x134),
+            MISSING = MakeGuid(0xBAD);
+
+// One item as the deletes write it: a link's four fields, or the record's
+// GUID as `first`.
+struct Step {
+    u32 type;
+    u16 op;
+    _GUID first;
+    u32 firstType = 0;
+    _GUID second = GUID_NULL;
+    u32 secondType = 0;
+};
+
+bool operator==(const Step& a, const Step& b) {
+    return a.type == b.type && a.op == b.op && a.first == b.first && a.firstType == b.firstType &&
+           a.second == b.second && a.secondType == b.secondType;
+}
+
+void PrintTo(const Step& s, std::ostream* os) {
+    *os << "{" << s.type << " op" << s.op << " " << std::hex << s.first.Data1 << ":" << std::dec
+        << s.firstType << " " << std::hex << s.second.Data1 << std::dec << ":" << s.secondType << "}";
+}
+
+Step Unlink(const _GUID& map, const _GUID& item, u32 kind) {
+    return {ITEM_TYPE_LINK_OWNER, ITEM_OP_DELETE, map, 1793, item, kind};
+}
+Step Unparent(const _GUID& parent, const _GUID& map) {
+    return {ITEM_TYPE_LINK_CONTAIN, ITEM_OP_DELETE, parent, 1793, map, 1793};
+}
+Step Deleted(ConfigItemType type, const _GUID& guid) { return {type, ITEM_OP_DELETE, guid}; }
+
+class EMapTest : public testsupport::PackageFixture {
+protected:
+    void SetUp() override {
+        PackageFixture::SetUp();
+        // ROOT holds SUB (which holds LEAF), SPOT (at the channel) and AREA
+        // (at SUB); SUB holds SUB_SPOT; OTHER, outside, holds FAR_AREA (at SUB).
+        seedMap(ROOT, kNull);
+        seedMap(SUB, ROOT);
+        seedMap(LEAF, SUB);
+        seedMap(OTHER, kNull);
+        NodeSeed channel;
+        channel.guid = CH;
+        channel.nodeType = 129;
+        NODESTORE_AddNode(channel);
+        seedItem(NodeKind::HotSpot, SPOT, ROOT, CH);
+        seedItem(NodeKind::HotSpot, SUB_SPOT, SUB, CH);
+        seedItem(NodeKind::HotArea, AREA, ROOT, SUB);
+        seedItem(NodeKind::HotArea, FAR_AREA, OTHER, SUB);
+        NodeSeed user;
+        user.kind = NodeKind::User;
+        user.guid = USER;
+        user.nodeType = 134;
+        NODESTORE_AddNode(user);
+    }
+
+    static void seedMap(const _GUID& guid, const _GUID& parent) {
+        NodeSeed seed = MakeNodeSeed(guid, 0x701, "map", ITEM_TYPE_EMAP, Patterned<EMapRecord>(guid));
+        seed.kind = NodeKind::EMap;
+        seed.parent = parent;
+        NODESTORE_AddNode(seed);
+    }
+
+    static void seedItem(NodeKind kind, const _GUID& guid, const _GUID& map, const _GUID& target) {
+        const u32 type = kind == NodeKind::HotSpot ? 137 : 138;
+        NodeSeed seed = MakeNodeSeed(guid, type, "item", ITEM_TYPE_HOTSPOT, Patterned<HotSpotRecord>(guid));
+        seed.kind = kind;
+        seed.parent = map;
+        NODESTORE_AddNode(seed);
+        NODESTORE_SetTarget(guid, target);
+    }
+
+    std::vector<Step> steps() {
+        std::vector<Step> out;
+        for (const ConfigItem& item : items()) {
+            const ConfigItemHeader h = ReadHeader(item.pBuf);
+            Step s{h.type, h.op, GUID_NULL};
+            if (h.recordSize == sizeof(NodeLinkRecord)) {
+                const NodeLinkRecord link = RecordAt<NodeLinkRecord>(item);
+                s = {h.type, h.op, link.firstGUID, link.firstType, link.secondGUID, link.secondType};
+            } else {
+                std::memcpy(&s.first, item.pBuf + 32, sizeof(_GUID));
+            }
+            out.push_back(s);
+        }
+        return out;
+    }
+
+    // The one item appended, as a record; fails the test when there is not
+    // exactly one.
+    template <class Record>
+    Record onlyRecord(u16 op) {
+        const std::list<ConfigItem> all = items();
+        EXPECT_EQ(all.size(), 1u);
+        if (all.size() != 1) return Zeroed<Record>();
+        const ConfigItemHeader h = ReadHeader(all.front().pBuf);
+        EXPECT_EQ(h.type, RecordTraits<Record>::kItemType);
+        EXPECT_EQ(h.op, op);
+        EXPECT_EQ(h.recordSize, sizeof(Record));
+        EXPECT_EQ(h.dataLen, sizeof(Record));
+        return RecordAt<Record>(all.front());
+    }
+};
+
+std::string Repeat(char c, size_t n) { return std::string(n, c); }
+
+// ---- e-map creates ----
+
+TEST_F(EMapTest, CreateEMapRecord) {
+    const std::string longName = Repeat('n', 300), longText = Repeat('t', 300);
+    const _GUID guid = CEMapMathod::CreateEMap(&pack, longName.c_str(), 7, "first", longText.c_str(), nullptr,
+                                               8, 9, nullptr, 0);
+    ASSERT_NE(guid, GUID_NULL);
+    EMapRecord want = Zeroed<EMapRecord>();
+    want.guid = guid;
+    std::memcpy(want.name, longName.data(), 255);  // at most 255 characters
+    want.firstValue = 7;
+    Put(want.firstText, "first");
+    std::memcpy(want.secondText, longText.data(), 254);  // at most 254 in 255 bytes
+    want.secondValue = 8;
+    want.thirdValue = 9;
+    EXPECT_TRUE(SameBytes(onlyRecord<EMapRecord>(ITEM_OP_CREATE), want));
+}
+
+TEST_F(EMapTest, CreateEMapCarriesThePicture) {
+    std::vector<u8> picture(1000);
+    for (size_t i = 0; i < picture.size(); ++i) picture[i] = static_cast<u8>(i * 7 + 1);
+    struct Case {
+        const char* what;
+        const void* picture;
+        u32 length;
+        bool copied;
+    };
+    const Case cases[] = {
+        {"picture of 1000 bytes", picture.data(), 1000, true},
+        {"null picture with a length: zeros", nullptr, 100, false},
+        {"null picture, length 0", nullptr, 0, false},
+        {"picture of length 0", picture.data(), 0, false},
+    };
+    for (const Case& c : cases) {
+        pack.Clear();
+        const _GUID guid = CEMapMathod::CreateEMap(&pack, "m", 0, "", "", "", 0, 0, c.picture, c.length);
+        ASSERT_NE(guid, GUID_NULL) << c.what;
+        const std::list<ConfigItem> all = items();
+        ASSERT_EQ(all.size(), 1u) << c.what;
+        const ConfigItem& item = all.front();
+        const ConfigItemHeader h = ReadHeader(item.pBuf);
+        EXPECT_EQ(h.type, 1025u) << c.what;
+        EXPECT_EQ(h.recordSize, 1060u) << c.what;
+        EXPECT_EQ(h.dataLen, 1060u + c.length) << c.what;
+        EXPECT_EQ(item.nLen, static_cast<i32>(32 + 1060 + c.length)) << c.what;
+        std::vector<u8> want(c.length, 0);
+        if (c.copied) want.assign(picture.begin(), picture.begin() + c.length);
+        EXPECT_EQ(std::vector<u8>(item.pBuf + 32 + 1060, item.pBuf + 32 + 1060 + c.length), want) << c.what;
+    }
+}
+
+TEST_F(EMapTest, CreateEMapRefusesAPicturePastAnItemsLength) {
+    const u8 picture[4] = {1, 2, 3, 4};  // never read: the length is refused first
+    const u32 firstTooLong = static_cast<u32>(INT32_MAX) - 32 - 1060 + 1;
+    for (u32 length : {firstTooLong, 0xFFFFFFFFu}) {
+        EXPECT_EQ(CEMapMathod::CreateEMap(&pack, "m", 0, "", "", "", 0, 0, picture, length), GUID_NULL)
+            << length;
+        EXPECT_EQ(CEMapMathod::CreateEMap(&pack, "m", 0, "", "", "", 0, 0, nullptr, length), GUID_NULL)
+            << length;
+    }
+    EXPECT_TRUE(items().empty());
+    EXPECT_EQ(CEMapMathod::CreateEMap(nullptr, "m", 0, "", "", "", 0, 0, nullptr, 0), GUID_NULL);
+}
+
+// ---- node-tree setters ----
+
+TEST_F(EMapTest, EMapSettersChangeOneFieldGroup) {
+    const std::string longText = Repeat('x', 300);
+    struct Case {
+        const char* what;
+        bool (*set)(CWexlor*, const _GUID&, const char*);
+        u32 mask;
+        void (*expect)(EMapRecord&);
+    };
+    const Case cases[] = {
+        {"name",
+         [](CWexlor* p, const _GUID& g, const char*) { return CEMapMathod::SetEMapName(p, g, "north"); }, 0x1,
+         [](EMapRecord& r) { Put(r.name, "north"); }},
+        {"null name: empty",
+         [](CWexlor* p, const _GUID& g, const char*) { return CEMapMathod::SetEMapName(p, g, nullptr); }, 0x1,
+         [](EMapRecord& r) { std::memset(r.name, 0, sizeof(r.name)); }},
+        {"property",
+         [](CWexlor* p, const _GUID& g, const char* t) {
+             return CEMapMathod::SetEMapProperty(p, g, t, "b", 42);
+         },
+         0x40,
+         [](EMapRecord& r) {
+             std::memset(r.secondText, 0, sizeof(r.secondText));
+             std::memset(r.secondText, 'x', 254);  // at most 254 characters
+             Put(r.thirdText, "b");
+             r.secondValue = 42;
+         }},
+        {"property with null texts: empty",
+         [](CWexlor* p, const _GUID& g, const char*) {
+             return CEMapMathod::SetEMapProperty(p, g, nullptr, nullptr, 0);
+         },
+         0x40,
+         [](EMapRecord& r) {
+             std::memset(r.secondText, 0, sizeof(r.secondText));
+             std::memset(r.thirdText, 0, sizeof(r.thirdText));
+             r.secondValue = 0;
+         }},
+    };
+    for (const Case& c : cases) {
+        pack.Clear();
+        ASSERT_TRUE(c.set(&pack, ROOT, longText.c_str())) << c.what;
+        EMapRecord want = Patterned<EMapRecord>(ROOT);
+        c.expect(want);
+        want.fieldMask = c.mask;
+        EXPECT_TRUE(SameBytes(onlyRecord<EMapRecord>(ITEM_OP_MODIFY), want)) << c.what;
+    }
+}
+
+TEST_F(EMapTest, HotSpotSettersChangeOneFieldGroup) {
+    const std::string forty = Repeat('f', 40);
+    pack.Clear();
+    ASSERT_TRUE(CEMapMathod::SetHotSpotOrAreaName(&pack, AREA, "door"));
+    HotSpotRecord want = Patterned<HotSpotRecord>(AREA);
+    Put(want.name, "door");
+    want.fieldMask = 0x1;
+    EXPECT_TRUE(SameBytes(onlyRecord<HotSpotRecord>(ITEM_OP_MODIFY), want));
+
+    // The text given first is stored last (+364); the byte comes second.
+    pack.Clear();
+    ASSERT_TRUE(CEMapMathod::SetHotSpotOrAreaProperty(&pack, SPOT, forty.c_str(), 0x5A, "one", nullptr, 77));
+    want = Patterned<HotSpotRecord>(SPOT);
+    std::memcpy(want.thirdPropertyText, forty.data(), 32);  // 32 characters, no terminator
+    Put(want.firstPropertyText, "one");
+    std::memset(want.secondPropertyText, 0, sizeof(want.secondPropertyText));  // null: empty
+    want.propertyByte = 0x5A;
+    want.propertyValue = 77;
+    want.fieldMask = 0x40;
+    EXPECT_TRUE(SameBytes(onlyRecord<HotSpotRecord>(ITEM_OP_MODIFY), want));
+
+    pack.Clear();
+    ASSERT_TRUE(CEMapMathod::SetHotSpotOrAreaName(&pack, SPOT, nullptr));
+    EXPECT_EQ(onlyRecord<HotSpotRecord>(ITEM_OP_MODIFY).name[0], '\0');
+    EXPECT_TRUE(Reports().empty());
+}
+
+TEST_F(EMapTest, SettersRefuseWhatTheTreeDoesNotHold) {
+    const _GUID created = CEMapMathod::CreateEMap(&pack, "new", 0, "", "", "", 0, 0, nullptr, 0);
+    const _GUID createdSpot = CEMapMathod::AddHotSpotOrArea(&pack, "new", CH, created);
+    pack.Clear();
+    struct Case {
+        const char* what;
+        bool result;
+        std::vector<Report> reports;
+    };
+    const Case cases[] = {
+        {"e-map name of a missing map", CEMapMathod::SetEMapName(&pack, MISSING, "x"), {}},
+        {"e-map name of a map made in the package", CEMapMathod::SetEMapName(&pack, created, "x"), {}},
+        {"e-map property of a hot spot", CEMapMathod::SetEMapProperty(&pack, SPOT, "a", "b", 1), {}},
+        {"hot-spot name of a missing item", CEMapMathod::SetHotSpotOrAreaName(&pack, MISSING, "x"), {}},
+        {"hot-spot name of one made in the package",
+         CEMapMathod::SetHotSpotOrAreaName(&pack, createdSpot, "x"),
+         {}},
+        {"hot-spot name of an e-map",
+         CEMapMathod::SetHotSpotOrAreaName(&pack, ROOT, "x"),
+         {{"EMapMathod", 235}}},
+        {"hot-spot property of an e-map",
+         CEMapMathod::SetHotSpotOrAreaProperty(&pack, ROOT, "a", 1, "b", "c", 2),
+         {{"EMapMathod", 235}}},
+        {"in-package property of a stored hot spot",
+         CEMapMathod::SetHotSpotOrAreaPropertyInPack(&pack, SPOT, "a", 1, "b", "c", 2),
+         {}},
+    };
+    EXPECT_TRUE(items().empty());
+    size_t reported = 0;
+    const std::vector<Report> all = Reports();
+    for (const Case& c : cases) {
+        EXPECT_FALSE(c.result) << c.what;
+        for (const Report& r : c.reports) {
+            ASSERT_LT(reported, all.size()) << c.what;
+            EXPECT_EQ(all[reported++], r) << c.what;
+        }
+    }
+    EXPECT_EQ(reported, all.size());
+}
+
+TEST_F(EMapTest, InPackPropertyEditsTheCreateRecord) {
+    const _GUID guid = CEMapMathod::AddHotSpotOrArea(&pack, "new", CH, ROOT);
+    ASSERT_NE(guid, GUID_NULL);
+    const size_t before = items().size();
+    ASSERT_TRUE(CEMapMathod::SetHotSpotOrAreaPropertyInPack(&pack, guid, "third", 3, "first", "second", 9));
+    EXPECT_EQ(items().size(), before);
+    const HotSpotRecord* r = CEMapMathod::kHotSpotFamily.FindInPack(&pack, guid);
+    ASSERT_NE(r, nullptr);
+    HotSpotRecord want = *r;
+    Put(want.firstPropertyText, "first");
+    Put(want.secondPropertyText, "second");
+    Put(want.thirdPropertyText, "third");
+    want.propertyByte = 3;
+    want.propertyValue = 9;
+    want.fieldMask = 0;  // no mask in the package
+    EXPECT_TRUE(SameBytes(*r, want));
+    EXPECT_STREQ(r->name, "new");
+}
+
+// ---- stored reads ----
+
+// An e-map node that remembers the op it was last asked to write itself with.
+class OpRecordingNode : public CEMapNode {
+public:
+    using CEMapNode::CEMapNode;
+    void SerializeToPack(CWexlor* pack, u32 op) override {
+        s_lastOp = op;
+        CEMapNode::SerializeToPack(pack, op);
+    }
+    static inline u32 s_lastOp = 0;
+};
+
+TEST_F(EMapTest, StoredReadsTakeTheirOps) {
+    const auto recording = [](const _GUID& g, u32 t) -> CLocalNode* { return new OpRecordingNode(g, t); };
+    const auto plain = [](const _GUID& g, u32 t) -> CLocalNode* { return new CEMapNode(g, t); };
+    for (NodeKind kind : {NodeKind::EMap, NodeKind::HotSpot}) nodestore::RegisterKind(kind, recording);
+    seedMap(ROOT, kNull);
+    seedItem(NodeKind::HotSpot, SPOT, ROOT, CH);
+    EMapRecord map;
+    HotSpotRecord spot;
+    OpRecordingNode::s_lastOp = 0;
+    const bool mapRead = CEMapMathod::GetExistingEMap(ROOT, &map);
+    const u32 mapOp = OpRecordingNode::s_lastOp;
+    const bool spotRead = CEMapMathod::GetExistingHotSpot(SPOT, &spot);
+    const u32 spotOp = OpRecordingNode::s_lastOp;
+    for (NodeKind kind : {NodeKind::EMap, NodeKind::HotSpot}) nodestore::RegisterKind(kind, plain);
+    EXPECT_TRUE(mapRead);
+    EXPECT_EQ(mapOp, 4u);
+    EXPECT_TRUE(SameBytes(map, Patterned<EMapRecord>(ROOT)));
+    EXPECT_TRUE(spotRead);
+    EXPECT_EQ(spotOp, 2u);
+    EXPECT_TRUE(SameBytes(spot, Patterned<HotSpotRecord>(SPOT)));
+}
+
+TEST_F(EMapTest, StoredReadFailures) {
+    EMapRecord map;
+    HotSpotRecord spot;
+    EXPECT_FALSE(CEMapMathod::GetExistingEMap(MISSING, &map));
+    EXPECT_FALSE(CEMapMathod::GetExistingEMap(CH, &map));  // not a map node
+    EXPECT_FALSE(CEMapMathod::GetExistingHotSpot(MISSING, &spot));
+    EXPECT_TRUE(Reports().empty());
+    EXPECT_FALSE(CEMapMathod::GetExistingHotSpot(ROOT, &spot));
+    EXPECT_EQ(Reports(), (std::vector<Report>{{"EMapMathod", 235}}));
+}
+
+// ---- hot spots and hot areas ----
+
+TEST_F(EMapTest, AddHotSpotOrAreaTellsThemByTheirTarget) {
+    struct Case {
+        const char* what;
+        _GUID target;
+        u32 targetNodeType;
+        u32 kind;
+        std::vector<Report> reports;
+    };
+    const Case cases[] = {
+        {"a channel: hot spot", CH, 129, 137, {}},
+        {"an e-map: hot area", SUB, 1793, 138, {}},
+        {"a map node that is no e-map: hot area, reported", SPOT, 1793, 138, {{"EMapMathod", 169}}},
+    };
+    for (const Case& c : cases) {
+        pack.Clear();
+        BASERT_JournalClear();
+        const _GUID guid = CEMapMathod::AddHotSpotOrArea(&pack, "spot", c.target, OTHER);
+        ASSERT_NE(guid, GUID_NULL) << c.what;
+        const std::list<ConfigItem> all = items();
+        ASSERT_EQ(all.size(), 2u) << c.what;
+        HotSpotRecord want = Zeroed<HotSpotRecord>();
+        want.guid = guid;
+        Put(want.name, "spot");
+        want.targetGUID = c.target;
+        want.targetNodeType = c.targetNodeType;
+        EXPECT_EQ(ReadHeader(all.front().pBuf).op, ITEM_OP_CREATE) << c.what;
+        EXPECT_TRUE(SameBytes(RecordAt<HotSpotRecord>(all.front()), want)) << c.what;
+        EXPECT_EQ(steps().back(), (Step{ITEM_TYPE_LINK_OWNER, ITEM_OP_CREATE, OTHER, 1793, guid, c.kind}))
+            << c.what;
+        EXPECT_EQ(Reports(), c.reports) << c.what;
+    }
+}
+
+TEST_F(EMapTest, AddHotSpotOrAreaNeedsATargetFoundSomewhere) {
+    EXPECT_EQ(CEMapMathod::AddHotSpotOrArea(&pack, "x", MISSING, ROOT), GUID_NULL);
+    EXPECT_EQ(CEMapMathod::AddHotSpotOrArea(&pack, "x", USER, ROOT), GUID_NULL);  // an account
+    EXPECT_EQ(CEMapMathod::AddHotSpotOrArea(nullptr, "x", CH, ROOT), GUID_NULL);
+    EXPECT_TRUE(items().empty());
+    // A null name is empty; the map is not looked up.
+    const _GUID guid = CEMapMathod::AddHotSpotOrArea(&pack, nullptr, CH, MISSING);
+    ASSERT_NE(guid, GUID_NULL);
+    EXPECT_EQ(RecordAt<HotSpotRecord>(items().front()).name[0], '\0');
+    EXPECT_EQ(steps().back(), (Step{ITEM_TYPE_LINK_OWNER, ITEM_OP_CREATE, MISSING, 1793, guid, 137}));
+}
+
+TEST_F(EMapTest, DeleteHotSpotOrArea) {
+    struct Case {
+        const char* what;
+        _GUID item;
+        bool result;
+        std::vector<Step> steps;
+    };
+    const Case cases[] = {
+        {"hot spot", SPOT, true, {Unlink(ROOT, SPOT, 137), Deleted(ITEM_TYPE_HOTSPOT, SPOT)}},
+        {"hot area", FAR_AREA, true, {Unlink(OTHER, FAR_AREA, 138), Deleted(ITEM_TYPE_HOTSPOT, FAR_AREA)}},
+        {"missing", MISSING, false, {}},
+        {"a channel is no map node", CH, false, {}},
+    };
+    for (const Case& c : cases) {
+        pack.Clear();
+        EXPECT_EQ(CEMapMathod::DeleteHotSpotOrArea(&pack, c.item), c.result) << c.what;
+        EXPECT_EQ(steps(), c.steps) << c.what;
+    }
+    CEMapOneNodeIterator spot(SPOT);
+    EXPECT_FALSE(CEMapMathod::DeleteHotSpot(nullptr, spot.At()));
+    EXPECT_FALSE(CEMapMathod::DeleteHotSpot(&pack, nullptr));
+}
+
+TEST_F(EMapTest, HotSpotEvents) {
+    struct Case {
+        const char* what;
+        bool (*call)(CWexlor*, const _GUID&, u32);
+        _GUID hotSpot;
+        bool result;
+        u16 op;  // 0: nothing appended
+        std::vector<Report> reports;
+    };
+    const Case cases[] = {
+        {"add", CEMapMathod::AddHotSpotEvent, SPOT, true, ITEM_OP_CREATE, {}},
+        {"add tests nothing", CEMapMathod::AddHotSpotEvent, MISSING, true, ITEM_OP_CREATE, {}},
+        {"remove", CEMapMathod::DeleteHotSpotEvent, SPOT, true, ITEM_OP_DELETE, {}},
+        {"remove from a hot area: reported, removed",
+         CEMapMathod::DeleteHotSpotEvent,
+         AREA,
+         true,
+         ITEM_OP_DELETE,
+         {{"EMapMathod", 280}}},
+        {"remove from a missing node", CEMapMathod::DeleteHotSpotEvent, MISSING, false, 0, {}},
+    };
+    for (const Case& c : cases) {
+        pack.Clear();
+        BASERT_JournalClear();
+        EXPECT_EQ(c.call(&pack, c.hotSpot, 0x10203), c.result) << c.what;
+        EXPECT_EQ(Reports(), c.reports) << c.what;
+        if (c.op == 0) {
+            EXPECT_TRUE(items().empty()) << c.what;
+            continue;
+        }
+        const HotSpotEventRecord event = onlyRecord<HotSpotEventRecord>(c.op);
+        EXPECT_EQ(event.hotSpotGUID, c.hotSpot) << c.what;
+        EXPECT_EQ(event.eventType, 0x10203u) << c.what;
+    }
+    EXPECT_FALSE(CEMapMathod::AddHotSpotEvent(nullptr, SPOT, 1));
+    EXPECT_FALSE(CEMapMathod::DeleteHotSpotEvent(nullptr, SPOT, 1));
+}
+
+// ---- map deletes ----
+
+TEST_F(EMapTest, DeleteEMapTakesTheSubtreeChildrenFirst) {
+    // AREA sits on ROOT and points at SUB: both are deleted, AREA once.
+    // FAR_AREA, on a map outside, points at SUB: it goes with SUB.
+    ASSERT_TRUE(CEMapMathod::DeleteEMap(&pack, ROOT));
+    EXPECT_EQ(steps(), (std::vector<Step>{
+                           Unparent(SUB, LEAF),
+                           Deleted(ITEM_TYPE_EMAP, LEAF),
+                           Unlink(SUB, SUB_SPOT, 137),
+                           Deleted(ITEM_TYPE_HOTSPOT, SUB_SPOT),
+                           Unlink(ROOT, AREA, 138),
+                           Deleted(ITEM_TYPE_HOTSPOT, AREA),
+                           Unlink(OTHER, FAR_AREA, 138),
+                           Deleted(ITEM_TYPE_HOTSPOT, FAR_AREA),
+                           Unparent(ROOT, SUB),
+                           Deleted(ITEM_TYPE_EMAP, SUB),
+                           Unlink(ROOT, SPOT, 137),
+                           Deleted(ITEM_TYPE_HOTSPOT, SPOT),
+                           Unparent(kNull, ROOT),
+                           Deleted(ITEM_TYPE_EMAP, ROOT),
+                       }));
+    EXPECT_TRUE(Reports().empty());
+}
+
+TEST_F(EMapTest, DeleteEMapOfNoMapAppendsNothing) {
+    for (const _GUID& guid : {MISSING, SPOT, CH}) {
+        EXPECT_TRUE(CEMapMathod::DeleteEMap(&pack, guid));
+        EXPECT_TRUE(items().empty());
+    }
+    EXPECT_FALSE(CEMapMathod::DeleteEMap(nullptr, ROOT));
+}
+
+TEST_F(EMapTest, NoPackage) {
+    EXPECT_FALSE(CEMapMathod::SetEMapName(nullptr, ROOT, "x"));
+    EXPECT_FALSE(CEMapMathod::SetEMapProperty(nullptr, ROOT, "a", "b", 1));
+    EXPECT_FALSE(CEMapMathod::SetHotSpotOrAreaName(nullptr, SPOT, "x"));
+    EXPECT_FALSE(CEMapMathod::SetHotSpotOrAreaProperty(nullptr, SPOT, "a", 1, "b", "c", 2));
+    EXPECT_FALSE(CEMapMathod::SetHotSpotOrAreaPropertyInPack(nullptr, SPOT, "a", 1, "b", "c", 2));
+    EXPECT_FALSE(CEMapMathod::DeleteHotSpotOrArea(nullptr, SPOT));
+    EXPECT_TRUE(Reports().empty());
+}
+
+}  // namespace
