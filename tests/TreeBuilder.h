@@ -34,15 +34,18 @@ namespace node {
 inline constexpr NodeFamily kDevice{NodeKind::Tree, 0x101, 257, ITEM_TYPE_DEVICE};
 inline constexpr NodeFamily kChannel{NodeKind::Tree, 129, 129, ITEM_TYPE_CHANNEL};
 inline constexpr NodeFamily kIPChannel{NodeKind::Tree, 130, 130, ITEM_TYPE_CHANNEL};
-inline constexpr NodeFamily kAlarmIn{NodeKind::Tree, 0x301, 769, 0};
-inline constexpr NodeFamily kAlarmOut{NodeKind::Tree, 0x401, 1025, 0};
+inline constexpr NodeFamily kAlarmIn{NodeKind::Tree, 0x301, 769, ITEM_TYPE_ALARM_IN};
+inline constexpr NodeFamily kAlarmOut{NodeKind::Tree, 0x401, 1025, ITEM_TYPE_ALARM_OUT};
 inline constexpr NodeFamily kArea{NodeKind::Tree, 131, 131, ITEM_TYPE_AREA};
-inline constexpr NodeFamily kChannelGroup{NodeKind::Tree, 133, 133, 0};
-inline constexpr NodeFamily kAlarmOutGroup{NodeKind::Tree, 161, 161, 0};
+inline constexpr NodeFamily kChannelGroup{NodeKind::Tree, 133, 133, ITEM_TYPE_CHANNEL_GROUP};
+inline constexpr NodeFamily kAlarmOutGroup{NodeKind::Tree, 161, 161, ITEM_TYPE_ALARM_OUT_GROUP};
+inline constexpr NodeFamily kAlarmTask{NodeKind::Tree, 155, 155, ITEM_TYPE_ALARM_TASK};
+inline constexpr NodeFamily kCombinationAlarm{NodeKind::Tree, 166, 166, ITEM_TYPE_COMBINATION_ALARM};
 inline constexpr NodeFamily kUser{NodeKind::User, 134, 134, ITEM_TYPE_USER};
 inline constexpr NodeFamily kUserGroup{NodeKind::UserGroup, 134, 134, ITEM_TYPE_USER};
-inline constexpr NodeFamily kEMap{NodeKind::EMap, 0x701, 1793, 0};
-inline constexpr NodeFamily kHotSpot{NodeKind::HotSpot, 137, 137, 0};
+inline constexpr NodeFamily kEMap{NodeKind::EMap, 0x701, 1793, ITEM_TYPE_EMAP};
+inline constexpr NodeFamily kHotSpot{NodeKind::HotSpot, 137, 137, ITEM_TYPE_HOTSPOT};
+inline constexpr NodeFamily kHotArea{NodeKind::HotArea, 138, 138, ITEM_TYPE_HOTSPOT};
 // Servers: transfer 33, storage 34, CGU 43, the local server of the
 // host's system type.
 constexpr NodeFamily Server(u32 type) { return {NodeKind::Tree, type, type, 0}; }

@@ -3,6 +3,7 @@
 // in-package and node-tree edits, events, and the deletes of an item and
 // of a map subtree that shares a hot area.
 #include "GoldenPackage.h"
+#include "TreeBuilder.h"
 
 #include "EMapMathod.h"
 
@@ -26,7 +27,7 @@ protected:
         SeedMap(MAP, kNull, "plant");
         SeedMap(SUB, MAP, "hall");
         SeedMap(OTHER, kNull, "yard");
-        testsupport::SeedNode(CH, 129, 129);
+        testsupport::SeedNode(testsupport::node::kChannel, CH);
         SeedItem(NodeKind::HotSpot, SPOT, MAP, CH, "door cam");
         SeedItem(NodeKind::HotArea, AREA, MAP, SUB, "to hall");
         SeedItem(NodeKind::HotSpot, OTHER_SPOT, OTHER, CH, "yard cam");
@@ -36,21 +37,17 @@ protected:
     static void SeedMap(const _GUID& guid, const _GUID& parent, const char* name) {
         EMapRecord stored = Lettered<EMapRecord>(guid);
         Put(stored.name, name);
-        NodeSeed seed = MakeNodeSeed(guid, 0x701, name, ITEM_TYPE_EMAP, stored);
-        seed.kind = NodeKind::EMap;
-        seed.parent = parent;
-        NODESTORE_AddNode(seed);
+        // Recorded with link type 0 for the maps and the items on them.
+        testsupport::SeedStored(testsupport::node::kEMap.WithLinkType(0), stored, name, parent);
     }
 
     static void SeedItem(NodeKind kind, const _GUID& guid, const _GUID& map, const _GUID& target,
                          const char* name) {
         HotSpotRecord stored = Lettered<HotSpotRecord>(guid);
         Put(stored.name, name);
-        NodeSeed seed =
-            MakeNodeSeed(guid, kind == NodeKind::HotSpot ? 137 : 138, name, ITEM_TYPE_HOTSPOT, stored);
-        seed.kind = kind;
-        seed.parent = map;
-        NODESTORE_AddNode(seed);
+        const testsupport::NodeFamily& family =
+            kind == NodeKind::HotSpot ? testsupport::node::kHotSpot : testsupport::node::kHotArea;
+        testsupport::SeedStored(family.WithLinkType(0), stored, name, map);
         NODESTORE_SetTarget(guid, target);
     }
 };
