@@ -112,8 +112,8 @@ inline std::string PackageText(const u8* data, size_t length) {
     for (u32 i = 0; i < count; ++i) {
         const ConfigItemHeader h = ReadHeader(data + 12 + size_t{i} * 32);
         os << "\nitem " << i + 1 << ": type " << h.type << " op " << h.op << " count " << h.count
-           << " recordSize " << h.recordSize << " dataLen " << h.dataLen << " guid "
-           << GUIDToString(h.guid) << "\n";
+           << " recordSize " << h.recordSize << " dataLen " << h.dataLen << " guid " << GUIDToString(h.guid)
+           << "\n";
         if (length - payload < h.dataLen) {
             os << "payload past the end: " << length << " bytes\n";
             return os.str();
@@ -163,8 +163,8 @@ inline void CheckGolden(const std::string& path, const std::string& actual) {
              << "\n  package: " << (g ? *g : "(end of text)") << "\n";
         ++shown;
     }
-    ADD_FAILURE() << "package differs from " << path << " (" << want.size() << " lines golden, "
-                  << got.size() << " lines now); first differences:\n"
+    ADD_FAILURE() << "package differs from " << path << " (" << want.size() << " lines golden, " << got.size()
+                  << " lines now); first differences:\n"
                   << diff.str();
 }
 
@@ -202,8 +202,8 @@ protected:
 }  // namespace testsupport
 
 // Checks a serialized package (a byte vector) against tests/golden/NAME.hex.
-#define EXPECT_GOLDEN_PACKAGE(name, bytes)                                \
-    ::testsupport::CheckGolden(::testsupport::GoldenPath(__FILE__, name), \
+#define EXPECT_GOLDEN_PACKAGE(name, bytes)                                                                   \
+    ::testsupport::CheckGolden(::testsupport::GoldenPath(__FILE__, name),                                    \
                                ::testsupport::PackageText((bytes).data(), (bytes).size()))
 
 #endif

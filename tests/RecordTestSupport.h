@@ -78,8 +78,8 @@ inline bool operator==(const Link& a, const Link& b) {
 
 inline void PrintTo(const Link& l, std::ostream* os) {
     *os << "{" << l.type << " op" << l.op << " " << std::hex << l.first.Data1 << ":" << std::dec
-        << l.firstType << " -> " << std::hex << l.second.Data1 << ":" << std::dec << l.secondType
-        << " hdr " << std::hex << l.header.Data1 << std::dec << "}";
+        << l.firstType << " -> " << std::hex << l.second.Data1 << ":" << std::dec << l.secondType << " hdr "
+        << std::hex << l.header.Data1 << std::dec << "}";
 }
 
 // The package's items as links (other records leave the link fields null).

@@ -12,9 +12,9 @@
 #include <list>
 #include <ostream>
 
+#include <sys/time.h>
 #include <cstring>
 #include <ctime>
-#include <sys/time.h>
 #include <string>
 #include <utility>
 #include <vector>

@@ -178,13 +178,12 @@ TEST_P(ChannelAppendInfoCopy, WritesAtMostSizeBytesWithTheNul) {
 
 INSTANTIATE_TEST_SUITE_P(
     ChannelAppendInfo, ChannelAppendInfoCopy,
-    ::testing::Values(
-        CopyCase{"printed", [](Help& h, char* b, u32 s) { return h.GetModel(b, s); },
-                 "ABCDEFGHIJKLMNOP"},
-        CopyCase{"outer", [](Help& h, char* b, u32 s) { return h.GetAlarmOut(b, s); },
-                 "<alarmOut>\n    <item>\n        <id>1</id>\n    </item>\n</alarmOut>\n"},
-        CopyCase{"stream", [](Help& h, char* b, u32 s) { return h.GetStream(0, b, s); },
-                 "<s idx=\"1\" res=\"1920x1080\" fps=\"25\"/>\n"}),
+    ::testing::Values(CopyCase{"printed", [](Help& h, char* b, u32 s) { return h.GetModel(b, s); },
+                               "ABCDEFGHIJKLMNOP"},
+                      CopyCase{"outer", [](Help& h, char* b, u32 s) { return h.GetAlarmOut(b, s); },
+                               "<alarmOut>\n    <item>\n        <id>1</id>\n    </item>\n</alarmOut>\n"},
+                      CopyCase{"stream", [](Help& h, char* b, u32 s) { return h.GetStream(0, b, s); },
+                               "<s idx=\"1\" res=\"1920x1080\" fps=\"25\"/>\n"}),
     [](const ::testing::TestParamInfo<CopyCase>& info) { return std::string(info.param.what); });
 
 // The std::string getters for merging pass values longer than any buffer.
@@ -214,9 +213,8 @@ TEST(ChannelAppendInfoResolution, ParsesAndFormats) {
         const char* text;
         u32 packed;
     };
-    for (const Case& c :
-         {Case{"1920x1080", k1080p}, Case{"1920", 1920}, Case{"x5", 0}, Case{"big", 0}, Case{"", 0},
-          Case{"70000x2", (70000 & 0xFFFF) | (2 << 16)}, Case{"-1x-1", kMax}}) {
+    for (const Case& c : {Case{"1920x1080", k1080p}, Case{"1920", 1920}, Case{"x5", 0}, Case{"big", 0},
+                          Case{"", 0}, Case{"70000x2", (70000 & 0xFFFF) | (2 << 16)}, Case{"-1x-1", kMax}}) {
         EXPECT_EQ(ParseResolution(c.text), c.packed) << c.text;
     }
     EXPECT_EQ(ParseResolution(nullptr), 0u);
@@ -271,8 +269,8 @@ TEST(ChannelAppendInfoStreamParam, StreamTypeTexts) {
         const char* text;
         u32 read;
     };
-    for (const Case& c : {Case{0, "main", 0}, Case{1, "sub", 1}, Case{2, "third", 2},
-                          Case{3, "fourth", 3}, Case{7, "sub", 1}}) {
+    for (const Case& c : {Case{0, "main", 0}, Case{1, "sub", 1}, Case{2, "third", 2}, Case{3, "fourth", 3},
+                          Case{7, "sub", 1}}) {
         Help help;
         help.SetFtpRec(c.written, true);
         help.SetMe(0, 0, 0, true, c.written);
@@ -288,8 +286,7 @@ TEST(ChannelAppendInfoStreamParam, StreamTypeTexts) {
         EXPECT_EQ(ftpType, c.read) << c.written;
     }
     for (const char* text : {"MAIN", "second", ""}) {
-        Help help(
-            ("<an audio=\"ON\" type=\"" + std::string(text) + "\"/><ae audio=\"ON\"/>").c_str());
+        Help help(("<an audio=\"ON\" type=\"" + std::string(text) + "\"/><ae audio=\"ON\"/>").c_str());
         u32 res, fps, QoI, type = 99;
         bool audio;
         ASSERT_TRUE(help.GetAn(&res, &fps, &QoI, &audio, &type));
@@ -506,15 +503,15 @@ TEST_P(ChannelAppendInfoTextKeys, NullTextIsEmpty) {
 
 INSTANTIATE_TEST_SUITE_P(
     ChannelAppendInfo, ChannelAppendInfoTextKeys,
-    ::testing::Values(
-        TextKey{"model", &Help::SetModel, ByBuffer(&Help::GetModel), true},
-        TextKey{"chlFunc", &Help::SetChlFunc, ByBuffer(&Help::GetChlFunc), true},
-        TextKey{"devFunc", &Help::SetDevFunc, ByBuffer(&Help::GetDevFunc), true},
-        TextKey{"sessionID", &Help::SetSessionID, ByBuffer(&Help::GetSessionID), false},
-        TextKey{"productModel", &Help::SetProductModel, ByBuffer(&Help::GetProductModel), false},
-        TextKey{"softwareVer", &Help::SetSoftwareVer, ByBuffer(&Help::GetSoftwareVer), false},
-        TextKey{"producttype", &Help::SetProductType, ByBuffer(&Help::GetProductType), false},
-        TextKey{"mac", &Help::SetMac, ByBuffer(&Help::GetMac), false}),
+    ::testing::Values(TextKey{"model", &Help::SetModel, ByBuffer(&Help::GetModel), true},
+                      TextKey{"chlFunc", &Help::SetChlFunc, ByBuffer(&Help::GetChlFunc), true},
+                      TextKey{"devFunc", &Help::SetDevFunc, ByBuffer(&Help::GetDevFunc), true},
+                      TextKey{"sessionID", &Help::SetSessionID, ByBuffer(&Help::GetSessionID), false},
+                      TextKey{"productModel", &Help::SetProductModel, ByBuffer(&Help::GetProductModel),
+                              false},
+                      TextKey{"softwareVer", &Help::SetSoftwareVer, ByBuffer(&Help::GetSoftwareVer), false},
+                      TextKey{"producttype", &Help::SetProductType, ByBuffer(&Help::GetProductType), false},
+                      TextKey{"mac", &Help::SetMac, ByBuffer(&Help::GetMac), false}),
     [](const ::testing::TestParamInfo<TextKey>& info) { return std::string(info.param.name); });
 
 // Plain-text getters give the first text only, without entities.
@@ -531,32 +528,29 @@ TEST_P(ChannelAppendInfoPlainTextKeys, CreatesThenRewritesTheText) {
 
     Help nested(("<" + tag + "><c/></" + tag + ">").c_str());
     ASSERT_TRUE(key.set(nested, "b"));
-    EXPECT_EQ(nested.ToString(), key.replaces ? "<" + tag + ">b</" + tag + ">\n"
-                                              : "<" + tag + ">b<c/></" + tag + ">\n");
+    EXPECT_EQ(nested.ToString(),
+              key.replaces ? "<" + tag + ">b</" + tag + ">\n" : "<" + tag + ">b<c/></" + tag + ">\n");
     EXPECT_EQ(key.get(nested), "b");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     ChannelAppendInfo, ChannelAppendInfoPlainTextKeys,
-    ::testing::Values(TextKey{"model", &Help::SetModel, ByString(&Help::GetModelText), true},
-                      TextKey{"chlFunc", &Help::SetChlFunc, ByString(&Help::GetChlFuncText), true},
-                      TextKey{"devFunc", &Help::SetDevFunc, ByString(&Help::GetDevFuncText), true},
-                      TextKey{"type", &Help::SetType,
-                              [](Help& h) {
-                                  std::string t = h.GetType();
-                                  return t.empty() ? "<missing>" : t;
-                              },
-                              false},
-                      TextKey{"IntelligentScene", SetByString<&Help::SetIntelligentScene>,
-                              ByString(&Help::GetIntelligentScene), false},
-                      TextKey{"longitude", SetByString<&Help::SetLongitude>,
-                              ByString(&Help::GetLongitude), false},
-                      TextKey{"latitude", SetByString<&Help::SetLatitude>,
-                              ByString(&Help::GetLatitude), false},
-                      TextKey{"placeCode", SetByString<&Help::SetPlaceCode>,
-                              ByString(&Help::GetPlaceCode), false},
-                      TextKey{"networkAddr", SetByString<&Help::SetNetworkAddr>,
-                              ByString(&Help::GetNetworkAddr), false}),
+    ::testing::Values(
+        TextKey{"model", &Help::SetModel, ByString(&Help::GetModelText), true},
+        TextKey{"chlFunc", &Help::SetChlFunc, ByString(&Help::GetChlFuncText), true},
+        TextKey{"devFunc", &Help::SetDevFunc, ByString(&Help::GetDevFuncText), true},
+        TextKey{"type", &Help::SetType,
+                [](Help& h) {
+                    std::string t = h.GetType();
+                    return t.empty() ? "<missing>" : t;
+                },
+                false},
+        TextKey{"IntelligentScene", SetByString<&Help::SetIntelligentScene>,
+                ByString(&Help::GetIntelligentScene), false},
+        TextKey{"longitude", SetByString<&Help::SetLongitude>, ByString(&Help::GetLongitude), false},
+        TextKey{"latitude", SetByString<&Help::SetLatitude>, ByString(&Help::GetLatitude), false},
+        TextKey{"placeCode", SetByString<&Help::SetPlaceCode>, ByString(&Help::GetPlaceCode), false},
+        TextKey{"networkAddr", SetByString<&Help::SetNetworkAddr>, ByString(&Help::GetNetworkAddr), false}),
     [](const ::testing::TestParamInfo<TextKey>& info) { return std::string(info.param.name); });
 
 // Subtree keys: the element stays in place with its attributes, its
@@ -575,8 +569,8 @@ TEST_P(ChannelAppendInfoSubtreeKeys, ReplacesTheChildren) {
     const std::string tag(key.name);
     Help help(("<" + tag + " k=\"v\">t<old/></" + tag + "><model>m</model>").c_str());
     ASSERT_TRUE((help.*key.set)("<a>1</a><b/>"));
-    EXPECT_EQ(help.ToString(), "<" + tag + " k=\"v\">\n    <a>1</a>\n    <b/>\n</" + tag +
-                                   ">\n\n<model>m</model>\n");
+    EXPECT_EQ(help.ToString(),
+              "<" + tag + " k=\"v\">\n    <a>1</a>\n    <b/>\n</" + tag + ">\n\n<model>m</model>\n");
     EXPECT_EQ(Printed(help, key.get), "<a>1</a>\n\n<b/>\n");
     if (key.getWhole) {
         std::string out;
@@ -593,14 +587,11 @@ TEST_P(ChannelAppendInfoSubtreeKeys, ReplacesTheChildren) {
 
 INSTANTIATE_TEST_SUITE_P(
     ChannelAppendInfo, ChannelAppendInfoSubtreeKeys,
-    ::testing::Values(SubtreeKey{"customAIAlgo", &Help::SetCustomAIAlgo, &Help::GetCustomAIAlgo,
-                                 nullptr},
-                      SubtreeKey{"mainAbility", &Help::SetMainAbility, &Help::GetMainAbility,
-                                 &Help::GetMainAbilityXml},
-                      SubtreeKey{"subAbility", &Help::SetSubAbility, &Help::GetSubAbility,
-                                 &Help::GetSubAbilityXml},
-                      SubtreeKey{"aux1Ability", &Help::SetAux1Ability, &Help::GetAux1Ability,
-                                 &Help::GetAux1AbilityXml}),
+    ::testing::Values(
+        SubtreeKey{"customAIAlgo", &Help::SetCustomAIAlgo, &Help::GetCustomAIAlgo, nullptr},
+        SubtreeKey{"mainAbility", &Help::SetMainAbility, &Help::GetMainAbility, &Help::GetMainAbilityXml},
+        SubtreeKey{"subAbility", &Help::SetSubAbility, &Help::GetSubAbility, &Help::GetSubAbilityXml},
+        SubtreeKey{"aux1Ability", &Help::SetAux1Ability, &Help::GetAux1Ability, &Help::GetAux1AbilityXml}),
     [](const ::testing::TestParamInfo<SubtreeKey>& info) { return std::string(info.param.name); });
 
 // Whole-element keys: the given element replaces the key at the end.
@@ -637,10 +628,10 @@ TEST(ChannelAppendInfoFreshSubtree, RecreatesTheKeyAtTheEnd) {
         bool (Help::*get)(std::string&);
         bool (Help::*drop)();
     };
-    for (const Case& c : {Case{"sorvinChlGUIDs", &Help::SetSorvinChlGUIDs, &Help::GetSorvinChlGUIDs,
-                               &Help::DeleteSorvinChlGUIDs},
-                          Case{"gbChlGBIDs", &Help::SetGbChlGBIDs, &Help::GetGbChlGBIDs,
-                               &Help::DeleteGbChlGBIDs}}) {
+    for (const Case& c :
+         {Case{"sorvinChlGUIDs", &Help::SetSorvinChlGUIDs, &Help::GetSorvinChlGUIDs,
+               &Help::DeleteSorvinChlGUIDs},
+          Case{"gbChlGBIDs", &Help::SetGbChlGBIDs, &Help::GetGbChlGBIDs, &Help::DeleteGbChlGBIDs}}) {
         const std::string tag(c.name);
         Help help(("<" + tag + " k=\"v\"><old/></" + tag + "><model>m</model>").c_str());
         ASSERT_TRUE((help.*c.set)("<g>1</g>"));
@@ -703,8 +694,7 @@ const char kS[] = "-1";
 INSTANTIATE_TEST_SUITE_P(
     ChannelAppendInfo, ChannelAppendInfoNumberKeys,
     ::testing::Values(
-        NumberKey{"RecordExpireTime", &Help::SetRecordExpireTime, &Help::GetRecordExpireTime, kS,
-                  kS},
+        NumberKey{"RecordExpireTime", &Help::SetRecordExpireTime, &Help::GetRecordExpireTime, kS, kS},
         NumberKey{"chls", &Help::SetChls, &Help::GetChls, kU, kU},
         NumberKey{"sensors", &Help::SetSensors, &Help::GetSensors, kU, kU},
         NumberKey{"alarmOuts", &Help::SetAlarmOuts, &Help::GetAlarmOuts, kU, kU},
@@ -716,11 +706,10 @@ INSTANTIATE_TEST_SUITE_P(
         NumberKey{"traceNum", &Help::SetTraceNum, &Help::GetTraceNum, kU, kU},
         NumberKey{"nCustomerID", &Help::SetCustomerID, &Help::GetCustomerID, kU, kU},
         NumberKey{"FaceAttendType", &Help::SetFaceAttendType, &Help::GetFaceAttendType, kU, kS},
-        NumberKey{"ChnIsEnableCrossLine", &Help::SetChnIsEnableCrossLine,
-                  &Help::GetChnIsEnableCrossLine, kU, kS},
+        NumberKey{"ChnIsEnableCrossLine", &Help::SetChnIsEnableCrossLine, &Help::GetChnIsEnableCrossLine, kU,
+                  kS},
         NumberKey{"CrossLineType", &Help::SetCrossLineType, &Help::GetCrossLineType, kU, kS},
-        NumberKey{"IsIASrvFaceMatch", &Help::SetIsIASrvFaceMatch, &Help::GetIsIASrvFaceMatch, kU,
-                  kU},
+        NumberKey{"IsIASrvFaceMatch", &Help::SetIsIASrvFaceMatch, &Help::GetIsIASrvFaceMatch, kU, kU},
         NumberKey{"doorLockNum", &Help::SetDoorLockNum, &Help::GetDoorLockNum, kU, kU}),
     [](const ::testing::TestParamInfo<NumberKey>& info) { return std::string(info.param.name); });
 
@@ -743,8 +732,7 @@ TEST(ChannelAppendInfoNumbers, RecPatchSwitch) {
     };
     for (const Case& c :
          {Case{"<RecPatchSwitch></RecPatchSwitch>", false}, Case{"<RecPatchSwitch/>", false},
-          Case{"<RecPatchSwitch>0</RecPatchSwitch>", false},
-          Case{"<RecPatchSwitch>1</RecPatchSwitch>", true},
+          Case{"<RecPatchSwitch>0</RecPatchSwitch>", false}, Case{"<RecPatchSwitch>1</RecPatchSwitch>", true},
           Case{"<RecPatchSwitch>2</RecPatchSwitch>", true}, Case{"<model/>", false}}) {
         Help help(c.text);
         EXPECT_EQ(help.GetRecPatchSwitch(), c.on) << c.text;
@@ -813,8 +801,7 @@ TEST(ChannelAppendInfoKeys, Scenes) {
     };
     for (const Case& c :
          {Case{"<IntelligentScene>access,guest</IntelligentScene>", true, false, true, false},
-          Case{"<IntelligentScene>attendance;vehicles</IntelligentScene>", false, true, false,
-               true},
+          Case{"<IntelligentScene>attendance;vehicles</IntelligentScene>", false, true, false, true},
           Case{"<IntelligentScene>ACCESS</IntelligentScene>", false, false, false, false},
           Case{"<model>access,attend,guest,vehicle</model>", false, false, false, false}}) {
         Help help(c.text);
@@ -836,8 +823,7 @@ TEST(ChannelAppendInfoKeys, AlarmHoldTime) {
         u32 id;
         u32 holdTime;  // 99: left as it was
     };
-    for (const Case& c :
-         {Case{0, 99}, Case{1, 10}, Case{2, 20}, Case{3, 30}, Case{4, 0}, Case{5, 99}}) {
+    for (const Case& c : {Case{0, 99}, Case{1, 10}, Case{2, 20}, Case{3, 30}, Case{4, 0}, Case{5, 99}}) {
         u32 holdTime = 99;
         EXPECT_TRUE(help.GetAlarmHoldTime(c.id, &holdTime));
         EXPECT_EQ(holdTime, c.holdTime) << c.id;

@@ -156,8 +156,7 @@ TEST_F(DateTimeTz, LocalFileTimeIsShiftedEastOfUtc) {
         u64 utc = 0, local = 0;
         t.ToFileTime(&utc);
         EXPECT_EQ(t.ToLocalFileTime(&local), &local);
-        EXPECT_EQ(static_cast<i64>(local - utc), c.aheadSeconds * static_cast<i64>(kSecond))
-            << c.tz;
+        EXPECT_EQ(static_cast<i64>(local - utc), c.aheadSeconds * static_cast<i64>(kSecond)) << c.tz;
     }
 }
 

@@ -26,29 +26,25 @@ TEST_P(GuidStringParse, YieldsExpectedGuid) {
 
 INSTANTIATE_TEST_SUITE_P(
     GuidStringInputs, GuidStringParse,
-    ::testing::Values(
-        ParseCase{"", kNullText},
-        ParseCase{"A", kNullText},
-        ParseCase{"{", kNullText},
-        ParseCase{"{}", kNullText},
-        ParseCase{kSample, kSample},
-        ParseCase{"0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9", kSample},
-        ParseCase{"{0a1b2c3d-4e5f-6071-8293-a4b5c6d7e8f9}", kSample},
-        ParseCase{"{0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9", kSample},
-        ParseCase{"0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9}", kSample},
-        // Fewer digits before a separator.
-        ParseCase{"{1-2-3-0405-060708090A0B}", "{00000001-0002-0003-0405-060708090A0B}"},
-        // Nothing after the eleventh field is looked at.
-        ParseCase{"{0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9}trailing", kSample},
-        ParseCase{"0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9xyz", kSample},
-        // Only ten fields readable: never a partial GUID.
-        ParseCase{"{0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8}", kNullText},
-        // A field longer than its width breaks the separator that follows.
-        ParseCase{"{123456789-4E5F-6071-8293-A4B5C6D7E8F9}", kNullText},
-        // Wider scanf values are cut to the field's size.
-        ParseCase{"{1--1-3-0405-060708090A0B}", "{00000001-FFFF-0003-0405-060708090A0B}"},
-        ParseCase{"not a guid", kNullText},
-        ParseCase{"{GGGGGGGG-4E5F-6071-8293-A4B5C6D7E8F9}", kNullText}));
+    ::testing::Values(ParseCase{"", kNullText}, ParseCase{"A", kNullText}, ParseCase{"{", kNullText},
+                      ParseCase{"{}", kNullText}, ParseCase{kSample, kSample},
+                      ParseCase{"0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9", kSample},
+                      ParseCase{"{0a1b2c3d-4e5f-6071-8293-a4b5c6d7e8f9}", kSample},
+                      ParseCase{"{0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9", kSample},
+                      ParseCase{"0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9}", kSample},
+                      // Fewer digits before a separator.
+                      ParseCase{"{1-2-3-0405-060708090A0B}", "{00000001-0002-0003-0405-060708090A0B}"},
+                      // Nothing after the eleventh field is looked at.
+                      ParseCase{"{0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9}trailing", kSample},
+                      ParseCase{"0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9xyz", kSample},
+                      // Only ten fields readable: never a partial GUID.
+                      ParseCase{"{0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8}", kNullText},
+                      // A field longer than its width breaks the separator that follows.
+                      ParseCase{"{123456789-4E5F-6071-8293-A4B5C6D7E8F9}", kNullText},
+                      // Wider scanf values are cut to the field's size.
+                      ParseCase{"{1--1-3-0405-060708090A0B}", "{00000001-FFFF-0003-0405-060708090A0B}"},
+                      ParseCase{"not a guid", kNullText},
+                      ParseCase{"{GGGGGGGG-4E5F-6071-8293-A4B5C6D7E8F9}", kNullText}));
 
 TEST(GuidStringParseNull, NullTextIsNullGuid) { EXPECT_EQ(StringToGUID(nullptr), GUID_NULL); }
 
@@ -110,8 +106,8 @@ TEST(GuidStringMac, NeedsRoomForTextTerminatorAndOneMore) {
         u32 size;
         bool ok;
     };
-    for (Case c : {Case{64, true}, Case{24, true}, Case{19, true}, Case{18, false},
-                   Case{17, false}, Case{1, false}, Case{0, false}}) {
+    for (Case c : {Case{64, true}, Case{24, true}, Case{19, true}, Case{18, false}, Case{17, false},
+                   Case{1, false}, Case{0, false}}) {
         char buffer[64];
         std::memset(buffer, 'x', sizeof(buffer));
         EXPECT_EQ(MacToString(kMac, buffer, c.size), c.ok) << c.size;
@@ -119,8 +115,7 @@ TEST(GuidStringMac, NeedsRoomForTextTerminatorAndOneMore) {
             EXPECT_STREQ(buffer, "00:1A:2B:3C:4D:5E");
             EXPECT_EQ(buffer[18], 'x');
         } else {
-            EXPECT_EQ(std::string(buffer, sizeof(buffer)), std::string(sizeof(buffer), 'x'))
-                << c.size;
+            EXPECT_EQ(std::string(buffer, sizeof(buffer)), std::string(sizeof(buffer), 'x')) << c.size;
         }
     }
 }

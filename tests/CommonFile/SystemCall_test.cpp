@@ -12,8 +12,7 @@ namespace {
 
 // Ten bytes after Data1 and Data2: Data3 and Data4.
 bool TailEqual(const _GUID& a, const _GUID& b) {
-    return std::memcmp(reinterpret_cast<const u8*>(&a) + 6, reinterpret_cast<const u8*>(&b) + 6,
-                       10) == 0;
+    return std::memcmp(reinterpret_cast<const u8*>(&a) + 6, reinterpret_cast<const u8*>(&b) + 6, 10) == 0;
 }
 
 _GUID Filled(u8 byte) {

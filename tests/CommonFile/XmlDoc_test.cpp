@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <ctime>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -54,13 +54,12 @@ std::string Outer(CXmlDoc& doc, XMLElement* element) {
 template <typename, typename = void>
 struct AddNodeTakesLong : std::false_type {};
 template <typename D>
-struct AddNodeTakesLong<D, std::void_t<decltype(std::declval<D&>().AddNode("a", 5L))>>
-    : std::true_type {};
+struct AddNodeTakesLong<D, std::void_t<decltype(std::declval<D&>().AddNode("a", 5L))>> : std::true_type {};
 template <typename, typename = void>
 struct SetTextTakesTime : std::false_type {};
 template <typename D>
-struct SetTextTakesTime<D, std::void_t<decltype(std::declval<D&>().SetText(
-                               static_cast<XMLElement*>(nullptr), time_t{5}))>>
+struct SetTextTakesTime<
+    D, std::void_t<decltype(std::declval<D&>().SetText(static_cast<XMLElement*>(nullptr), time_t{5}))>>
     : std::true_type {};
 // long and time_t match no number form better than another: the caller
 // casts. size_t is u64 here and takes the u64 form.
@@ -142,10 +141,9 @@ INSTANTIATE_TEST_SUITE_P(
                       return d;
                   },
                   kDecl + "\n<Root></Root>\n"},
-        PrintCase{
-            "NestedIndentsFourSpaces",
-            [] { return std::make_unique<CXmlDoc>("<Root><a k=\"1\"><b>x</b></a><c/></Root>"); },
-            kDecl + "\n<Root>\n    <a k=\"1\">\n        <b>x</b>\n    </a>\n    <c/>\n</Root>\n"},
+        PrintCase{"NestedIndentsFourSpaces",
+                  [] { return std::make_unique<CXmlDoc>("<Root><a k=\"1\"><b>x</b></a><c/></Root>"); },
+                  kDecl + "\n<Root>\n    <a k=\"1\">\n        <b>x</b>\n    </a>\n    <c/>\n</Root>\n"},
         // The empty text AddNode leaves in Root keeps the chain on its line.
         PrintCase{"ChainUnderAddedRoot",
                   [] {
@@ -155,16 +153,14 @@ INSTANTIATE_TEST_SUITE_P(
                       return d;
                   },
                   kDecl + "\n<Root><a><b>x</b>\n    </a>\n</Root>\n"},
-        PrintCase{"TextSingleElement", [] { return std::make_unique<CXmlDoc>("<a/>"); },
-                  kDecl + "\n<a/>\n"},
+        PrintCase{"TextSingleElement", [] { return std::make_unique<CXmlDoc>("<a/>"); }, kDecl + "\n<a/>\n"},
         PrintCase{"TextOwnDeclarationKept",
                   [] { return std::make_unique<CXmlDoc>("<?xml version=\"1.0\"?><a/>"); },
                   "<?xml version=\"1.0\"?>\n<a/>\n"},
         PrintCase{"TextNotParsing", [] { return std::make_unique<CXmlDoc>("<a><b></a>"); }, kDecl},
         PrintCase{"TextEmpty", [] { return std::make_unique<CXmlDoc>(std::string()); }, kDecl},
         PrintCase{"BufferNull", [] { return std::make_unique<CXmlDoc>(nullptr, 0); }, ""},
-        PrintCase{"BufferNullWithLength", [] { return std::make_unique<CXmlDoc>(nullptr, 9); },
-                  kDecl},
+        PrintCase{"BufferNullWithLength", [] { return std::make_unique<CXmlDoc>(nullptr, 9); }, kDecl},
         PrintCase{"BufferExactLength", [] { return std::make_unique<CXmlDoc>("<a/><b", 4); },
                   kDecl + "\n<a/>\n"},
         PrintCase{"CDataText",
@@ -174,8 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
                       d->AddNode("t", "<&>", false);
                       return d;
                   },
-                  kDecl +
-                      "\n<Root>\n    <c><![CDATA[<&>]]></c>\n    <t>&lt;&amp;&gt;</t>\n</Root>\n"}),
+                  kDecl + "\n<Root>\n    <c><![CDATA[<&>]]></c>\n    <t>&lt;&amp;&gt;</t>\n</Root>\n"}),
     [](const ::testing::TestParamInfo<PrintCase>& info) { return std::string(info.param.name); });
 
 TEST(XmlDocText, LoadStringAddsNoDeclaration) {
@@ -243,8 +238,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // A part repeating the current name is skipped.
                       PathCase{0, "a/a", 2}, PathCase{0, "a/a/b", 3}, PathCase{0, "a//b", 3},
                       PathCase{0, "a/", 2}, PathCase{0, "a///", 2}, PathCase{0, "x/y", 7},
-                      PathCase{0, "/a", 0}, PathCase{0, "", 0}, PathCase{0, "/", 0},
-                      PathCase{0, "a/c", 0}, PathCase{0, "b", 0}, PathCase{0, "Root/b", 0},
+                      PathCase{0, "/a", 0}, PathCase{0, "", 0}, PathCase{0, "/", 0}, PathCase{0, "a/c", 0},
+                      PathCase{0, "b", 0}, PathCase{0, "Root/b", 0},
                       // From a start element: its own name is itself.
                       PathCase{2, "a", 2}, PathCase{2, "b", 3}, PathCase{2, "a/b", 3},
                       PathCase{2, "Root/a", 0}, PathCase{6, "y", 7}, PathCase{6, "x/y", 7}));
@@ -346,8 +341,7 @@ TEST(XmlDocAddNode, ParentForm) {
     XMLElement* made = doc.AddNode(p, "m/n", "v", true);
     EXPECT_EQ(doc.GetChild(p, "m/n"), made);
     EXPECT_TRUE(doc.IsCData(p, "m/n"));
-    EXPECT_EQ(Outer(doc, p),
-              "<p>\n    <q/>\n    <m>\n        <n><![CDATA[v]]></n>\n    </m>\n</p>\n");
+    EXPECT_EQ(Outer(doc, p), "<p>\n    <q/>\n    <m>\n        <n><![CDATA[v]]></n>\n    </m>\n</p>\n");
 
     const std::string before = doc.ToString();
     XMLElement* none = nullptr;
@@ -379,32 +373,26 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"PathU32", [](CXmlDoc& d, XMLElement*) { return d.AddNode("v", 4294967295u); },
                   "4294967295"},
         ValueCase{"PathInt", [](CXmlDoc& d, XMLElement*) { return d.AddNode("v", -5); }, "-5"},
-        ValueCase{"PathU64",
-                  [](CXmlDoc& d, XMLElement*) { return d.AddNode("v", u64{1} << 63); },
+        ValueCase{"PathU64", [](CXmlDoc& d, XMLElement*) { return d.AddNode("v", u64{1} << 63); },
                   "9223372036854775808"},
         ValueCase{"PathDouble", [](CXmlDoc& d, XMLElement*) { return d.AddNode("v", 1.5); }, "1.5"},
-        ValueCase{"PathDoubleSixDigits",
-                  [](CXmlDoc& d, XMLElement*) { return d.AddNode("v", 1234567.0); }, "1.23457e+06"},
-        ValueCase{"PathDoubleRounds",
-                  [](CXmlDoc& d, XMLElement*) { return d.AddNode("v", 3.14159265); }, "3.14159"},
+        ValueCase{"PathDoubleSixDigits", [](CXmlDoc& d, XMLElement*) { return d.AddNode("v", 1234567.0); },
+                  "1.23457e+06"},
+        ValueCase{"PathDoubleRounds", [](CXmlDoc& d, XMLElement*) { return d.AddNode("v", 3.14159265); },
+                  "3.14159"},
         ValueCase{"PathGuid", [](CXmlDoc& d, XMLElement*) { return d.AddNode("v", SampleGuid()); },
                   kGuidText},
-        ValueCase{"ParentU32", [](CXmlDoc& d, XMLElement* p) { return d.AddNode(p, "v", 7u); },
-                  "7"},
-        ValueCase{"ParentInt",
-                  [](CXmlDoc& d, XMLElement* p) { return d.AddNode(p, "v", INT_MIN); },
+        ValueCase{"ParentU32", [](CXmlDoc& d, XMLElement* p) { return d.AddNode(p, "v", 7u); }, "7"},
+        ValueCase{"ParentInt", [](CXmlDoc& d, XMLElement* p) { return d.AddNode(p, "v", INT_MIN); },
                   "-2147483648"},
-        ValueCase{"ParentU64",
-                  [](CXmlDoc& d, XMLElement* p) { return d.AddNode(p, "v", u64{1} << 40); },
+        ValueCase{"ParentU64", [](CXmlDoc& d, XMLElement* p) { return d.AddNode(p, "v", u64{1} << 40); },
                   "1099511627776"},
-        ValueCase{"ParentDoubleFixed13",
-                  [](CXmlDoc& d, XMLElement* p) { return d.AddNode(p, "v", 1.5); },
+        ValueCase{"ParentDoubleFixed13", [](CXmlDoc& d, XMLElement* p) { return d.AddNode(p, "v", 1.5); },
                   "1.5000000000000"},
         ValueCase{"ParentDoubleNegative",
                   [](CXmlDoc& d, XMLElement* p) { return d.AddNode(p, "v", -1234567.25); },
                   "-1234567.2500000000000"},
-        ValueCase{"ParentGuid",
-                  [](CXmlDoc& d, XMLElement* p) { return d.AddNode(p, "v", SampleGuid()); },
+        ValueCase{"ParentGuid", [](CXmlDoc& d, XMLElement* p) { return d.AddNode(p, "v", SampleGuid()); },
                   kGuidText}),
     [](const ::testing::TestParamInfo<ValueCase>& info) { return std::string(info.param.name); });
 
@@ -574,8 +562,12 @@ TEST(XmlDocGetValue, UnsignedByStreamExtraction) {
         const char* path;
         bool ok;
         u32 value;
-    } cases[] = {{"mixed", true, 12}, {"blank", true, 7},    {"word", true, 0},
-                 {"empty", true, 0},  {"hasChild", true, 0}, {"missing", false, 0},
+    } cases[] = {{"mixed", true, 12},
+                 {"blank", true, 7},
+                 {"word", true, 0},
+                 {"empty", true, 0},
+                 {"hasChild", true, 0},
+                 {"missing", false, 0},
                  // Too large for 32 bits: extraction stops at the largest value.
                  {"over", true, 4294967295u}};
     for (const Case& c : cases) {
@@ -718,8 +710,7 @@ TEST_F(XmlDocAttr, Delete) {
     doc.DeleteAttr(nullptr, "i");
     std::map<std::string, std::string> attrs;
     ASSERT_TRUE(doc.GetAttrs("e", attrs));
-    EXPECT_EQ(attrs, (std::map<std::string, std::string>{
-                         {"g", ""}, {"h", kGuidText}, {"i", " 42x"}}));
+    EXPECT_EQ(attrs, (std::map<std::string, std::string>{{"g", ""}, {"h", kGuidText}, {"i", " 42x"}}));
 }
 
 // ---- subtree text ----

@@ -26,7 +26,8 @@ protected:
         ChannelRecord stored = Lettered<ChannelRecord>(STORED);
         stored.deviceGUID = DEVICE;
         Put(stored.name, "stored cam");
-        Put(stored.appendInfo, "<model>M1</model><sessionID>s1</sessionID><RecPatchSwitch>1</RecPatchSwitch>");
+        Put(stored.appendInfo,
+            "<model>M1</model><sessionID>s1</sessionID><RecPatchSwitch>1</RecPatchSwitch>");
         testsupport::SeedChannel(DEVICE, stored, "stored cam");
         NODESTORE_SetGuid(STORED, nodekeys::kStorage, STORE_A);
         NODESTORE_SetGuid(STORED, nodekeys::kRecordSchedule, SCH);

@@ -36,7 +36,10 @@ TEST(DeterministicGuids, FixedStampAndCountedBytesEveryTime) {
 }
 
 TEST(DeterministicGuids, WallClockAndKernelBytesComeBack) {
-    { DeterministicGuids guids; ThreeTimeGuids(); }
+    {
+        DeterministicGuids guids;
+        ThreeTimeGuids();
+    }
     const time_t now = testsupport::WallSeconds();
     const std::vector<_GUID> after = ThreeTimeGuids();
     EXPECT_GE(after[0].Data1 + 1, static_cast<u32>(now));  // the fixed stamp is forgotten

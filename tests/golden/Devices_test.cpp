@@ -78,7 +78,8 @@ void PinCreateTimes(std::vector<u8>& package, time_t from, time_t to) {
     for (u32 i = 0; i < count; ++i) {
         const ConfigItemHeader h = testsupport::ReadHeader(package.data() + 12 + size_t{i} * 32);
         if (h.type == ITEM_TYPE_DEVICE && h.op == ITEM_OP_CREATE) {
-            char* field = reinterpret_cast<char*>(package.data() + payload + offsetof(DeviceRecord, createTime));
+            char* field =
+                reinterpret_cast<char*>(package.data() + payload + offsetof(DeviceRecord, createTime));
             const std::string stamp(field, sizeof(DeviceRecord::createTime));
             bool known = false;
             for (time_t t = from; t <= to && !known; ++t) known = stamp == text(t);

@@ -5,8 +5,8 @@ using testsupport::MakeGuid;
 
 namespace {
 
-const _GUID CAROL = MakeGuid(0xCA201, 0x134, 0, 1), DAY = MakeGuid(0xDA4, 0x134, 0, 2),
-            CAM = MakeGuid(0xC0), DOOR = MakeGuid(0xD00), AREA = MakeGuid(0xA1), OLD_AREA = MakeGuid(0xA0),
+const _GUID CAROL = MakeGuid(0xCA201, 0x134, 0, 1), DAY = MakeGuid(0xDA4, 0x134, 0, 2), CAM = MakeGuid(0xC0),
+            DOOR = MakeGuid(0xD00), AREA = MakeGuid(0xA1), OLD_AREA = MakeGuid(0xA0),
             WEEKDAYS = MakeGuid(0x164, 1), NIGHTS = MakeGuid(0x164, 2), WEEKEND = MakeGuid(0x164, 3);
 
 // Carol holds two rights and the weekday schedule; the day shift's source

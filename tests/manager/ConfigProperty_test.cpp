@@ -44,7 +44,11 @@ const Row kRows[] = {
     {"ManageDeviceChannels", &CConfigProperty::ManageDeviceChannels, {F, T, F, T, T, T}, 283, T},
     {"ManageDeviceSensors", &CConfigProperty::ManageDeviceSensors, {T, T, F, T, T, T}, 317, T},
     {"ManageDeviceAlarmOuts", &CConfigProperty::ManageDeviceAlarmOuts, {T, T, F, T, T, T}, 317, T},
-    {"DeleteChannelRecordSchedule", &CConfigProperty::DeleteChannelRecordSchedule, {F, F, T, F, F, F}, 355, F},
+    {"DeleteChannelRecordSchedule",
+     &CConfigProperty::DeleteChannelRecordSchedule,
+     {F, F, T, F, F, F},
+     355,
+     F},
     {"CanCreateChannel", &CConfigProperty::CanCreateChannel, {F, F, T, F, T, T}, 389, F},
     {"UseSequentialIPChannelGUID", &CConfigProperty::UseSequentialIPChannelGUID, {T, F, F, F, T, T}, 422, F},
 };
@@ -191,9 +195,7 @@ TEST_F(ConfigPropertyTest, DestroyedWhileHostIsSetReports) {
         quit.Initial(&host);
         quit.Quit();
     }
-    {
-        CConfigProperty never;
-    }
+    { CConfigProperty never; }
     EXPECT_TRUE(Reports().empty());
 }
 

@@ -140,7 +140,7 @@ TEST_F(ManagerDeviceTest, SettersChooseTheVariantByNewness) {
     host.systemType = 0;  // no links below
     const size_t before = items().size();
 
-    EXPECT_FALSE(manager.SetDeviceName(created, "x"));           // node-tree only
+    EXPECT_FALSE(manager.SetDeviceName(created, "x"));                     // node-tree only
     EXPECT_TRUE(manager.SetDeviceIPPort(created, "10.0.0.9", 80, "sec"));  // edits the record
     EXPECT_EQ(items().size(), before);
     DeviceRecord* inPack = DeviceMathod::kFamily.FindInPack(manager.CheckPack(), created);
@@ -170,8 +170,8 @@ TEST_F(ManagerDeviceTest, ModifyDeviceAreaMovesEveryChildThenTheRecord) {
     seedDevice();
     EXPECT_TRUE(manager.ModifyDeviceArea(DEV, AREA2));
     std::list<ConfigItem> got = items();
-    EXPECT_EQ(ItemKeys(got), (std::vector<ItemKey>{{522, 3}, {522, 2}, {522, 3}, {522, 2}, {522, 2},
-                                                   {522, 2}, {513, 4}}));
+    EXPECT_EQ(ItemKeys(got),
+              (std::vector<ItemKey>{{522, 3}, {522, 2}, {522, 3}, {522, 2}, {522, 2}, {522, 2}, {513, 4}}));
     DeviceRecord r;
     std::memcpy(&r, got.back().pBuf + 32, sizeof(r));
     EXPECT_EQ(r.areaGUID, AREA2);
@@ -212,8 +212,9 @@ TEST_F(ManagerDeviceTest, ModifyStorageServerAddsTheDefaultGroupLinks) {
     SeedServer(SS, 34);
     NODESTORE_AddRelation(SS, kRelationDefaultDiskGroup, GROUP);
     EXPECT_TRUE(manager.ModifyDevicStorageServer(DEV, SS));
-    EXPECT_EQ(ItemKeys(items()), (std::vector<ItemKey>{{524, 2}, {524, 2}, {526, 2}, {524, 2}, {524, 2},
-                                                       {526, 2}, {524, 2}, {524, 2}}));
+    EXPECT_EQ(ItemKeys(items()),
+              (std::vector<ItemKey>{
+                  {524, 2}, {524, 2}, {526, 2}, {524, 2}, {524, 2}, {526, 2}, {524, 2}, {524, 2}}));
 }
 
 TEST_F(ManagerDeviceTest, ChannelLinkHelpers) {

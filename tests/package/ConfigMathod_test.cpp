@@ -74,7 +74,8 @@ TEST_F(ConfigMathodTest, AppendersSayWhetherTheyAppended) {
     EXPECT_FALSE(ConfigMathod::Append(static_cast<CWexlor*>(nullptr), &r, ITEM_TYPE_AREA, ITEM_OP_CREATE));
     EXPECT_FALSE(ConfigMathod::AppendList(&pack, &none, ITEM_TYPE_AREA, ITEM_OP_CREATE));
     // An item whose length would pass INT32_MAX is refused before any allocation.
-    EXPECT_FALSE(ConfigMathod::AppendWithData(&pack, &r, ITEM_TYPE_EMAP, ITEM_OP_CREATE, nullptr, 0x7FFFFFF0u));
+    EXPECT_FALSE(
+        ConfigMathod::AppendWithData(&pack, &r, ITEM_TYPE_EMAP, ITEM_OP_CREATE, nullptr, 0x7FFFFFF0u));
     EXPECT_TRUE(items().empty());
     EXPECT_TRUE(ConfigMathod::Append(&pack, &r, ITEM_TYPE_AREA, ITEM_OP_CREATE));
     EXPECT_TRUE(ConfigMathod::AppendList(&pack, &one, ITEM_TYPE_AREA, ITEM_OP_CREATE));
@@ -216,7 +217,7 @@ TEST_F(ConfigMathodTest, GetExistingReadsTheStoredRecordOrFails) {
     Rec stored = rec(1, 42);
     stored.mask = 0xFFFFFFFF;
     testsupport::SeedStored(testsupport::node::kArea, stored, "a");
-    seed(MakeGuid(2), {});                                              // no record
+    seed(MakeGuid(2), {});                                                      // no record
     seed(MakeGuid(3), testsupport::RecordBytes(MakeGuid(3), sizeof(Rec) - 1));  // too small
 
     Rec out{};
@@ -263,8 +264,7 @@ TEST_F(ConfigMathodTest, BuilderCreateAndSetters) {
     };
     EXPECT_TRUE(kFamily.Stored(&pack, MakeGuid(1), 0x4, setValue(7)));
     EXPECT_TRUE(kFamily.Stored(&pack, MakeGuid(1), 0x8, setValue(8)));
-    EXPECT_FALSE(kFamily.Stored(&pack, MakeGuid(1), 0x8,
-                                         [](Rec&) { return false; }));  // refused change
+    EXPECT_FALSE(kFamily.Stored(&pack, MakeGuid(1), 0x8, [](Rec&) { return false; }));  // refused change
     EXPECT_FALSE(kFamily.Stored(&pack, MakeGuid(99), 0x8, setValue(1)));
     ASSERT_EQ(items().size(), 3u);
     const ConfigItem last = items().back();
@@ -360,7 +360,8 @@ TEST(NamedChanges, RefuseOrKeepAsTheyPromise) {
         std::function<void(Texts&)> expect;  // applied to a patterned copy
     };
     const std::vector<Case> cases = {
-        {"optional text given", OptionalText(&Texts::a, "xy"), true, [](Texts& t) { std::memcpy(t.a, "xy\0\0", 4); }},
+        {"optional text given", OptionalText(&Texts::a, "xy"), true,
+         [](Texts& t) { std::memcpy(t.a, "xy\0\0", 4); }},
         {"optional text null keeps", OptionalText(&Texts::a, nullptr), true, [](Texts&) {}},
         {"required texts all given", RequiredTexts(Text(&Texts::a, "abcdef"), Text(&Texts::b, "q")), true,
          [](Texts& t) {
@@ -371,8 +372,9 @@ TEST(NamedChanges, RefuseOrKeepAsTheyPromise) {
          RequiredTexts(Text(&Texts::a, "abc"), Text(&Texts::b, nullptr)), false, [](Texts&) {}},
         {"account, null password keeps it", Account(&Texts::a, &Texts::b, "u", nullptr), true,
          [](Texts& t) { std::memcpy(t.a, "u\0\0\0", 4); }},
-        {"address, null texts keep, port written", Address(&Texts::a, &Texts::port, &Texts::b, nullptr, 0x1234, nullptr),
-         true, [](Texts& t) { t.port = 0x1234; }},
+        {"address, null texts keep, port written",
+         Address(&Texts::a, &Texts::port, &Texts::b, nullptr, 0x1234, nullptr), true,
+         [](Texts& t) { t.port = 0x1234; }},
         {"field value at an odd offset", FieldValue(&Texts::number, 0x01020304u), true,
          [](Texts& t) { t.number = 0x01020304u; }},
         {"GUID at an odd offset", FieldValue(&Texts::guid, MakeGuid(0xAB, 1, 2, 3)), true,
@@ -390,8 +392,8 @@ TEST(NamedChanges, RefuseOrKeepAsTheyPromise) {
 
 TEST_F(ConfigMathodTest, WholeRecordsAndLinkReplacement) {
     EXPECT_FALSE(ConfigMathod::AppendNew<Rec>(nullptr, ITEM_TYPE_LINK_CONTAIN, ITEM_OP_CREATE, [](Rec&) {}));
-    ASSERT_TRUE(ConfigMathod::AppendNew<Rec>(&pack, ITEM_TYPE_LINK_CONTAIN, ITEM_OP_CREATE,
-                                             [](Rec& r) { r.value = 5; }, MakeGuid(8)));
+    ASSERT_TRUE(ConfigMathod::AppendNew<Rec>(
+        &pack, ITEM_TYPE_LINK_CONTAIN, ITEM_OP_CREATE, [](Rec& r) { r.value = 5; }, MakeGuid(8)));
     Rec expected{};
     expected.value = 5;
     ASSERT_EQ(items().size(), 1u);
@@ -400,12 +402,16 @@ TEST_F(ConfigMathodTest, WholeRecordsAndLinkReplacement) {
 
     pack.Clear();
     const Rec old = rec(1, 1), now = rec(1, 2);
-    EXPECT_FALSE(ConfigMathod::ReplaceLink(static_cast<CWexlor*>(nullptr), ITEM_TYPE_LINK_CONTAIN, &old, now));
+    EXPECT_FALSE(
+        ConfigMathod::ReplaceLink(static_cast<CWexlor*>(nullptr), ITEM_TYPE_LINK_CONTAIN, &old, now));
     EXPECT_TRUE(ConfigMathod::ReplaceLink(&pack, ITEM_TYPE_LINK_CONTAIN, &old, now));
-    EXPECT_TRUE(ConfigMathod::ReplaceLink(&pack, ITEM_TYPE_LINK_CONTAIN, static_cast<const Rec*>(nullptr), now));
+    EXPECT_TRUE(
+        ConfigMathod::ReplaceLink(&pack, ITEM_TYPE_LINK_CONTAIN, static_cast<const Rec*>(nullptr), now));
     std::vector<std::pair<u16, u32>> seen;
-    for (const ConfigItem& item : items()) seen.emplace_back(ReadHeader(item.pBuf).op, ReadU32(item.pBuf + 32 + offsetof(Rec, value)));
-    EXPECT_EQ(seen, (std::vector<std::pair<u16, u32>>{{ITEM_OP_DELETE, 1}, {ITEM_OP_CREATE, 2}, {ITEM_OP_CREATE, 2}}));
+    for (const ConfigItem& item : items())
+        seen.emplace_back(ReadHeader(item.pBuf).op, ReadU32(item.pBuf + 32 + offsetof(Rec, value)));
+    EXPECT_EQ(seen, (std::vector<std::pair<u16, u32>>{
+                        {ITEM_OP_DELETE, 1}, {ITEM_OP_CREATE, 2}, {ITEM_OP_CREATE, 2}}));
 }
 
 TEST(CopyText, AtMostAndFixedForms) {

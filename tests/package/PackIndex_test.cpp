@@ -16,10 +16,9 @@ namespace {
 struct OwnedItem {
     ConfigItem item;
     explicit OwnedItem(u32 type, u16 op, const std::vector<_GUID>& guids) {
-        item = ConfigMathod::NewItem(static_cast<ConfigItemType>(type), static_cast<u16>(guids.size()),
-                                     20, op, 20 * guids.size(), GUID_NULL);
-        for (size_t i = 0; i < guids.size(); ++i)
-            std::memcpy(item.pBuf + 32 + 20 * i, &guids[i], 16);
+        item = ConfigMathod::NewItem(static_cast<ConfigItemType>(type), static_cast<u16>(guids.size()), 20,
+                                     op, 20 * guids.size(), GUID_NULL);
+        for (size_t i = 0; i < guids.size(); ++i) std::memcpy(item.pBuf + 32 + 20 * i, &guids[i], 16);
     }
     ~OwnedItem() { delete[] item.pBuf; }
 };

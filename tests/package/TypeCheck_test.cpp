@@ -29,8 +29,7 @@ struct BlockCase {
     u32 last;
 };
 
-#define BOTH(pred) [](u32 t) { return CTypeCheck::pred(t); }, \
-                   [](const CTypeCheck& c) { return c.pred(); }
+#define BOTH(pred) [](u32 t) { return CTypeCheck::pred(t); }, [](const CTypeCheck& c) { return c.pred(); }
 #define STATIC_ONLY(pred) [](u32 t) { return CTypeCheck::pred(t); }, nullptr
 #define MEMBER_ONLY(pred) nullptr, [](const CTypeCheck& c) { return c.pred(); }
 
@@ -57,8 +56,7 @@ const BlockCase kBlocks[] = {
 TEST(TypeCheckBlocks, InsideExactlyFromFirstToLast) {
     for (const BlockCase& b : kBlocks) {
         std::vector<std::pair<u32, bool>> probes = {{0, false}, {0xFFFFFFFFu, false}};
-        for (u32 t = b.first - 1; t <= b.last + 1; ++t)
-            probes.emplace_back(t, b.first <= t && t <= b.last);
+        for (u32 t = b.first - 1; t <= b.last + 1; ++t) probes.emplace_back(t, b.first <= t && t <= b.last);
         for (const auto& [t, inside] : probes) {
             if (b.byStatic) {
                 EXPECT_EQ(b.byStatic(t), inside) << b.name << " static " << t;

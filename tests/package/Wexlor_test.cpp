@@ -39,7 +39,6 @@ void add(CWexlor& pack, ConfigItemType type, const _GUID& guid, u16 op = ITEM_OP
     ConfigMathod::Append(&pack, &r, type, op, headerGuid);
 }
 
-
 class PackageTest : public testsupport::StoreFixture {};
 
 TEST_F(PackageTest, EmptyPackageHasNoSerializedForm) {
@@ -185,17 +184,15 @@ void setU32(std::vector<u8>& b, size_t at, u32 v) { std::memcpy(&b[at], &v, 4); 
 
 INSTANTIATE_TEST_SUITE_P(
     Corruptions, CheckedLoaderTest,
-    ::testing::Values(
-        BadBuffer{"shorter than the head", [](std::vector<u8>& b) { b.resize(11); }},
-        BadBuffer{"count past the headers", [](std::vector<u8>& b) { setU32(b, 4, 3); }},
-        BadBuffer{"huge count", [](std::vector<u8>& b) { setU32(b, 4, 0xFFFFFFFF); }},
-        BadBuffer{"truncated payload", [](std::vector<u8>& b) { b.pop_back(); }},
-        BadBuffer{"data length past the end",
-                  [](std::vector<u8>& b) { setU32(b, 12 + 32 + 12, 0xFFFFFFF0); }},
-        BadBuffer{"records larger than the data",
-                  [](std::vector<u8>& b) { setU32(b, 12 + 8, 4096); }},
-        BadBuffer{"count of records past the data",
-                  [](std::vector<u8>& b) { b[12 + 4] = 9; }}),
+    ::testing::Values(BadBuffer{"shorter than the head", [](std::vector<u8>& b) { b.resize(11); }},
+                      BadBuffer{"count past the headers", [](std::vector<u8>& b) { setU32(b, 4, 3); }},
+                      BadBuffer{"huge count", [](std::vector<u8>& b) { setU32(b, 4, 0xFFFFFFFF); }},
+                      BadBuffer{"truncated payload", [](std::vector<u8>& b) { b.pop_back(); }},
+                      BadBuffer{"data length past the end",
+                                [](std::vector<u8>& b) { setU32(b, 12 + 32 + 12, 0xFFFFFFF0); }},
+                      BadBuffer{"records larger than the data",
+                                [](std::vector<u8>& b) { setU32(b, 12 + 8, 4096); }},
+                      BadBuffer{"count of records past the data", [](std::vector<u8>& b) { b[12 + 4] = 9; }}),
     [](const ::testing::TestParamInfo<BadBuffer>& info) {
         std::string name = info.param.what;
         for (char& c : name)

@@ -287,9 +287,8 @@ TEST_F(TreeFamiliesTest, EachKindIsMadeByTheClassItsLibraryRegistered) {
         bool eMap;
     };
     const Case cases[] = {
-        {NodeKind::Tree, false, false},    {NodeKind::User, true, false},
-        {NodeKind::UserGroup, true, false}, {NodeKind::EMap, false, true},
-        {NodeKind::HotSpot, false, true},  {NodeKind::HotArea, false, true},
+        {NodeKind::Tree, false, false}, {NodeKind::User, true, false},    {NodeKind::UserGroup, true, false},
+        {NodeKind::EMap, false, true},  {NodeKind::HotSpot, false, true}, {NodeKind::HotArea, false, true},
     };
     u32 d1 = 1;
     for (const Case& c : cases) {

@@ -17,12 +17,12 @@
 #include <string>
 #include <vector>
 
-using testsupport::MakeGuid;
-using testsupport::ReadHeader;
-using testsupport::Reports;
 using testsupport::Link;
+using testsupport::MakeGuid;
 using testsupport::Put;
+using testsupport::ReadHeader;
 using testsupport::Refusal;
+using testsupport::Reports;
 using testsupport::SameBytes;
 using SetterCase = testsupport::SetterCase<ChannelRecord>;
 namespace node = testsupport::node;
@@ -128,8 +128,8 @@ TEST_F(ChannelMathodTest, ExCreatesAddKeyboardIndexAndUpperIds) {
     EXPECT_EQ(made.Data3, 4);
     ASSERT_TRUE(CChannelMathod::CreateAnalogChannelWithGUIDEx(&pack, kOther, "Door", kDevice, 1, 7,
                                                               longText.c_str(), longText.c_str()));
-    ASSERT_TRUE(CChannelMathod::CreateAnalogChannelWithGUIDEx(&pack, kStored, nullptr, kDevice, 2,
-                                                              0, nullptr, nullptr));
+    ASSERT_TRUE(CChannelMathod::CreateAnalogChannelWithGUIDEx(&pack, kStored, nullptr, kDevice, 2, 0, nullptr,
+                                                              nullptr));
     const std::list<ConfigItem> written = items();
     ASSERT_EQ(written.size(), 3u);
     auto it = written.begin();
@@ -167,8 +167,7 @@ TEST_F(ChannelMathodTest, ExCreatesAddKeyboardIndexAndUpperIds) {
 
 TEST_F(ChannelMathodTest, CreateWithGuidKeepsTheGivenNameCutTo255) {
     const std::string longName(300, 'n');
-    ASSERT_TRUE(CChannelMathod::CreateAnalogChannelWithGUID(&pack, kOther, longName.c_str(),
-                                                            kDevice, 0));
+    ASSERT_TRUE(CChannelMathod::CreateAnalogChannelWithGUID(&pack, kOther, longName.c_str(), kDevice, 0));
     ASSERT_TRUE(CChannelMathod::CreateAnalogChannelWithGUID(&pack, kStored, "", kDevice, 0));
     ASSERT_EQ(items().size(), 2u);
     const ChannelRecord first = RecordOf(items().front());
@@ -248,8 +247,8 @@ TEST_F(ChannelMathodTest, CreatesWithoutAGuidAppendNothing) {
     EXPECT_EQ(CChannelMathod::CreateAnalogChannelEx(&pack, GUID_NULL, 0, 1, "a", "b"), GUID_NULL);
     EXPECT_EQ(CChannelMathod::CreateAnalogChannel(nullptr, kDevice, 0), GUID_NULL);
     EXPECT_FALSE(CChannelMathod::CreateAnalogChannelWithGUID(&pack, GUID_NULL, "x", kDevice, 0));
-    EXPECT_FALSE(CChannelMathod::CreateAnalogChannelWithGUIDEx(&pack, GUID_NULL, "x", kDevice, 0,
-                                                               1, "a", "b"));
+    EXPECT_FALSE(
+        CChannelMathod::CreateAnalogChannelWithGUIDEx(&pack, GUID_NULL, "x", kDevice, 0, 1, "a", "b"));
     EXPECT_FALSE(CChannelMathod::CreateAnalogChannelWithGUID(nullptr, kOther, "x", kDevice, 0));
     EXPECT_TRUE(items().empty());
     EXPECT_TRUE(Reports().empty());
@@ -269,8 +268,7 @@ std::vector<SetterCase> NodeTreeSetters() {
          [](ChannelRecord& r) { Put(r.name, kLong.substr(0, 255).c_str()); }, 0x1},
         {"SetNo", [](CWexlor* p, const _GUID& g) { return SetNo(p, g, 0xFE); },
          [](ChannelRecord& r) { r.channelNo = 0xFE; }, 0x8},
-        {"SetKeyboardIndex",
-         [](CWexlor* p, const _GUID& g) { return SetKeyboardIndex(p, g, 0x01020304); },
+        {"SetKeyboardIndex", [](CWexlor* p, const _GUID& g) { return SetKeyboardIndex(p, g, 0x01020304); },
          [](ChannelRecord& r) { r.keyboardIndex = 0x01020304; }, 0x200},
         {"SetFaceCaptureSource keeps one byte",
          [](CWexlor* p, const _GUID& g) { return SetFaceCaptureSource(p, g, 0x1203); },
@@ -281,16 +279,13 @@ std::vector<SetterCase> NodeTreeSetters() {
          [](ChannelRecord& r) { Put(r.gb28181Id, "3402"); }, 0x80},
         {"SetGB28181Id cut to 63", [t](CWexlor* p, const _GUID& g) { return SetGB28181Id(p, g, t); },
          [](ChannelRecord& r) { Put(r.gb28181Id, kLong.substr(0, 63).c_str()); }, 0x80},
-        {"SetUpperGB28181Id",
-         [t](CWexlor* p, const _GUID& g) { return SetUpperGB28181Id(p, g, t); },
+        {"SetUpperGB28181Id", [t](CWexlor* p, const _GUID& g) { return SetUpperGB28181Id(p, g, t); },
          [](ChannelRecord& r) { Put(r.upperGB28181Id, kLong.substr(0, 63).c_str()); }, 0x80000},
-        {"SetUpperGAT1400Id",
-         [t](CWexlor* p, const _GUID& g) { return SetUpperGAT1400Id(p, g, t); },
+        {"SetUpperGAT1400Id", [t](CWexlor* p, const _GUID& g) { return SetUpperGAT1400Id(p, g, t); },
          [](ChannelRecord& r) { Put(r.upperGAT1400Id, kLong.substr(0, 20).c_str()); }, 0x1000000},
         {"SetGAT1400Id", [](CWexlor* p, const _GUID& g) { return SetGAT1400Id(p, g, ""); },
          [](ChannelRecord& r) { Put(r.gat1400Id, ""); }, 0x2000000},
-        {"SetAppendInfo",
-         [](CWexlor* p, const _GUID& g) { return SetAppendInfo(p, g, "<model>M2</model>"); },
+        {"SetAppendInfo", [](CWexlor* p, const _GUID& g) { return SetAppendInfo(p, g, "<model>M2</model>"); },
          [](ChannelRecord& r) {
              Put(r.appendInfo,
                  "<model>M2</model>\n\n<sessionID>s1</sessionID>\n\n<RecPatchSwitch>0</RecPatchSwitch>\n");
@@ -305,11 +300,9 @@ std::vector<SetterCase> InPackSetters() {
     return {
         {"SetNoInPack", [](CWexlor* p, const _GUID& g) { return SetNoInPack(p, g, 0); },
          [](ChannelRecord& r) { r.channelNo = 0; }, 0},
-        {"SetRecStreamInPack",
-         [](CWexlor* p, const _GUID& g) { return SetRecStreamInPack(p, g, 0x10001); },
+        {"SetRecStreamInPack", [](CWexlor* p, const _GUID& g) { return SetRecStreamInPack(p, g, 0x10001); },
          [](ChannelRecord& r) { r.recordStream = 0x10001; }, 0},
-        {"SetGB28181IdInPack",
-         [t](CWexlor* p, const _GUID& g) { return SetGB28181IdInPack(p, g, t); },
+        {"SetGB28181IdInPack", [t](CWexlor* p, const _GUID& g) { return SetGB28181IdInPack(p, g, t); },
          [](ChannelRecord& r) { Put(r.gb28181Id, kLong.substr(0, 63).c_str()); }, 0},
         {"SetUpperGB28181IdInPack",
          [](CWexlor* p, const _GUID& g) { return SetUpperGB28181IdInPack(p, g, "up"); },
@@ -437,24 +430,18 @@ TEST_F(ChannelMathodTest, MergeAlwaysWritesRecPatchSwitch) {
         const char* incoming;
         const char* merged;
     } cases[] = {
-        {"<model>New</model>",
-         "<model>New</model>\n\n<RecPatchSwitch>0</RecPatchSwitch>\n"},
-        {"<RecPatchSwitch>1</RecPatchSwitch>",
-         "<model>Old</model>\n\n<RecPatchSwitch>1</RecPatchSwitch>\n"},
-        {"<RecPatchSwitch>7</RecPatchSwitch>",
-         "<model>Old</model>\n\n<RecPatchSwitch>1</RecPatchSwitch>\n"},
-        {"<RecPatchSwitch></RecPatchSwitch>",
-         "<model>Old</model>\n\n<RecPatchSwitch>0</RecPatchSwitch>\n"},
+        {"<model>New</model>", "<model>New</model>\n\n<RecPatchSwitch>0</RecPatchSwitch>\n"},
+        {"<RecPatchSwitch>1</RecPatchSwitch>", "<model>Old</model>\n\n<RecPatchSwitch>1</RecPatchSwitch>\n"},
+        {"<RecPatchSwitch>7</RecPatchSwitch>", "<model>Old</model>\n\n<RecPatchSwitch>1</RecPatchSwitch>\n"},
+        {"<RecPatchSwitch></RecPatchSwitch>", "<model>Old</model>\n\n<RecPatchSwitch>0</RecPatchSwitch>\n"},
         {"<model>unclosed", "<model>Old</model>\n\n<RecPatchSwitch>0</RecPatchSwitch>\n"},
         {"", "<model>Old</model>\n\n<RecPatchSwitch>0</RecPatchSwitch>\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.incoming);
-        EXPECT_EQ(Merge("<model>Old</model><RecPatchSwitch>1</RecPatchSwitch>", c.incoming),
-                  c.merged);
+        EXPECT_EQ(Merge("<model>Old</model><RecPatchSwitch>1</RecPatchSwitch>", c.incoming), c.merged);
     }
-    EXPECT_EQ(Merge("", "<model>New</model>"),
-              "<model>New</model>\n\n<RecPatchSwitch>0</RecPatchSwitch>\n");
+    EXPECT_EQ(Merge("", "<model>New</model>"), "<model>New</model>\n\n<RecPatchSwitch>0</RecPatchSwitch>\n");
 }
 
 TEST_F(ChannelMathodTest, MergeTakesOnlyItsKeysAndKeepsTheRest) {
@@ -499,9 +486,8 @@ std::vector<KeyReader> MergedKeys() {
         return [get](H& h) {
             u32 res = 0, fps = 0, qoi = 0, type = 0;
             bool audio = false;
-            return (h.*get)(&res, &fps, &qoi, &audio, &type)
-                       ? Numbers({res, fps, qoi, audio, type})
-                       : std::string("-");
+            return (h.*get)(&res, &fps, &qoi, &audio, &type) ? Numbers({res, fps, qoi, audio, type})
+                                                             : std::string("-");
         };
     };
     std::vector<KeyReader> keys = {
@@ -628,8 +614,7 @@ std::vector<std::string> StreamIdx(const std::string& text) {
 }
 
 TEST_F(ChannelMathodTest, MergeReplacesStreamEntriesOneToFour) {
-    const char* stored =
-        "<stream><s idx=\"2\" res=\"1x1\"/><s idx=\"7\" res=\"7x7\"/></stream>";
+    const char* stored = "<stream><s idx=\"2\" res=\"1x1\"/><s idx=\"7\" res=\"7x7\"/></stream>";
     const char* incoming =
         "<stream><s idx=\"5\" res=\"5x5\"/><s idx=\"3\" res=\"3x3\"/><s idx=\"1\" res=\"1x1\"/>"
         "<s idx=\"4\" res=\"4x4\"/><s idx=\"2\" res=\"1920x1080\" enct=\"h265\"/>"
@@ -736,8 +721,7 @@ TEST_F(ChannelMathodTest, MergeRefusesAResultThatWouldNotParseAgain) {
     // parses and is kept.
     EXPECT_EQ(Merge("<RecPatchSwitch>1</RecPatchSwitch>tail</x>", ""), "refused");
     EXPECT_EQ(Reports(), (Reported{{"ChannelMathod", 770}}));
-    EXPECT_NE(Merge("<RecPatchSwitch>1</RecPatchSwitch>tail</x>", "<model>M</model>"),
-              "refused");
+    EXPECT_NE(Merge("<RecPatchSwitch>1</RecPatchSwitch>tail</x>", "<model>M</model>"), "refused");
 }
 
 TEST_F(ChannelMathodTest, MergeReadsAnUnterminatedFieldWithinItsSize) {
@@ -771,10 +755,12 @@ TEST_F(ChannelMathodTest, SetStoragePathMovesTheStorageLink) {
         {"none stays none", kStored, nullptr, GUID_NULL, {}},
         {"null to new", kStored, &GUID_NULL, kStorageB, {{2, kStored, kStorageB}}},
         {"unset to new", kStored, nullptr, kStorageB, {{2, kStored, kStorageB}}},
-        {"old to new", kStored, &kStorageA, kStorageB,
-         {{3, kStored, kStorageA}, {2, kStored, kStorageB}}},
+        {"old to new", kStored, &kStorageA, kStorageB, {{3, kStored, kStorageA}, {2, kStored, kStorageB}}},
         {"old to none", kStored, &kStorageA, GUID_NULL, {{3, kStored, kStorageA}}},
-        {"IP channel", kIpChannel, &kStorageA, kStorageB,
+        {"IP channel",
+         kIpChannel,
+         &kStorageA,
+         kStorageB,
          {{3, kIpChannel, kStorageA}, {2, kIpChannel, kStorageB}}},
     };
     for (const auto& c : cases) {
@@ -820,30 +806,39 @@ TEST_F(ChannelMathodTest, RecordScheduleLinks) {
         std::vector<Link> links;
     };
     const std::vector<Case> cases = {
-        {"Add", [](CWexlor* p) { return AddRecordSchedule(p, kOther, kSchedule2, 77); }, true,
+        {"Add",
+         [](CWexlor* p) { return AddRecordSchedule(p, kOther, kSchedule2, 77); },
+         true,
          {{771, 2, kOther, 77, kSchedule2, 2}}},
-        {"Set replaces", [](CWexlor* p) { return SetRecordSchedule(p, kStored, kSchedule2); }, true,
+        {"Set replaces",
+         [](CWexlor* p) { return SetRecordSchedule(p, kStored, kSchedule2); },
+         true,
          {{771, 3, kStored, kLinkType, kSchedule, 2}, {771, 2, kStored, 129, kSchedule2, 2}}},
-        {"Set without old", [](CWexlor* p) { return SetRecordSchedule(p, kOther, kSchedule2); },
-         true, {{771, 2, kOther, 130, kSchedule2, 2}}},
-        {"Remove", [](CWexlor* p) { return RemoveRecordSchedule(p, kStored); }, true,
+        {"Set without old",
+         [](CWexlor* p) { return SetRecordSchedule(p, kOther, kSchedule2); },
+         true,
+         {{771, 2, kOther, 130, kSchedule2, 2}}},
+        {"Remove",
+         [](CWexlor* p) { return RemoveRecordSchedule(p, kStored); },
+         true,
          {{771, 3, kStored, kLinkType, kSchedule, 2}}},
-        {"Remove without schedule", [](CWexlor* p) { return RemoveRecordSchedule(p, kOther); },
-         false, {}},
-        {"RemoveNode", [](CWexlor* p) { return RemoveNodeRecordSchedule(p, NODESTORE_Find(kStored)); },
-         true, {{771, 3, kStored, kLinkType, kSchedule, 2}}},
-        {"RemoveNode null", [](CWexlor* p) { return RemoveNodeRecordSchedule(p, nullptr); }, false,
+        {"Remove without schedule", [](CWexlor* p) { return RemoveRecordSchedule(p, kOther); }, false, {}},
+        {"RemoveNode",
+         [](CWexlor* p) { return RemoveNodeRecordSchedule(p, NODESTORE_Find(kStored)); },
+         true,
+         {{771, 3, kStored, kLinkType, kSchedule, 2}}},
+        {"RemoveNode null", [](CWexlor* p) { return RemoveNodeRecordSchedule(p, nullptr); }, false, {}},
+        {"Set missing channel",
+         [](CWexlor* p) { return SetRecordSchedule(p, kDevice, kSchedule); },
+         false,
          {}},
-        {"Set missing channel", [](CWexlor* p) { return SetRecordSchedule(p, kDevice, kSchedule); },
-         false, {}},
-        {"Remove missing channel", [](CWexlor* p) { return RemoveRecordSchedule(p, kDevice); },
-         false, {}},
-        {"Set null pack", [](CWexlor*) { return SetRecordSchedule(nullptr, kStored, kSchedule); },
-         false, {}},
-        {"Add null pack", [](CWexlor*) { return AddRecordSchedule(nullptr, kStored, kSchedule, 1); },
-         false, {}},
-        {"Remove null pack", [](CWexlor*) { return RemoveRecordSchedule(nullptr, kStored); }, false,
+        {"Remove missing channel", [](CWexlor* p) { return RemoveRecordSchedule(p, kDevice); }, false, {}},
+        {"Set null pack", [](CWexlor*) { return SetRecordSchedule(nullptr, kStored, kSchedule); }, false, {}},
+        {"Add null pack",
+         [](CWexlor*) { return AddRecordSchedule(nullptr, kStored, kSchedule, 1); },
+         false,
          {}},
+        {"Remove null pack", [](CWexlor*) { return RemoveRecordSchedule(nullptr, kStored); }, false, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

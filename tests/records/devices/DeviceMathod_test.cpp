@@ -17,10 +17,10 @@
 #include <vector>
 
 using testsupport::MakeGuid;
-using testsupport::ReadHeader;
-using testsupport::Reports;
 using testsupport::Put;
+using testsupport::ReadHeader;
 using testsupport::Refusal;
+using testsupport::Reports;
 using testsupport::SameBytes;
 using testsupport::SeedDevice;
 using SetterCase = testsupport::SetterCase<DeviceRecord>;
@@ -57,7 +57,10 @@ TEST_F(DeviceMathodTest, CreateWritesTheRecordWithUtcTimeUnderAnyZone) {
     const _GUID made = DeviceMathod::Create(&pack, "Gate", 0x10C, kArea, kServer, kSop);
     const time_t after = testsupport::WallSeconds();
 
-    if (savedTz) setenv("TZ", saved.c_str(), 1); else unsetenv("TZ");
+    if (savedTz)
+        setenv("TZ", saved.c_str(), 1);
+    else
+        unsetenv("TZ");
     tzset();
 
     ASSERT_NE(made, GUID_NULL);
@@ -127,8 +130,7 @@ std::vector<SetterCase> NodeTreeSetters() {
     return {
         {"SetName", [](CWexlor* p, const _GUID& g) { return SetName(p, g, "Lobby"); },
          [](DeviceRecord& r) { Put(r.name, "Lobby"); }, 0x1},
-        {"SetIPPort",
-         [](CWexlor* p, const _GUID& g) { return SetIPPort(p, g, "10.0.0.9", 8000, "backup"); },
+        {"SetIPPort", [](CWexlor* p, const _GUID& g) { return SetIPPort(p, g, "10.0.0.9", 8000, "backup"); },
          [](DeviceRecord& r) {
              Put(r.ipAddress, "10.0.0.9");
              r.port = 8000;
@@ -145,8 +147,7 @@ std::vector<SetterCase> NodeTreeSetters() {
              r.port = 0;
          },
          0x2},
-        {"SetUserPassword",
-         [](CWexlor* p, const _GUID& g) { return SetUserPassword(p, g, "admin", "pw"); },
+        {"SetUserPassword", [](CWexlor* p, const _GUID& g) { return SetUserPassword(p, g, "admin", "pw"); },
          [](DeviceRecord& r) {
              Put(r.userName, "admin");
              Put(r.password, "pw");
@@ -160,8 +161,7 @@ std::vector<SetterCase> NodeTreeSetters() {
         {"SetHighestLiveStream keeps one byte",
          [](CWexlor* p, const _GUID& g) { return SetHighestLiveStream(p, g, 0x102); },
          [](DeviceRecord& r) { r.highestLiveStream = 0x02; }, 0x80},
-        {"SetModelVersion",
-         [](CWexlor* p, const _GUID& g) { return SetModelVersion(p, g, "IPC-1", "2.0"); },
+        {"SetModelVersion", [](CWexlor* p, const _GUID& g) { return SetModelVersion(p, g, "IPC-1", "2.0"); },
          [](DeviceRecord& r) {
              Put(r.model, "IPC-1");
              Put(r.version, "2.0");
@@ -187,11 +187,9 @@ std::vector<SetterCase> NodeTreeSetters() {
          [](DeviceRecord& r) { r.areaGUID = kArea; }, 0x100},
         {"SetSop", [](CWexlor* p, const _GUID& g) { return SetSop(p, g, kSop); },
          [](DeviceRecord& r) { r.sopGUID = kSop; }, 0x40000},
-        {"SetUpperGB28181Id",
-         [](CWexlor* p, const _GUID& g) { return SetUpperGB28181Id(p, g, "up-gb"); },
+        {"SetUpperGB28181Id", [](CWexlor* p, const _GUID& g) { return SetUpperGB28181Id(p, g, "up-gb"); },
          [](DeviceRecord& r) { Put(r.upperGB28181Id, "up-gb"); }, 0x80000},
-        {"SetUpperGAT1400Id",
-         [](CWexlor* p, const _GUID& g) { return SetUpperGAT1400Id(p, g, "up-gat"); },
+        {"SetUpperGAT1400Id", [](CWexlor* p, const _GUID& g) { return SetUpperGAT1400Id(p, g, "up-gat"); },
          [](DeviceRecord& r) { Put(r.upperGAT1400Id, "up-gat"); }, 0x1000000},
         {"SetGAT1400Id", [](CWexlor* p, const _GUID& g) { return SetGAT1400Id(p, g, "gat"); },
          [](DeviceRecord& r) { Put(r.gat1400Id, "gat"); }, 0x2000000},
@@ -226,8 +224,7 @@ std::vector<SetterCase> InPackSetters() {
         {"SetUserPasswordInPack null password keeps it",
          [](CWexlor* p, const _GUID& g) { return SetUserPasswordInPack(p, g, "admin", nullptr); },
          [](DeviceRecord& r) { Put(r.userName, "admin"); }, 0},
-        {"SetManufacturerInPack",
-         [](CWexlor* p, const _GUID& g) { return SetManufacturerInPack(p, g, 9); },
+        {"SetManufacturerInPack", [](CWexlor* p, const _GUID& g) { return SetManufacturerInPack(p, g, 9); },
          [](DeviceRecord& r) { r.manufacturer = 9; }, 0},
         {"SetHighestLiveStreamInPack",
          [](CWexlor* p, const _GUID& g) { return SetHighestLiveStreamInPack(p, g, 0x1FF); },
@@ -252,8 +249,7 @@ std::vector<SetterCase> InPackSetters() {
              r.gb28181GUID = kGbGuid;
          },
          0},
-        {"SetAppendInfoInPack",
-         [](CWexlor* p, const _GUID& g) { return SetAppendInfoInPack(p, g, "<b/>"); },
+        {"SetAppendInfoInPack", [](CWexlor* p, const _GUID& g) { return SetAppendInfoInPack(p, g, "<b/>"); },
          [](DeviceRecord& r) { Put(r.appendInfo, "<b/>"); }, 0},
         {"SetPropertyInPack",
          [](CWexlor* p, const _GUID& g) {
@@ -296,20 +292,19 @@ TEST_F(DeviceMathodTest, TextsAreCutToTheirFields) {
     const _GUID& g = kStoredDevice;
     const std::vector<Case> cases = {
         {"name", [&](CWexlor* p) { return SetName(p, g, t); }, offsetof(DeviceRecord, name), 256},
-        {"ipAddress", [&](CWexlor* p) { return SetIPPort(p, g, t, 1, t); },
-         offsetof(DeviceRecord, ipAddress), 64},
+        {"ipAddress", [&](CWexlor* p) { return SetIPPort(p, g, t, 1, t); }, offsetof(DeviceRecord, ipAddress),
+         64},
         {"secondAddress", [&](CWexlor* p) { return SetIPPort(p, g, t, 1, t); },
          offsetof(DeviceRecord, secondAddress), 96},
         {"userName", [&](CWexlor* p) { return SetUserPassword(p, g, t, t); },
          offsetof(DeviceRecord, userName), 64},
         {"password", [&](CWexlor* p) { return SetUserPassword(p, g, t, t); },
          offsetof(DeviceRecord, password), 64},
-        {"appendInfo", [&](CWexlor* p) { return SetAppendInfo(p, g, t); },
-         offsetof(DeviceRecord, appendInfo), 4096},
-        {"model", [&](CWexlor* p) { return SetModelVersion(p, g, t, t); },
-         offsetof(DeviceRecord, model), 64},
-        {"version", [&](CWexlor* p) { return SetModelVersion(p, g, t, t); },
-         offsetof(DeviceRecord, version), 64},
+        {"appendInfo", [&](CWexlor* p) { return SetAppendInfo(p, g, t); }, offsetof(DeviceRecord, appendInfo),
+         4096},
+        {"model", [&](CWexlor* p) { return SetModelVersion(p, g, t, t); }, offsetof(DeviceRecord, model), 64},
+        {"version", [&](CWexlor* p) { return SetModelVersion(p, g, t, t); }, offsetof(DeviceRecord, version),
+         64},
         {"gb28181Id", [&](CWexlor* p) { return SetGB28181Info(p, g, t, t, t, t, kGbGuid); },
          offsetof(DeviceRecord, gb28181Id), 64},
         {"upperGB28181Id", [&](CWexlor* p) { return SetGB28181Info(p, g, t, t, t, t, kGbGuid); },
@@ -318,8 +313,8 @@ TEST_F(DeviceMathodTest, TextsAreCutToTheirFields) {
          offsetof(DeviceRecord, gb28181Text), 1024},
         {"upperGAT1400Id", [&](CWexlor* p) { return SetUpperGAT1400Id(p, g, t); },
          offsetof(DeviceRecord, upperGAT1400Id), 21},
-        {"gat1400Id", [&](CWexlor* p) { return SetGAT1400Id(p, g, t); },
-         offsetof(DeviceRecord, gat1400Id), 21},
+        {"gat1400Id", [&](CWexlor* p) { return SetGAT1400Id(p, g, t); }, offsetof(DeviceRecord, gat1400Id),
+         21},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.field);

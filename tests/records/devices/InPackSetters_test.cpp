@@ -28,29 +28,29 @@ enum class Family { Device, User, Channel };
 // Puts a patterned create record of the family into the package.
 void appendRecord(CWexlor* pack, Family family) {
     switch (family) {
-    case Family::Device: {
-        const DeviceRecord r = Patterned<DeviceRecord>(kNode);
-        ConfigMathod::Append(pack, &r, ITEM_TYPE_DEVICE, ITEM_OP_CREATE);
-        break;
-    }
-    case Family::User: {
-        const UserRecord r = Patterned<UserRecord>(kNode);
-        ConfigMathod::Append(pack, &r, ITEM_TYPE_USER, ITEM_OP_CREATE);
-        break;
-    }
-    case Family::Channel: {
-        const ChannelRecord r = Patterned<ChannelRecord>(kNode);
-        ConfigMathod::Append(pack, &r, ITEM_TYPE_CHANNEL, ITEM_OP_CREATE);
-        break;
-    }
+        case Family::Device: {
+            const DeviceRecord r = Patterned<DeviceRecord>(kNode);
+            ConfigMathod::Append(pack, &r, ITEM_TYPE_DEVICE, ITEM_OP_CREATE);
+            break;
+        }
+        case Family::User: {
+            const UserRecord r = Patterned<UserRecord>(kNode);
+            ConfigMathod::Append(pack, &r, ITEM_TYPE_USER, ITEM_OP_CREATE);
+            break;
+        }
+        case Family::Channel: {
+            const ChannelRecord r = Patterned<ChannelRecord>(kNode);
+            ConfigMathod::Append(pack, &r, ITEM_TYPE_CHANNEL, ITEM_OP_CREATE);
+            break;
+        }
     }
 }
 
 ConfigItemType itemTypeOf(Family family) {
     switch (family) {
-    case Family::Device: return ITEM_TYPE_DEVICE;
-    case Family::User: return ITEM_TYPE_USER;
-    case Family::Channel: return ITEM_TYPE_CHANNEL;
+        case Family::Device: return ITEM_TYPE_DEVICE;
+        case Family::User: return ITEM_TYPE_USER;
+        case Family::Channel: return ITEM_TYPE_CHANNEL;
     }
     return ITEM_TYPE_DEVICE;
 }
@@ -79,7 +79,8 @@ std::vector<NullCase> nullCases() {
     using namespace DeviceMathod;
     const _GUID gb = MakeGuid(0x6B);
     return {
-        {"device ip", Family::Device, [](CWexlor* p, const _GUID& g) { return SetIPPortInPack(p, g, N, 80, "b"); },
+        {"device ip", Family::Device,
+         [](CWexlor* p, const _GUID& g) { return SetIPPortInPack(p, g, N, 80, "b"); },
          KEPT(DeviceRecord, ipAddress)},
         {"device second address", Family::Device,
          [](CWexlor* p, const _GUID& g) { return SetIPPortInPack(p, g, "a", 80, N); },
@@ -117,23 +118,26 @@ std::vector<NullCase> nullCases() {
         {"user password", Family::User,
          [](CWexlor* p, const _GUID& g) { return UserMathod::SetNamePasswordInPack(p, g, "u", N, false); },
          KEPT(UserRecord, password)},
-        {"user phone", Family::User, [](CWexlor* p, const _GUID& g) { return UserMathod::SetPhoneInPack(p, g, N); },
-         kRefused, 0},
-        {"user email", Family::User, [](CWexlor* p, const _GUID& g) { return UserMathod::SetEmailInPack(p, g, N); },
-         kRefused, 0},
+        {"user phone", Family::User,
+         [](CWexlor* p, const _GUID& g) { return UserMathod::SetPhoneInPack(p, g, N); }, kRefused, 0},
+        {"user email", Family::User,
+         [](CWexlor* p, const _GUID& g) { return UserMathod::SetEmailInPack(p, g, N); }, kRefused, 0},
         {"user description", Family::User,
          [](CWexlor* p, const _GUID& g) { return UserMathod::SetDescriptionInPack(p, g, N); }, kRefused, 0},
         {"user mac", Family::User,
-         [](CWexlor* p, const _GUID& g) { return UserMathod::SetMACLimitInPack(p, g, nullptr, true); }, kRefused,
-         0},
+         [](CWexlor* p, const _GUID& g) { return UserMathod::SetMACLimitInPack(p, g, nullptr, true); },
+         kRefused, 0},
         {"channel gb28181Id", Family::Channel,
          [](CWexlor* p, const _GUID& g) { return CChannelMathod::SetGB28181IdInPack(p, g, N); }, kRefused, 0},
         {"channel upperGB28181Id", Family::Channel,
-         [](CWexlor* p, const _GUID& g) { return CChannelMathod::SetUpperGB28181IdInPack(p, g, N); }, kRefused, 0},
+         [](CWexlor* p, const _GUID& g) { return CChannelMathod::SetUpperGB28181IdInPack(p, g, N); },
+         kRefused, 0},
         {"channel upperGAT1400Id", Family::Channel,
-         [](CWexlor* p, const _GUID& g) { return CChannelMathod::SetUpperGAT1400IdInPack(p, g, N); }, kRefused, 0},
+         [](CWexlor* p, const _GUID& g) { return CChannelMathod::SetUpperGAT1400IdInPack(p, g, N); },
+         kRefused, 0},
         {"channel append info", Family::Channel,
-         [](CWexlor* p, const _GUID& g) { return CChannelMathod::SetAppendInfoInPack(p, g, N); }, kRefused, 0},
+         [](CWexlor* p, const _GUID& g) { return CChannelMathod::SetAppendInfoInPack(p, g, N); }, kRefused,
+         0},
     };
 }
 
@@ -155,7 +159,8 @@ TEST_F(InPackSetterTest, NullTextIsRefusedOrKeepsItsField) {
             const std::vector<u8> after = Serialized(pack);
             ASSERT_EQ(after.size(), before.size());
             const size_t at = 12 + 32 + c.keptOffset;  // one item: head, header, record
-            EXPECT_TRUE(std::equal(before.begin() + at, before.begin() + at + c.keptSize, after.begin() + at));
+            EXPECT_TRUE(
+                std::equal(before.begin() + at, before.begin() + at + c.keptSize, after.begin() + at));
         }
     }
 }
@@ -176,22 +181,31 @@ std::vector<std::pair<Family, Setter>> allInPackSetters() {
         {Family::Device, [](CWexlor* p, const _GUID& g) { return SetHighestLiveStreamInPack(p, g, 1); }},
         {Family::Device, [](CWexlor* p, const _GUID& g) { return SetModelVersionInPack(p, g, "m", "v"); }},
         {Family::Device,
-         [gb](CWexlor* p, const _GUID& g) { return SetGB28181InfoInPack(p, g, "a", "b", "c", "d", "e", gb); }},
+         [gb](CWexlor* p, const _GUID& g) {
+             return SetGB28181InfoInPack(p, g, "a", "b", "c", "d", "e", gb);
+         }},
         {Family::Device, [](CWexlor* p, const _GUID& g) { return SetAppendInfoInPack(p, g, "<a/>"); }},
-        {Family::User, [](CWexlor* p, const _GUID& g) { return UserMathod::SetNamePasswordInPack(p, g, "u", "p", true); }},
+        {Family::User,
+         [](CWexlor* p, const _GUID& g) { return UserMathod::SetNamePasswordInPack(p, g, "u", "p", true); }},
         {Family::User, [](CWexlor* p, const _GUID& g) { return UserMathod::SetPhoneInPack(p, g, "1"); }},
         {Family::User, [](CWexlor* p, const _GUID& g) { return UserMathod::SetEmailInPack(p, g, "e"); }},
-        {Family::User, [](CWexlor* p, const _GUID& g) { return UserMathod::SetDescriptionInPack(p, g, "d"); }},
-        {Family::User, [](CWexlor* p, const _GUID& g) { return UserMathod::EnableRightCtrlInPack(p, g, true); }},
+        {Family::User,
+         [](CWexlor* p, const _GUID& g) { return UserMathod::SetDescriptionInPack(p, g, "d"); }},
+        {Family::User,
+         [](CWexlor* p, const _GUID& g) { return UserMathod::EnableRightCtrlInPack(p, g, true); }},
         {Family::User, [](CWexlor* p, const _GUID& g) { return UserMathod::LockInPack(p, g, true); }},
-        {Family::User, [](CWexlor* p, const _GUID& g) { return UserMathod::SetMACLimitInPack(p, g, kMac, true); }},
+        {Family::User,
+         [](CWexlor* p, const _GUID& g) { return UserMathod::SetMACLimitInPack(p, g, kMac, true); }},
         {Family::User, [](CWexlor* p, const _GUID& g) { return UserMathod::SetGroupInPack(p, g, g); }},
         {Family::User, [](CWexlor* p, const _GUID& g) { return UserMathod::SetCreateIDInPack(p, g, g); }},
         {Family::User, [](CWexlor* p, const _GUID& g) { return UserMathod::SetPwdModifyInPack(p, g, 1); }},
         {Family::Channel, [](CWexlor* p, const _GUID& g) { return CChannelMathod::SetNoInPack(p, g, 2); }},
-        {Family::Channel, [](CWexlor* p, const _GUID& g) { return CChannelMathod::SetRecStreamInPack(p, g, 1); }},
-        {Family::Channel, [](CWexlor* p, const _GUID& g) { return CChannelMathod::SetAppendInfoInPack(p, g, "<a/>"); }},
-        {Family::Channel, [](CWexlor* p, const _GUID& g) { return CChannelMathod::SetGB28181IdInPack(p, g, "1"); }},
+        {Family::Channel,
+         [](CWexlor* p, const _GUID& g) { return CChannelMathod::SetRecStreamInPack(p, g, 1); }},
+        {Family::Channel,
+         [](CWexlor* p, const _GUID& g) { return CChannelMathod::SetAppendInfoInPack(p, g, "<a/>"); }},
+        {Family::Channel,
+         [](CWexlor* p, const _GUID& g) { return CChannelMathod::SetGB28181IdInPack(p, g, "1"); }},
         {Family::Channel,
          [](CWexlor* p, const _GUID& g) { return CChannelMathod::SetUpperGB28181IdInPack(p, g, "1"); }},
         {Family::Channel,
@@ -220,7 +234,8 @@ TEST_F(InPackSetterTest, RecordSmallerThanTheFamilysIsNotFound) {
     for (u16 op : {ITEM_OP_CREATE, ITEM_OP_DELETE}) {
         for (u32 size : {16u, 17u, 40u}) {
             for (const auto& [family, set] : allInPackSetters()) {
-                SCOPED_TRACE(testing::Message() << "type " << itemTypeOf(family) << " size " << size << " op " << op);
+                SCOPED_TRACE(testing::Message()
+                             << "type " << itemTypeOf(family) << " size " << size << " op " << op);
                 pack.Clear();
                 const std::vector<u8> outside = outsidePackage(itemTypeOf(family), size, op);
                 ASSERT_EQ(pack.LoadConfigData(outside.data(), outside.size()), 0);

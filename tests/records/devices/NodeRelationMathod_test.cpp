@@ -13,8 +13,8 @@
 #include <list>
 #include <vector>
 
-using testsupport::MakeGuid;
 using testsupport::Link;
+using testsupport::MakeGuid;
 using testsupport::ReadHeader;
 
 namespace {
@@ -200,14 +200,14 @@ TEST_F(NodeRelationTest, GroupParents) {
     pack.Clear();
     EXPECT_FALSE(NodeRelationMathod::SetChannelGroupParent(&pack, CG2, DEV));  // not a group
     EXPECT_FALSE(NodeRelationMathod::SetChannelGroupParent(&pack, MakeGuid(0xBAD), CG1));
-    EXPECT_FALSE(NodeRelationMathod::RemoveChannelGroupParent(&pack, CG1));  // no parent known
+    EXPECT_FALSE(NodeRelationMathod::RemoveChannelGroupParent(&pack, CG1));       // no parent known
     EXPECT_FALSE(NodeRelationMathod::SetAlarmOutGroupParent(&pack, CG2, kNull));  // not an alarm-out group
     EXPECT_TRUE(links().empty());
 
     EXPECT_TRUE(NodeRelationMathod::SetChannelGroupParent(&pack, CG1, CG2));
     EXPECT_TRUE(NodeRelationMathod::AddAlarmOutGroupToParent(&pack, kNull, MakeGuid(0x161), 161));
-    EXPECT_EQ(links(), (std::vector<Link>{{522, 2, CG2, 133, CG1, 133},
-                                          {522, 2, kNull, 161, MakeGuid(0x161), 161}}));
+    EXPECT_EQ(links(),
+              (std::vector<Link>{{522, 2, CG2, 133, CG1, 133}, {522, 2, kNull, 161, MakeGuid(0x161), 161}}));
 }
 
 TEST_F(NodeRelationTest, SchedulesByAlarmAndTaskType) {

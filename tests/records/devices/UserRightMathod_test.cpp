@@ -4,8 +4,8 @@
 #include "NodeRelationMathod.h"
 #include "NodeStoreSeed.h"
 #include "RecordTestSupport.h"
-#include "TreeBuilder.h"
 #include "TestSupport.h"
+#include "TreeBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,9 @@ using testsupport::Item;
 using testsupport::Link;
 namespace node = testsupport::node;
 
-bool operator==(const UserRightRecord& a, const UserRightRecord& b) { return std::memcmp(&a, &b, sizeof(a)) == 0; }
+bool operator==(const UserRightRecord& a, const UserRightRecord& b) {
+    return std::memcmp(&a, &b, sizeof(a)) == 0;
+}
 
 UserRightRecord right(const _GUID& user, const _GUID& node, u64 rights) {
     UserRightRecord r;
@@ -49,8 +51,10 @@ protected:
 
 TEST_F(UserRightMathodTest, AddAndModifyWriteOneRecordEach) {
     const std::vector<std::pair<u16, std::function<bool(CWexlor*, const u64&)>>> cases = {
-        {ITEM_OP_CREATE, [](CWexlor* p, const u64& m) { return UserRightMathod::AddRight(p, kUser, kNode, m); }},
-        {ITEM_OP_MODIFY, [](CWexlor* p, const u64& m) { return UserRightMathod::ModifyRight(p, kUser, kNode, m); }},
+        {ITEM_OP_CREATE,
+         [](CWexlor* p, const u64& m) { return UserRightMathod::AddRight(p, kUser, kNode, m); }},
+        {ITEM_OP_MODIFY,
+         [](CWexlor* p, const u64& m) { return UserRightMathod::ModifyRight(p, kUser, kNode, m); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.first);
@@ -132,28 +136,66 @@ TEST_F(UserRightMathodTest, RemoveNodeRightsTakesGroupRightsInGroupOrder) {
 }
 
 TEST_F(UserRightMathodTest, SourceAreas) {
-    const testsupport::StoredLink sourceArea{ITEM_TYPE_LINK_OWNER, kGroup, 134, 131,
+    const testsupport::StoredLink sourceArea{ITEM_TYPE_LINK_OWNER,
+                                             kGroup,
+                                             134,
+                                             131,
                                              [] { testsupport::SeedNode(node::kUserGroup, kGroup); },
-                                             nodekeys::kAcceptsSourceArea, nodekeys::kSourceArea};
-    testsupport::RunStoredLinkCases(pack, sourceArea, {
-        {"add", false, true, GUID_NULL, [](CWexlor* p) { return UserRightMathod::AddSourceArea(p, kGroup, kArea); },
-         true, {{ITEM_OP_CREATE, kArea}}},
-        {"remove", false, true, GUID_NULL,
-         [](CWexlor* p) { return UserRightMathod::RemoveSourceArea(p, kGroup, kArea); }, true,
-         {{ITEM_OP_DELETE, kArea}}},
-        {"modify replaces the stored one", true, true, kOldArea,
-         [](CWexlor* p) { return UserRightMathod::ModifySourceArea(p, kGroup, kArea); }, true,
-         {{ITEM_OP_DELETE, kOldArea}, {ITEM_OP_CREATE, kArea}}},
-        {"modify without a stored one", true, true, GUID_NULL,
-         [](CWexlor* p) { return UserRightMathod::ModifySourceArea(p, kGroup, kArea); }, true,
-         {{ITEM_OP_CREATE, kArea}}},
-        {"modify, not accepting", true, false, kOldArea,
-         [](CWexlor* p) { return UserRightMathod::ModifySourceArea(p, kGroup, kArea); }, false, {}},
-        {"modify, no group", false, true, GUID_NULL,
-         [](CWexlor* p) { return UserRightMathod::ModifySourceArea(p, kGroup, kArea); }, false, {}},
-        {"no package", true, true, kOldArea,
-         [](CWexlor*) { return UserRightMathod::ModifySourceArea(nullptr, kGroup, kArea); }, false, {}},
-    });
+                                             nodekeys::kAcceptsSourceArea,
+                                             nodekeys::kSourceArea};
+    testsupport::RunStoredLinkCases(
+        pack, sourceArea,
+        {
+            {"add",
+             false,
+             true,
+             GUID_NULL,
+             [](CWexlor* p) { return UserRightMathod::AddSourceArea(p, kGroup, kArea); },
+             true,
+             {{ITEM_OP_CREATE, kArea}}},
+            {"remove",
+             false,
+             true,
+             GUID_NULL,
+             [](CWexlor* p) { return UserRightMathod::RemoveSourceArea(p, kGroup, kArea); },
+             true,
+             {{ITEM_OP_DELETE, kArea}}},
+            {"modify replaces the stored one",
+             true,
+             true,
+             kOldArea,
+             [](CWexlor* p) { return UserRightMathod::ModifySourceArea(p, kGroup, kArea); },
+             true,
+             {{ITEM_OP_DELETE, kOldArea}, {ITEM_OP_CREATE, kArea}}},
+            {"modify without a stored one",
+             true,
+             true,
+             GUID_NULL,
+             [](CWexlor* p) { return UserRightMathod::ModifySourceArea(p, kGroup, kArea); },
+             true,
+             {{ITEM_OP_CREATE, kArea}}},
+            {"modify, not accepting",
+             true,
+             false,
+             kOldArea,
+             [](CWexlor* p) { return UserRightMathod::ModifySourceArea(p, kGroup, kArea); },
+             false,
+             {}},
+            {"modify, no group",
+             false,
+             true,
+             GUID_NULL,
+             [](CWexlor* p) { return UserRightMathod::ModifySourceArea(p, kGroup, kArea); },
+             false,
+             {}},
+            {"no package",
+             true,
+             true,
+             kOldArea,
+             [](CWexlor*) { return UserRightMathod::ModifySourceArea(nullptr, kGroup, kArea); },
+             false,
+             {}},
+        });
 }
 
 TEST_F(UserRightMathodTest, DefaultRightEntryPointsWriteNothing) {
@@ -183,8 +225,9 @@ TEST_F(UserRightMathodTest, KeywordTables) {
     const RightKeywords queryOperate = {{"query", 0x1}, {"operate", 0x2}};
     EXPECT_EQ(UserRightMathod::g_rightKeywords1, channel);
     EXPECT_EQ(UserRightMathod::g_rightKeywords2, (RightKeywords{{"tvitem", 0x1}}));
-    EXPECT_EQ(UserRightMathod::g_rightKeywords3,
-              (RightKeywords{{"addtarget", 0x1}, {"edittarget", 0x2}, {"deltarget", 0x4}, {"querytarget", 0x8}}));
+    EXPECT_EQ(
+        UserRightMathod::g_rightKeywords3,
+        (RightKeywords{{"addtarget", 0x1}, {"edittarget", 0x2}, {"deltarget", 0x4}, {"querytarget", 0x8}}));
     EXPECT_EQ(UserRightMathod::g_rightKeywords4, queryOperate);
     EXPECT_EQ(UserRightMathod::g_rightKeywords5, queryOperate);
 }
