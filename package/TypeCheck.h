@@ -183,17 +183,17 @@ public:
         u32 m_type;                                                                                          \
     };
 
+// clang-format off
 #define WEXLOR_CODE_SET1(X)                                                                                  \
-    X(101)                                                                                                   \
-    X(103) X(102) X(107) X(104) X(105) X(106) X(109) X(108) X(10A) X(10D) X(10B) X(10C) X(10E) X(10F) X(111) \
-        X(115) X(110) X(112) X(113) X(806) X(114) X(116) X(117)
+    X(101) X(103) X(102) X(107) X(104) X(105) X(106) X(109) X(108) X(10A) X(10D) X(10B) X(10C) X(10E) X(10F) \
+    X(111) X(115) X(110) X(112) X(113) X(806) X(114) X(116) X(117)
 // 0x504: the alarm-host type with 2 x 128 subsystems.
 #define WEXLOR_CODE_SET2(X) X(502) X(503) X(504) X(505) X(506) X(507) X(508) X(509)
 #define WEXLOR_CODE_SET3(X)
 #define WEXLOR_CODE_SET4(X)                                                                                  \
-    X(103)                                                                                                   \
-    X(102) X(107) X(104) X(105) X(106) X(10B) X(10F) X(111) X(115) X(110) X(108) X(10E) X(109) X(10A) X(10D) \
-        X(10C) X(112) X(113) X(806) X(114) X(116) X(117)
+    X(103) X(102) X(107) X(104) X(105) X(106) X(10B) X(10F) X(111) X(115) X(110) X(108) X(10E) X(109) X(10A) \
+    X(10D) X(10C) X(112) X(113) X(806) X(114) X(116) X(117)
+// clang-format on
 #define WEXLOR_CODE_SET5(X) X(702) X(703) X(704) X(705) X(706)
 #define WEXLOR_CODE_SET6(X) X(801) X(802) X(803) X(804) X(805) X(806) X(808) X(807) X(809)
 #define WEXLOR_CODE_SET7(X) X(932)
