@@ -74,6 +74,10 @@ NODESTORE_API std::vector<CLocalNode*> OfKind(NodeKind kind);
 // The node of `guid` when its kind is one of `kinds`.
 NODESTORE_API std::vector<CLocalNode*> ByGuidOfKind(const _GUID& guid, std::initializer_list<NodeKind> kinds);
 
+// The linkage items listed for `node` under `role`, in listing order;
+// items no longer in the store are left out. Indexed by node.
+NODESTORE_API std::vector<CLocalNode*> LinkageOf(LinkageRole role, const _GUID& node);
+
 // Appends one item of `count` records of `size` bytes, each built by
 // `fill(record, i)`, as the nodes' SerializeToPack write them.
 template <class Fill>
