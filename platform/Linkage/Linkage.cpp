@@ -23,14 +23,10 @@ CLinkageItem* CAlarmTriggerIteratorBase::At() const {
     return static_cast<CLinkageItem*>(CIteratorBase::At());
 }
 
-CAlarmTriggerIterator::CAlarmTriggerIterator(const _GUID& trigger)
-    : CAlarmTriggerIteratorBase(nodestore::ByGuidOfKind(trigger, {NodeKind::Linkage})) {}
-CAlarmTriggerIterator::~CAlarmTriggerIterator() = default;
+#define DEFINE_LINKAGE_ITERATOR(Name, items)                                                                 \
+    Name::Name(const _GUID& guid) : CAlarmTriggerIteratorBase(items) {}                                      \
+    Name::~Name() = default
 
-CTriggerIterator::CTriggerIterator(const _GUID& node)
-    : CAlarmTriggerIteratorBase(nodestore::LinkageOf(LinkageRole::Trigger, node)) {}
-CTriggerIterator::~CTriggerIterator() = default;
-
-CAlarmIterator::CAlarmIterator(const _GUID& node)
-    : CAlarmTriggerIteratorBase(nodestore::LinkageOf(LinkageRole::Alarm, node)) {}
-CAlarmIterator::~CAlarmIterator() = default;
+DEFINE_LINKAGE_ITERATOR(CAlarmTriggerIterator, nodestore::ByGuidOfKind(guid, {NodeKind::Linkage}));
+DEFINE_LINKAGE_ITERATOR(CTriggerIterator, nodestore::LinkageOf(LinkageRole::Trigger, guid));
+DEFINE_LINKAGE_ITERATOR(CAlarmIterator, nodestore::LinkageOf(LinkageRole::Alarm, guid));

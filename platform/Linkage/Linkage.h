@@ -46,22 +46,16 @@ protected:
     explicit CAlarmTriggerIteratorBase(std::vector<CLocalNode*> items);
 };
 
-class LINKAGE_API CAlarmTriggerIterator : public CAlarmTriggerIteratorBase {
-public:
-    explicit CAlarmTriggerIterator(const _GUID& trigger);
-    ~CAlarmTriggerIterator() override;
-};
+// An iterator of linkage items built from one GUID.
+#define LINKAGE_ITERATOR(Name)                                                                               \
+    class LINKAGE_API Name : public CAlarmTriggerIteratorBase {                                              \
+    public:                                                                                                  \
+        explicit Name(const _GUID& guid);                                                                    \
+        ~Name() override;                                                                                    \
+    }
 
-class LINKAGE_API CTriggerIterator : public CAlarmTriggerIteratorBase {
-public:
-    explicit CTriggerIterator(const _GUID& node);
-    ~CTriggerIterator() override;
-};
-
-class LINKAGE_API CAlarmIterator : public CAlarmTriggerIteratorBase {
-public:
-    explicit CAlarmIterator(const _GUID& node);
-    ~CAlarmIterator() override;
-};
+LINKAGE_ITERATOR(CAlarmTriggerIterator);  // by trigger GUID
+LINKAGE_ITERATOR(CTriggerIterator);       // by node GUID
+LINKAGE_ITERATOR(CAlarmIterator);         // by node GUID
 
 #endif

@@ -4,7 +4,7 @@
 #include "GoldenPackage.h"
 
 #include "AlarmTriggerMathod.h"
-#include "records/alarms/LinkageTestSupport.h"
+#include "records/alarms/AlarmTestSupport.h"
 
 #include <string>
 

@@ -5,7 +5,7 @@
 
 #include "CombinationAlarmMathod.h"
 #include "TypeCheck.h"
-#include "records/alarms/LinkageTestSupport.h"
+#include "records/alarms/AlarmTestSupport.h"
 
 using testsupport::Lettered;
 using testsupport::MakeGuid;

@@ -1,6 +1,6 @@
 #include "AlarmTriggerMathod.h"
 
-#include "LinkageTestSupport.h"
+#include "AlarmTestSupport.h"
 #include "NodeStoreSeed.h"
 #include "RecordTestSupport.h"
 #include "TestSupport.h"
@@ -33,19 +33,8 @@ void seedTreeNode(const _GUID& guid, u32 type) {
 
 class AlarmTriggerMathodTest : public testsupport::PackageFixture {
 protected:
-    // The one item of the package, header checked, as a trigger record.
     AlarmTriggerRecord onlyCreateItem() {
-        std::list<ConfigItem> all = items();
-        EXPECT_EQ(all.size(), 1u);
-        if (all.empty()) return testsupport::Zeroed<AlarmTriggerRecord>();
-        const ConfigItemHeader h = ReadHeader(all.front().pBuf);
-        EXPECT_EQ(h.type, ITEM_TYPE_ALARM_TRIGGER);
-        EXPECT_EQ(h.op, ITEM_OP_CREATE);
-        EXPECT_EQ(h.count, 1);
-        EXPECT_EQ(h.recordSize, 312u);
-        EXPECT_EQ(h.dataLen, 312u);
-        EXPECT_EQ(h.guid, GUID_NULL);
-        return RecordAt<AlarmTriggerRecord>(all.front());
+        return testsupport::OnlyRecord<AlarmTriggerRecord>(items(), ITEM_OP_CREATE);
     }
 };
 

@@ -1,6 +1,6 @@
 #include "CombinationAlarmMathod.h"
 
-#include "LinkageTestSupport.h"
+#include "AlarmTestSupport.h"
 #include "NodeStoreSeed.h"
 #include "RecordTestSupport.h"
 #include "TestSupport.h"
@@ -41,18 +41,8 @@ protected:
         return NODESTORE_AddNode(s);
     }
 
-    // The one item of the package, with its header checked.
     CombinationAlarmRecord onlyItem(u16 op) {
-        std::list<ConfigItem> all = items();
-        EXPECT_EQ(all.size(), 1u);
-        if (all.empty()) return testsupport::Zeroed<CombinationAlarmRecord>();
-        const ConfigItemHeader h = ReadHeader(all.front().pBuf);
-        EXPECT_EQ(h.type, ITEM_TYPE_COMBINATION_ALARM);
-        EXPECT_EQ(h.op, op);
-        EXPECT_EQ(h.count, 1);
-        EXPECT_EQ(h.recordSize, 552u);
-        EXPECT_EQ(h.guid, GUID_NULL);
-        return RecordAt<CombinationAlarmRecord>(all.front());
+        return testsupport::OnlyRecord<CombinationAlarmRecord>(items(), op);
     }
 };
 

@@ -1,12 +1,15 @@
-// Helpers of the alarm tests: linkage items seeded for a node, and items
-// as (type, op, first GUID of the record) to pin delete sequences.
-#ifndef WEXLOR_LINKAGE_TEST_SUPPORT_H
-#define WEXLOR_LINKAGE_TEST_SUPPORT_H
+// Helpers of the alarm tests: linkage items seeded for a node, items as
+// (type, op, first GUID of the record) to pin delete sequences, and the
+// record of a package's one item.
+#ifndef WEXLOR_ALARM_TEST_SUPPORT_H
+#define WEXLOR_ALARM_TEST_SUPPORT_H
 
 #include "AlarmTriggerMathod.h"
 #include "NodeStoreSeed.h"
 #include "RecordTestSupport.h"
 #include "TestSupport.h"
+
+#include <gtest/gtest.h>
 
 #include <cstring>
 #include <list>
@@ -48,6 +51,25 @@ inline std::vector<Written> WrittenOf(const std::list<ConfigItem>& items) {
         out.push_back(w);
     }
     return out;
+}
+
+// The record of the one item of `items`, whose header must be that of one
+// record of the family with `op` and no header GUID; zeros when there is
+// no item.
+template <class Record>
+Record OnlyRecord(const std::list<ConfigItem>& items, u16 op) {
+    Record r = Zeroed<Record>();
+    EXPECT_EQ(items.size(), 1u);
+    if (items.empty()) return r;
+    const ConfigItemHeader h = ReadHeader(items.front().pBuf);
+    EXPECT_EQ(h.type, RecordTraits<Record>::kItemType);
+    EXPECT_EQ(h.op, op);
+    EXPECT_EQ(h.count, 1);
+    EXPECT_EQ(h.recordSize, sizeof(Record));
+    EXPECT_EQ(h.dataLen, sizeof(Record));
+    EXPECT_EQ(h.guid, GUID_NULL);
+    std::memcpy(&r, items.front().pBuf + 32, sizeof(r));
+    return r;
 }
 
 }  // namespace testsupport

@@ -1,3 +1,6 @@
+// The stand-in iterators the alarm families read: linkage items of libLinkage
+// and combination alarms of libDeviceTree.
+#include "DeviceTree.h"
 #include "Linkage.h"
 
 #include "NodeStoreSeed.h"
@@ -17,13 +20,13 @@ namespace {
 const _GUID kNode = MakeGuid(0xD0);
 const _GUID kOtherNode = MakeGuid(0xD1);
 
-std::vector<u32> data1Of(CAlarmTriggerIteratorBase&& it) {
+std::vector<u32> data1Of(CIteratorBase&& it) {
     std::vector<u32> out;
     while (it.HasNext()) out.push_back(it.GetNext()->GetGUID().Data1);
     return out;
 }
 
-class LinkageTest : public ::testing::Test {
+class AlarmIteratorsTest : public ::testing::Test {
 protected:
     void SetUp() override { NODESTORE_Reset(); }
     void TearDown() override { NODESTORE_Reset(); }
@@ -36,17 +39,18 @@ protected:
         s.record = record;
         NODESTORE_AddNode(s);
     }
-    static void treeNode(u32 d1) {
+    static void add(u32 d1, u32 type, const _GUID& parent = GUID_NULL) {
         NodeSeed s;
         s.guid = MakeGuid(d1);
-        s.nodeType = 129;
+        s.nodeType = type;
+        s.parent = parent;
         NODESTORE_AddNode(s);
     }
 };
 
-TEST_F(LinkageTest, OneItemByGuid) {
+TEST_F(AlarmIteratorsTest, OneItemByGuid) {
     item(0x71);
-    treeNode(0x72);
+    add(0x72, 129);
     EXPECT_EQ(data1Of(CAlarmTriggerIterator(MakeGuid(0x71))), std::vector<u32>{0x71});
     EXPECT_TRUE(data1Of(CAlarmTriggerIterator(MakeGuid(0x72))).empty());  // not a linkage item
     EXPECT_TRUE(data1Of(CAlarmTriggerIterator(MakeGuid(0x73))).empty());
@@ -55,7 +59,7 @@ TEST_F(LinkageTest, OneItemByGuid) {
     EXPECT_EQ(none.GetNext(), nullptr);
 }
 
-TEST_F(LinkageTest, TriggersAndAlarmsOfANodeInListingOrder) {
+TEST_F(AlarmIteratorsTest, TriggersAndAlarmsOfANodeInListingOrder) {
     for (u32 d1 : {0x71u, 0x72u, 0x73u, 0x74u, 0x75u}) item(d1);
     EXPECT_TRUE(NODESTORE_AddNodeTrigger(kNode, MakeGuid(0x73)));
     EXPECT_TRUE(NODESTORE_AddNodeTrigger(kNode, MakeGuid(0x71)));
@@ -77,9 +81,9 @@ TEST_F(LinkageTest, TriggersAndAlarmsOfANodeInListingOrder) {
     EXPECT_TRUE(data1Of(CTriggerIterator(kNode)).empty());
 }
 
-TEST_F(LinkageTest, ListingRefusesWhatIsNoLinkageItem) {
+TEST_F(AlarmIteratorsTest, ListingRefusesWhatIsNoLinkageItem) {
     item(0x71);
-    treeNode(0x72);
+    add(0x72, 129);
     EXPECT_FALSE(NODESTORE_AddNodeTrigger(kNode, MakeGuid(0x72)));
     EXPECT_FALSE(NODESTORE_AddNodeAlarm(kNode, MakeGuid(0x79)));
     EXPECT_FALSE(NODESTORE_AddNodeTrigger(GUID_NULL, MakeGuid(0x71)));
@@ -87,7 +91,7 @@ TEST_F(LinkageTest, ListingRefusesWhatIsNoLinkageItem) {
     EXPECT_TRUE(data1Of(CAlarmIterator(kNode)).empty());
 }
 
-TEST_F(LinkageTest, ItemWritesItsStoredRecordOrItsGuid) {
+TEST_F(AlarmIteratorsTest, ItemWritesItsStoredRecordOrItsGuid) {
     item(0x71, std::vector<u8>(312, 0x5A));
     item(0x72);
     for (u32 d1 : {0x71u, 0x72u}) NODESTORE_AddNodeTrigger(kNode, MakeGuid(d1));
@@ -106,6 +110,33 @@ TEST_F(LinkageTest, ItemWritesItsStoredRecordOrItsGuid) {
     const ConfigItemHeader bare = ReadHeader(items.back().pBuf);
     EXPECT_EQ(bare.dataLen, 16u);
     EXPECT_EQ(testsupport::ReadU32(items.back().pBuf + 32), 0x72u);
+}
+
+// ---- combination alarms ----
+
+class CombinationAlarmIteratorTest : public AlarmIteratorsTest {
+protected:
+    void SetUp() override {
+        AlarmIteratorsTest::SetUp();
+        add(0xD0, 0x101, GUID_NULL);  // two devices
+        add(0xD1, 0x101, GUID_NULL);
+        add(0xA2, 166, kNode);
+        add(0xC1, 129, kNode);  // a channel of the device
+        add(0xA1, 166, kNode);
+        add(0xA9, 166, kOtherNode);
+    }
+};
+
+TEST_F(CombinationAlarmIteratorTest, ByGuidFindsOnlyCombinationAlarms) {
+    EXPECT_EQ(data1Of(CCombinationAlarmIterator(MakeGuid(0xA1))), std::vector<u32>{0xA1});
+    EXPECT_TRUE(data1Of(CCombinationAlarmIterator(MakeGuid(0xC1))).empty());
+    EXPECT_TRUE(data1Of(CCombinationAlarmIterator(MakeGuid(0xEE))).empty());
+}
+
+TEST_F(CombinationAlarmIteratorTest, ADevicesCombinationAlarmsInInsertionOrder) {
+    EXPECT_EQ(data1Of(CDevCombinationAlarmIterator(kNode)), (std::vector<u32>{0xA2, 0xA1}));
+    EXPECT_EQ(data1Of(CDevCombinationAlarmIterator(kOtherNode)), std::vector<u32>{0xA9});
+    EXPECT_TRUE(data1Of(CDevCombinationAlarmIterator(MakeGuid(0xEE))).empty());
 }
 
 }  // namespace
