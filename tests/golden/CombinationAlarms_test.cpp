@@ -22,7 +22,10 @@ class CombinationAlarmsGolden : public testsupport::GoldenPackageFixture {
 protected:
     void SetUp() override {
         GoldenPackageFixture::SetUp();
-        testsupport::SeedNode(DEV, 0x101, 257);
+        NodeSeed device;
+        device.guid = DEV;
+        device.nodeType = 0x101;
+        NODESTORE_AddNode(device);
         Seed(CA1, 0, "stored alarm");
         Seed(CA2, 1, "second stored alarm");
         SeedLinkage(LinkageRole::Alarm, CA1, A1);
