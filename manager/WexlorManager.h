@@ -124,6 +124,10 @@ public:
     bool DeleteUserSchedule(const _GUID& user, const _GUID& schedule);
     bool SetUserPwdModify(const _GUID& user, u32 value);
 
+    // ---- combination alarms (no export reaches these) ----
+    bool SetCombinationAlarmName(const _GUID& alarm, const char* name);
+    bool SetCombinationAlarmFlag(const _GUID& alarm, bool flag);
+
 private:
     // The two routes of a builder call. Build: the package check, then the
     // builder with the open package. BuildNewOrStored: the in-package builder

@@ -46,3 +46,10 @@ CAllChannelIterator::~CAllChannelIterator() = default;
 CParentServerIterator::CParentServerIterator(const _GUID& node)
     : CIteratorBase(nodestore::Related(node, nodekeys::kOwnerServers, nullptr)) {}
 CParentServerIterator::~CParentServerIterator() = default;
+
+namespace {
+bool isCombinationAlarm(u32 t) { return t == 166; }
+}  // namespace
+
+NODESTORE_DEFINE_FAMILY_ITERATOR(CCombinationAlarmIterator, isCombinationAlarm);
+DEFINE_CHILD_ITERATOR(CDevCombinationAlarmIterator, isCombinationAlarm);

@@ -78,4 +78,10 @@ public:
     ~CParentServerIterator() override;
 };
 
+// Combination alarms (node type 166), children of their device:
+//  CCombinationAlarmIterator(guid | name)   combination alarms
+//  CDevCombinationAlarmIterator(device)     the device's combination alarms
+NODESTORE_DECLARE_FAMILY_ITERATOR(DEVICETREE_API, CCombinationAlarmIterator);
+DEVICETREE_CHILD_ITERATOR(CDevCombinationAlarmIterator);
+
 #endif

@@ -149,6 +149,30 @@ bool scheduleOf(const std::map<u32, _GUID>& schedules, u32 type, _GUID* out) {
 
 const nodestore::KindRegistration<CLocalNode> kTreeNodes{NodeKind::Tree};
 
+// The linkage items listed for each node, by role.
+struct LinkageLists {
+    std::unordered_map<_GUID, std::vector<_GUID>, GuidHash> byRole[2];
+
+    std::vector<_GUID>& of(LinkageRole role, const _GUID& node) {
+        return byRole[static_cast<size_t>(role)][node];
+    }
+    void clear() {
+        for (auto& lists : byRole) lists.clear();
+    }
+};
+
+LinkageLists& linkageLists() {
+    static auto* lists = new LinkageLists;  // outlives static destructors
+    return *lists;
+}
+
+bool listLinkage(LinkageRole role, const _GUID& node, const _GUID& item) {
+    CLocalNode* found = store().find(item);
+    if (node == GUID_NULL || found == nullptr || nodestore::KindOf(*found) != NodeKind::Linkage) return false;
+    linkageLists().of(role, node).push_back(item);
+    return true;
+}
+
 }  // namespace
 
 // ---- CLocalNode ----
@@ -316,6 +340,18 @@ std::vector<CLocalNode*> Related(const _GUID& guid, const char* relation, NodeTy
 
 void RegisterKind(NodeKind kind, NodeFactory factory) { factories()[kind] = factory; }
 
+std::vector<CLocalNode*> LinkageOf(LinkageRole role, const _GUID& node) {
+    const auto& lists = linkageLists().byRole[static_cast<size_t>(role)];
+    auto listed = lists.find(node);
+    if (listed == lists.end()) return {};
+    std::vector<CLocalNode*> out;
+    for (const _GUID& item : listed->second) {
+        CLocalNode* found = store().find(item);
+        if (found != nullptr && KindOf(*found) == NodeKind::Linkage) out.push_back(found);
+    }
+    return out;
+}
+
 }  // namespace nodestore
 
 // ---- seeding side ----
@@ -328,6 +364,7 @@ void NODESTORE_Reset() {
     s.order.clear();
     s.byTarget.clear();
     s.byGuid.clear();
+    linkageLists().clear();
 }
 
 CLocalNode* NODESTORE_AddNode(const NodeSeed& seed) { return store().add(seed); }
@@ -400,3 +437,11 @@ bool NODESTORE_SetRight(const _GUID& user, const _GUID& node, u64 rights) {
 size_t NODESTORE_Count() { return store().byGuid.size(); }
 
 bool NODESTORE_SetTarget(const _GUID& item, const _GUID& target) { return store().retarget(item, target); }
+
+bool NODESTORE_AddNodeTrigger(const _GUID& node, const _GUID& item) {
+    return listLinkage(LinkageRole::Trigger, node, item);
+}
+
+bool NODESTORE_AddNodeAlarm(const _GUID& node, const _GUID& item) {
+    return listLinkage(LinkageRole::Alarm, node, item);
+}

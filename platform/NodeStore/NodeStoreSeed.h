@@ -38,7 +38,7 @@ inline constexpr const char* kRelationDefaultDiskGroup = "defaultDiskGroup";
 // What kind of object the store makes for a node. The library owning a
 // kind registers the node class of it (NodeStoreStandIn.h); a seed of a
 // kind that no loaded library registered is refused.
-enum class NodeKind { Tree, User, UserGroup, EMap, HotSpot, HotArea };
+enum class NodeKind { Tree, User, UserGroup, EMap, HotSpot, HotArea, Linkage };
 
 struct NodeSeed {
     NodeKind kind = NodeKind::Tree;
@@ -74,6 +74,15 @@ NODESTORE_API size_t NODESTORE_Count();
 // Points a hot spot at a node of the tree, or a hot area at an e-map (the
 // look-ups by target of the floor plans); other kinds are refused.
 NODESTORE_API bool NODESTORE_SetTarget(const _GUID& item, const _GUID& target);
+
+// ---- linkage: the triggers and alarms of a node ----
+// How a linkage item (a node of kind Linkage) is listed for a node.
+enum class LinkageRole { Trigger, Alarm };
+// Lists the linkage item `item` among the triggers, or the alarms, of
+// `node`, after the ones listed before; `node` need not be in the store.
+// Refused for null GUIDs and for an item that is not a seeded linkage item.
+NODESTORE_API bool NODESTORE_AddNodeTrigger(const _GUID& node, const _GUID& item);
+NODESTORE_API bool NODESTORE_AddNodeAlarm(const _GUID& node, const _GUID& item);
 
 // Builds a seed from a record struct.
 template <class Record>

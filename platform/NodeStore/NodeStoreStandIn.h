@@ -82,6 +82,10 @@ NODESTORE_API std::vector<CLocalNode*> ChildrenOfKind(const _GUID& parent,
 // order they were given it; indexed.
 NODESTORE_API std::vector<CLocalNode*> ByTarget(const _GUID& target, NodeKind kind);
 
+// The linkage items listed for `node` under `role`, in listing order;
+// items no longer in the store are left out. Indexed by node.
+NODESTORE_API std::vector<CLocalNode*> LinkageOf(LinkageRole role, const _GUID& node);
+
 // Appends one item of `count` records of `size` bytes, each built by
 // `fill(record, i)`, as the nodes' SerializeToPack write them.
 template <class Fill>

@@ -1,7 +1,11 @@
 // A host built outside the tree against the installed package.
 #include <WexlorApi.h>
+#include <WexlorDefine.h>
 
 #include <cstdio>
+
+// The parking record types are installed and stand alone.
+static_assert(sizeof(WEXLOR_DEFINE::_binary_lane_device) == 36, "lane-device record");
 
 class Host : public CWexlorInfoHelp {
 public:

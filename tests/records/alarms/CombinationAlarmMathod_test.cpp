@@ -1,0 +1,182 @@
+#include "CombinationAlarmMathod.h"
+
+#include "AlarmTestSupport.h"
+#include "NodeStoreSeed.h"
+#include "RecordTestSupport.h"
+#include "TestSupport.h"
+#include "TypeCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+using testsupport::MakeGuid;
+using testsupport::Patterned;
+using testsupport::Put;
+using testsupport::ReadHeader;
+using testsupport::Reports;
+using testsupport::SameBytes;
+using testsupport::SeedLinkage;
+using testsupport::Written;
+using testsupport::WrittenOf;
+
+namespace {
+
+const _GUID kDevice = {0x12345678, 0xABCD, 0x1111, {1, 2, 3, 4, 5, 6, 7, 8}};
+const _GUID kAlarm = MakeGuid(0xCA, 0x166, 2);
+const std::pair<std::string, int> kNotInTree{"CombinationAlarmMathod", 103};
+
+class CombinationAlarmMathodTest : public testsupport::PackageFixture {
+protected:
+    static CombinationAlarmRecord stored() { return Patterned<CombinationAlarmRecord>(kAlarm); }
+
+    static CLocalNode* seedAlarm() {
+        NodeSeed s = MakeNodeSeed(kAlarm, CTypeCheck::NODE_COMBINATION_ALARM, "stored",
+                                  ITEM_TYPE_COMBINATION_ALARM, stored());
+        s.linkNodeType = CTypeCheck::NODE_COMBINATION_ALARM;
+        s.parent = kDevice;
+        return NODESTORE_AddNode(s);
+    }
+
+    CombinationAlarmRecord onlyItem(u16 op) {
+        return testsupport::OnlyRecord<CombinationAlarmRecord>(items(), op);
+    }
+};
+
+// ---- create ----
+
+struct CreateCase {
+    u8 index;
+    const char* name;
+};
+
+TEST_F(CombinationAlarmMathodTest, CreateNamesByIndexPlusOneAndDerivesTheGuid) {
+    const CreateCase cases[] = {
+        {0, "CombinationAlarm01"}, {9, "CombinationAlarm10"}, {254, "CombinationAlarm255"}};
+    for (const CreateCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        pack.Clear();
+        const _GUID alarm = CCombinationAlarmMathod::Create(&pack, kDevice, 0xBEEF, c.index);
+        ASSERT_NE(alarm, GUID_NULL);
+        EXPECT_EQ(alarm.Data1, kDevice.Data1);
+        EXPECT_EQ(alarm.Data2, kDevice.Data2);
+        EXPECT_EQ(alarm.Data3, c.index);  // bytes 6 and 7
+
+        CombinationAlarmRecord expected = testsupport::Zeroed<CombinationAlarmRecord>();
+        expected.guid = alarm;
+        expected.index = c.index;
+        Put(expected.name, c.name);
+        expected.deviceGUID = kDevice;
+        expected.alarmValue = 0xBEEF;
+        EXPECT_TRUE(SameBytes(onlyItem(ITEM_OP_CREATE), expected));
+    }
+}
+
+TEST_F(CombinationAlarmMathodTest, CreateWithoutDeviceOrPackageAppendsNothing) {
+    EXPECT_EQ(CCombinationAlarmMathod::Create(&pack, GUID_NULL, 1, 0), GUID_NULL);
+    EXPECT_EQ(CCombinationAlarmMathod::Create(nullptr, kDevice, 1, 0), GUID_NULL);
+    EXPECT_TRUE(items().empty());
+}
+
+// ---- node-tree setters: the whole stored record, one field changed ----
+
+struct SetterCase {
+    const char* label;
+    std::function<bool(CWexlor*)> set;
+    std::function<void(CombinationAlarmRecord&)> expect;
+};
+
+TEST_F(CombinationAlarmMathodTest, SettersChangeOneFieldOfTheStoredRecord) {
+    const std::string longName(300, 'n');
+    const SetterCase cases[] = {
+        {"name", [](CWexlor* p) { return CCombinationAlarmMathod::SetName(p, kAlarm, "gate alarm"); },
+         [](CombinationAlarmRecord& r) { Put(r.name, "gate alarm"); }},
+        {"name of 255 characters at most",
+         [&](CWexlor* p) { return CCombinationAlarmMathod::SetName(p, kAlarm, longName.c_str()); },
+         [&](CombinationAlarmRecord& r) { Put(r.name, longName.substr(0, 255).c_str()); }},
+        {"flag on", [](CWexlor* p) { return CCombinationAlarmMathod::SetFlag(p, kAlarm, true); },
+         [](CombinationAlarmRecord& r) { r.flag = 1; }},
+        {"flag off", [](CWexlor* p) { return CCombinationAlarmMathod::SetFlag(p, kAlarm, false); },
+         [](CombinationAlarmRecord& r) { r.flag = 0; }},
+    };
+    seedAlarm();
+    for (const SetterCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        pack.Clear();
+        ASSERT_TRUE(c.set(&pack));
+        CombinationAlarmRecord expected = stored();
+        c.expect(expected);
+        EXPECT_TRUE(SameBytes(onlyItem(ITEM_OP_MODIFY), expected));
+    }
+    EXPECT_TRUE(Reports().empty());
+}
+
+TEST_F(CombinationAlarmMathodTest, SettersRefuse) {
+    // Not in the tree: absent, or only created in the open package.
+    const _GUID created = CCombinationAlarmMathod::Create(&pack, kDevice, 1, 3);
+    ASSERT_NE(created, GUID_NULL);
+    for (const _GUID& guid : {MakeGuid(0x999), created}) {
+        BASERT_JournalClear();
+        EXPECT_FALSE(CCombinationAlarmMathod::SetName(&pack, guid, "x"));
+        EXPECT_FALSE(CCombinationAlarmMathod::SetFlag(&pack, guid, true));
+        EXPECT_EQ(Reports(), (std::vector<std::pair<std::string, int>>{kNotInTree, kNotInTree}));
+    }
+    EXPECT_EQ(items().size(), 1u);  // the create item, unchanged
+    EXPECT_STREQ(RecordAt<CombinationAlarmRecord>(items().front()).name, "CombinationAlarm04");
+    EXPECT_EQ(RecordAt<CombinationAlarmRecord>(items().front()).flag, 0);
+
+    // A null name, or no package.
+    pack.Clear();
+    seedAlarm();
+    BASERT_JournalClear();
+    EXPECT_FALSE(CCombinationAlarmMathod::SetName(&pack, kAlarm, nullptr));
+    EXPECT_FALSE(CCombinationAlarmMathod::SetName(nullptr, kAlarm, "x"));
+    EXPECT_FALSE(CCombinationAlarmMathod::SetFlag(nullptr, kAlarm, true));
+    EXPECT_TRUE(items().empty());
+    EXPECT_TRUE(Reports().empty());
+}
+
+TEST_F(CombinationAlarmMathodTest, GetExistingReadsTheStoredRecord) {
+    CombinationAlarmRecord out = testsupport::Zeroed<CombinationAlarmRecord>();
+    EXPECT_FALSE(CCombinationAlarmMathod::GetExisting(kAlarm, &out));
+    EXPECT_EQ(Reports(), (std::vector<std::pair<std::string, int>>{kNotInTree}));
+    seedAlarm();
+    ASSERT_TRUE(CCombinationAlarmMathod::GetExisting(kAlarm, &out));
+    EXPECT_TRUE(SameBytes(out, stored()));
+}
+
+// ---- delete ----
+
+TEST_F(CombinationAlarmMathodTest, DeleteTakesAlarmsTriggersAndSchedulesFirst) {
+    CLocalNode* node = seedAlarm();
+    const _GUID alarm1 = MakeGuid(0xA1), alarm2 = MakeGuid(0xA2), trigger = MakeGuid(0x71);
+    SeedLinkage(LinkageRole::Alarm, kAlarm, alarm1);
+    SeedLinkage(LinkageRole::Alarm, kAlarm, alarm2);
+    SeedLinkage(LinkageRole::Trigger, kAlarm, trigger);
+    SeedLinkage(LinkageRole::Trigger, kDevice, MakeGuid(0x79));  // the device's own stays
+    NODESTORE_SetAlarmTypeSchedule(kAlarm, 5, MakeGuid(0x164));
+    NODESTORE_SetTaskTypeSchedule(kAlarm, 6, MakeGuid(0x165));
+
+    ASSERT_TRUE(CCombinationAlarmMathod::Delete(&pack, node));
+    const std::vector<Written> expected = {
+        {ITEM_TYPE_ALARM_TRIGGER, ITEM_OP_DELETE, alarm1},
+        {ITEM_TYPE_ALARM_TRIGGER, ITEM_OP_DELETE, alarm2},
+        {ITEM_TYPE_ALARM_TRIGGER, ITEM_OP_DELETE, trigger},
+        {ITEM_TYPE_LINK_ALARM_SCHEDULE, ITEM_OP_DELETE, kAlarm},
+        {ITEM_TYPE_LINK_TASK_SCHEDULE, ITEM_OP_DELETE, kAlarm},
+        {ITEM_TYPE_COMBINATION_ALARM, ITEM_OP_DELETE, kAlarm},
+    };
+    EXPECT_EQ(WrittenOf(items()), expected);
+    EXPECT_TRUE(SameBytes(RecordAt<CombinationAlarmRecord>(items().back()), stored()));
+}
+
+TEST_F(CombinationAlarmMathodTest, DeleteOfANullNodeIsReported) {
+    EXPECT_FALSE(CCombinationAlarmMathod::Delete(&pack, nullptr));
+    EXPECT_EQ(Reports(), (std::vector<std::pair<std::string, int>>{{"CombinationAlarmMathod", 36}}));
+    EXPECT_TRUE(items().empty());
+}
+
+}  // namespace
