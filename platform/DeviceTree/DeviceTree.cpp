@@ -10,6 +10,28 @@ bool isAlarmOut(u32 t) { return t > 0x400 && t < 0x4FF; }
 bool isArea(u32 t) { return t == 131; }
 bool isChannelGroup(u32 t) { return t == 133; }
 bool isAlarmOutGroup(u32 t) { return t == 161; }
+bool isAlarmTask(u32 t) { return t == 155; }
+
+constexpr u32 kChannelGroupType = 133;
+constexpr u32 kAlarmOutGroupType = 161;
+constexpr u32 kAlarmTaskType = 155;
+
+// The node types of IteratorTByType<N>.
+template <u32 N>
+NodeTypeFilter blockOf();
+template <>
+NodeTypeFilter blockOf<770u>() {
+    return isSensor;
+}
+template <>
+NodeTypeFilter blockOf<1026u>() {
+    return isAlarmOut;
+}
+
+void membersOf(const CLocalNode& node, std::list<NodeMember>& out) {
+    const std::vector<NodeMember>& members = nodestore::DataOf(node).members;
+    out.insert(out.end(), members.begin(), members.end());
+}
 }  // namespace
 
 COneTypeIterator::COneTypeIterator(u32 nodeType) : CIteratorBase(nodestore::ByType(nodeType, nullptr)) {}
@@ -23,8 +45,25 @@ COneNodeIterator::~COneNodeIterator() = default;
 
 NODESTORE_DEFINE_FAMILY_ITERATOR(CPUIterator, isDevice);
 NODESTORE_DEFINE_FAMILY_ITERATOR(CAreaIterator, isArea);
-NODESTORE_DEFINE_FAMILY_ITERATOR(CChannelGroupIterator, isChannelGroup);
-NODESTORE_DEFINE_FAMILY_ITERATOR(CAlarmOutGroupIterator, isAlarmOutGroup);
+#define DEFINE_FAMILY_ITERATOR_WITH_ALL(Name, filter, nodeType)                                              \
+    Name::Name() : CIteratorBase(nodestore::ByType(nodeType, nullptr)) {}                                    \
+    NODESTORE_DEFINE_FAMILY_ITERATOR(Name, filter)
+
+DEFINE_FAMILY_ITERATOR_WITH_ALL(CChannelGroupIterator, isChannelGroup, kChannelGroupType);
+DEFINE_FAMILY_ITERATOR_WITH_ALL(CAlarmOutGroupIterator, isAlarmOutGroup, kAlarmOutGroupType);
+DEFINE_FAMILY_ITERATOR_WITH_ALL(CAlarmTaskIterator, isAlarmTask, kAlarmTaskType);
+
+template <u32 N>
+IteratorTByType<N>::IteratorTByType(const _GUID& guid)
+    : CIteratorBase(nodestore::ByGuid(guid, blockOf<N>())) {}
+template <u32 N>
+IteratorTByType<N>::~IteratorTByType() = default;
+template class IteratorTByType<770u>;
+template class IteratorTByType<1026u>;
+
+void CLocalNode::GetChannelGroupMembers(std::list<NodeMember>& out) const { membersOf(*this, out); }
+void CLocalNode::GetAlarmOutGroupMembers(std::list<NodeMember>& out) const { membersOf(*this, out); }
+void CLocalNode::GetAlarmTaskMembers(std::list<NodeMember>& out) const { membersOf(*this, out); }
 
 #define DEFINE_CHILD_ITERATOR(Name, filter)                                                                  \
     Name::Name(const _GUID& parent) : CIteratorBase(nodestore::Children(parent, filter)) {}                  \

@@ -15,13 +15,21 @@
 //  CDevSensorIterator(device)        its alarm inputs (0x301 to 0x3FE)
 //  CDevAlarmOutIterator(device)      its alarm outputs (0x401 to 0x4FE)
 //  CAreaIterator(guid | name)        areas (131)
-//  CChannelGroupIterator(guid)       channel groups (133)
-//  CAlarmOutGroupIterator(guid)      alarm-output groups (161)
+//  CChannelGroupIterator(guid | name) channel groups (133); () all of them
+//  CAlarmOutGroupIterator(guid | name) alarm-output groups (161); () all
+//  CAlarmTaskIterator(guid | name)   alarm tasks (155); () all of them
+//  IteratorTByType<N>(guid)          the node of a GUID when its type lies
+//                                    in N's block: 0x301 to 0x3FE for 770
+//                                    (alarm inputs), 0x401 to 0x4FE for 1026
+//                                    (alarm outputs)
 //  CParentServerIterator(node)       the servers that own the node
 //  CChannelIterator(guid | name)     analogue channels (129); () all of them
 //  CAllChannelIterator(guid)         the node of a GUID among every channel
 //                                    kind; the stand-in does not filter by type
-// A device's children are the nodes whose parent is the device.
+// A device's children are the nodes whose parent is the device. The "all"
+// forms give the nodes in insertion order. Member lists
+// (CLocalNode::GetChannelGroupMembers and the like) are the node's seeded
+// list, whichever of the getters asks.
 #ifndef DEVICETREE_H
 #define DEVICETREE_H
 
@@ -50,10 +58,21 @@ public:
         ~Name() override;                                                                                    \
     }
 
+// A family iterator that also walks all nodes of its family.
+#define DEVICETREE_FAMILY_ITERATOR_WITH_ALL(Name)                                                            \
+    class DEVICETREE_API Name : public CIteratorBase {                                                       \
+    public:                                                                                                  \
+        Name();                                                                                              \
+        explicit Name(const _GUID& guid);                                                                    \
+        explicit Name(const char* name);                                                                     \
+        ~Name() override;                                                                                    \
+    }
+
 NODESTORE_DECLARE_FAMILY_ITERATOR(DEVICETREE_API, CPUIterator);
 NODESTORE_DECLARE_FAMILY_ITERATOR(DEVICETREE_API, CAreaIterator);
-NODESTORE_DECLARE_FAMILY_ITERATOR(DEVICETREE_API, CChannelGroupIterator);
-NODESTORE_DECLARE_FAMILY_ITERATOR(DEVICETREE_API, CAlarmOutGroupIterator);
+DEVICETREE_FAMILY_ITERATOR_WITH_ALL(CChannelGroupIterator);
+DEVICETREE_FAMILY_ITERATOR_WITH_ALL(CAlarmOutGroupIterator);
+DEVICETREE_FAMILY_ITERATOR_WITH_ALL(CAlarmTaskIterator);
 DEVICETREE_CHILD_ITERATOR(CDevCHIterator);
 DEVICETREE_CHILD_ITERATOR(CDevSensorIterator);
 DEVICETREE_CHILD_ITERATOR(CDevAlarmOutIterator);
@@ -71,6 +90,15 @@ public:
     explicit CAllChannelIterator(const _GUID& guid);
     ~CAllChannelIterator() override;
 };
+
+template <u32 N>
+class DEVICETREE_API IteratorTByType : public CIteratorBase {
+public:
+    explicit IteratorTByType(const _GUID& guid);
+    ~IteratorTByType() override;
+};
+extern template class IteratorTByType<770u>;
+extern template class IteratorTByType<1026u>;
 
 class DEVICETREE_API CParentServerIterator : public CIteratorBase {
 public:

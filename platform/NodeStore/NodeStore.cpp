@@ -426,6 +426,12 @@ bool NODESTORE_SetTaskTypeSchedule(const _GUID& node, u32 taskType, const _GUID&
     d->taskTypeSchedules[taskType] = schedule;
     return true;
 }
+bool NODESTORE_AddMember(const _GUID& node, const _GUID& member, u32 value) {
+    NodeData* d = dataOf(node);
+    if (d == nullptr) return false;
+    d->members.push_back({member, value});
+    return true;
+}
 
 bool NODESTORE_SetRight(const _GUID& user, const _GUID& node, u64 rights) {
     NodeData* d = dataOf(user);

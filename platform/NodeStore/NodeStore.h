@@ -25,12 +25,20 @@
 #include "WexlorTypes.h"
 
 #include <cstddef>
+#include <list>
 #include <map>
 #include <vector>
 
 #define NODESTORE_API __attribute__((visibility("default")))
 
 class CWexlor;
+
+// One entry of a group's or a task's member list: the member and the value
+// it was added with.
+struct NodeMember {
+    _GUID guid;
+    u32 value;
+};
 
 namespace nodestore {
 struct NodeData;
@@ -70,6 +78,12 @@ public:
     bool GetTaskTypeSchedule(u32 taskType, _GUID* out) const;
     void GetAlarmTypeSchedules(std::map<u32, _GUID>& out) const;
     void GetTaskTypeSchedules(std::map<u32, _GUID>& out) const;
+    // Member lists (libDeviceTree): the channels of a channel group, the
+    // alarm outputs of an alarm-output group, the channels of an alarm
+    // task, appended to `out` in stored order.
+    void GetChannelGroupMembers(std::list<NodeMember>& out) const;
+    void GetAlarmOutGroupMembers(std::list<NodeMember>& out) const;
+    void GetAlarmTaskMembers(std::list<NodeMember>& out) const;
 
 private:
     friend struct nodestore::NodeAccess;

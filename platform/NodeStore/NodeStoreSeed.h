@@ -67,6 +67,9 @@ NODESTORE_API bool NODESTORE_SetText(const _GUID& guid, const char* key, const c
 NODESTORE_API bool NODESTORE_SetGuid(const _GUID& guid, const char* key, const _GUID& value);
 NODESTORE_API bool NODESTORE_SetAlarmTypeSchedule(const _GUID& node, u32 alarmType, const _GUID& schedule);
 NODESTORE_API bool NODESTORE_SetTaskTypeSchedule(const _GUID& node, u32 taskType, const _GUID& schedule);
+// Appends {member, value} to the member list of a group or an alarm task
+// (a node has one list, which each of its member getters gives).
+NODESTORE_API bool NODESTORE_AddMember(const _GUID& node, const _GUID& member, u32 value = 0);
 // Gives a user or user group a right mask on a node.
 NODESTORE_API bool NODESTORE_SetRight(const _GUID& user, const _GUID& node, u64 rights);
 NODESTORE_API size_t NODESTORE_Count();

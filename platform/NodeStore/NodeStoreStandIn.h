@@ -40,6 +40,8 @@ struct NodeData {
     std::map<std::string, _GUID> guids;
     std::map<u32, _GUID> alarmTypeSchedules;
     std::map<u32, _GUID> taskTypeSchedules;
+    // Member list of a group or an alarm task, in seeded order.
+    std::vector<NodeMember> members;
     std::map<_GUID, u64> rights;
     // Hot spots and hot areas: the node or e-map they point at.
     _GUID target = GUID_NULL;
