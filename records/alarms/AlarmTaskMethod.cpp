@@ -1,5 +1,6 @@
 #include "AlarmTaskMethod.h"
 
+#include "AlarmTriggerMathod.h"
 #include "ConfigMathod.h"
 #include "DeviceTree.h"
 #include "MemberItems.h"
@@ -91,6 +92,8 @@ bool CAlarmTaskMethod::SetScheduleID(CWexlor* pack, const _GUID& task, const _GU
 bool CAlarmTaskMethod::Delete(CWexlor* pack, const _GUID& task) {
     return kFamily.DeleteGuid(pack, task, [pack](CLocalNode* node) {
         NodeRelationMathod::RemoveScheduleLinks(pack, node);
+        AlarmTriggerMathod::DeleteNodeAlarms(pack, node->GetGUID());
+        AlarmTriggerMathod::DeleteNodeTriggers(pack, node->GetGUID());
         kMembers.RemoveEntries(pack, node, nullptr);
     });
 }

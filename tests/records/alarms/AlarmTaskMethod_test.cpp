@@ -1,5 +1,6 @@
 #include "AlarmTaskMethod.h"
 
+#include "AlarmTestSupport.h"
 #include "GroupTestSupport.h"
 #include "RecordTestSupport.h"
 #include "TestSupport.h"
@@ -153,9 +154,13 @@ TEST_F(AlarmTaskTest, DeleteRemovesSchedulesAndEveryMemberThenTheTask) {
     NODESTORE_AddMember(kTask, kChannelB);
     NODESTORE_AddMember(kTask, kChannelC);
     NODESTORE_AddMember(kTask, kChannelA);
+    testsupport::SeedLinkage(LinkageRole::Alarm, kTask, MakeGuid(0xA1A));
+    testsupport::SeedLinkage(LinkageRole::Trigger, kTask, MakeGuid(0x7A1));
 
     ASSERT_TRUE(CAlarmTaskMethod::Delete(&pack, kTask));
     EXPECT_EQ(memberItems(), (std::vector<MemberItem>{{539, ITEM_OP_DELETE},
+                                                      {1537, ITEM_OP_DELETE},
+                                                      {1537, ITEM_OP_DELETE},
                                                       member(ITEM_OP_DELETE, kChannelA),
                                                       member(ITEM_OP_DELETE, kChannelB),
                                                       member(ITEM_OP_DELETE, kChannelC),
