@@ -37,6 +37,7 @@ void membersOf(const CLocalNode& node, std::list<NodeMember>& out) {
 COneTypeIterator::COneTypeIterator(u32 nodeType) : CIteratorBase(nodestore::ByType(nodeType, nullptr)) {}
 COneTypeIterator::COneTypeIterator(u32 nodeType, const _GUID& parent)
     : CIteratorBase(nodestore::ByType(nodeType, &parent)) {}
+COneTypeIterator::COneTypeIterator(std::vector<CLocalNode*> nodes) : CIteratorBase(std::move(nodes)) {}
 COneTypeIterator::~COneTypeIterator() = default;
 
 COneNodeIterator::COneNodeIterator(const _GUID& guid)
@@ -55,7 +56,7 @@ DEFINE_FAMILY_ITERATOR_WITH_ALL(CAlarmTaskIterator, isAlarmTask, kAlarmTaskType)
 
 template <u32 N>
 IteratorTByType<N>::IteratorTByType(const _GUID& guid)
-    : CIteratorBase(nodestore::ByGuid(guid, blockOf<N>())) {}
+    : COneTypeIterator(nodestore::ByGuid(guid, blockOf<N>())) {}
 template <u32 N>
 IteratorTByType<N>::~IteratorTByType() = default;
 template class IteratorTByType<770u>;

@@ -42,6 +42,10 @@ public:
     explicit COneTypeIterator(u32 nodeType);
     COneTypeIterator(u32 nodeType, const _GUID& parent);
     ~COneTypeIterator() override;
+
+protected:
+    // The one-type iterators by GUID (IteratorTByType).
+    explicit COneTypeIterator(std::vector<CLocalNode*> nodes);
 };
 
 class DEVICETREE_API COneNodeIterator : public CIteratorBase {
@@ -92,7 +96,7 @@ public:
 };
 
 template <u32 N>
-class DEVICETREE_API IteratorTByType : public CIteratorBase {
+class DEVICETREE_API IteratorTByType : public COneTypeIterator {
 public:
     explicit IteratorTByType(const _GUID& guid);
     ~IteratorTByType() override;

@@ -234,6 +234,8 @@ void CLocalNode::GetTaskTypeSchedules(std::map<u32, _GUID>& out) const {
 
 CIteratorBase::CIteratorBase(std::vector<CLocalNode*> nodes) : m_nodes(std::move(nodes)) {}
 CIteratorBase::~CIteratorBase() = default;
+bool CIteratorBase::Empty() const { return m_nodes.empty(); }
+size_t CIteratorBase::Size() const { return m_nodes.size(); }
 bool CIteratorBase::HasNext() const { return m_pos < m_nodes.size(); }
 CLocalNode* CIteratorBase::GetNext() { return HasNext() ? m_nodes[m_pos++] : nullptr; }
 CLocalNode* CIteratorBase::At() const { return HasNext() ? m_nodes[m_pos] : nullptr; }

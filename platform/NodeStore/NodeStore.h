@@ -93,6 +93,9 @@ private:
 class NODESTORE_API CIteratorBase {
 public:
     virtual ~CIteratorBase();
+    // Whether the snapshot holds no node, and how many it holds.
+    virtual bool Empty() const;
+    virtual size_t Size() const;
     bool HasNext() const;
     CLocalNode* GetNext();
     CLocalNode* At() const;
