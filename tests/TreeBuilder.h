@@ -43,6 +43,8 @@ inline constexpr NodeFamily kAlarmTask{NodeKind::Tree, 155, 155, ITEM_TYPE_ALARM
 inline constexpr NodeFamily kCombinationAlarm{NodeKind::Tree, 166, 166, ITEM_TYPE_COMBINATION_ALARM};
 inline constexpr NodeFamily kUser{NodeKind::User, 134, 134, ITEM_TYPE_USER};
 inline constexpr NodeFamily kUserGroup{NodeKind::UserGroup, 134, 134, ITEM_TYPE_USER};
+// Parking lanes, as the stand-in stores them (DeviceTree.h).
+inline constexpr NodeFamily kLane{NodeKind::Tree, 0xAA, 0xAA, 0};
 inline constexpr NodeFamily kEMap{NodeKind::EMap, 0x701, 1793, ITEM_TYPE_EMAP};
 inline constexpr NodeFamily kHotSpot{NodeKind::HotSpot, 137, 137, ITEM_TYPE_HOTSPOT};
 inline constexpr NodeFamily kHotArea{NodeKind::HotArea, 138, 138, ITEM_TYPE_HOTSPOT};

@@ -11,6 +11,7 @@ bool isArea(u32 t) { return t == 131; }
 bool isChannelGroup(u32 t) { return t == 133; }
 bool isAlarmOutGroup(u32 t) { return t == 161; }
 bool isAlarmTask(u32 t) { return t == 155; }
+bool isLane(u32 t) { return t == kLaneNodeType; }
 
 constexpr u32 kChannelGroupType = 133;
 constexpr u32 kAlarmOutGroupType = 161;
@@ -53,6 +54,7 @@ NODESTORE_DEFINE_FAMILY_ITERATOR(CAreaIterator, isArea);
 DEFINE_FAMILY_ITERATOR_WITH_ALL(CChannelGroupIterator, isChannelGroup, kChannelGroupType);
 DEFINE_FAMILY_ITERATOR_WITH_ALL(CAlarmOutGroupIterator, isAlarmOutGroup, kAlarmOutGroupType);
 DEFINE_FAMILY_ITERATOR_WITH_ALL(CAlarmTaskIterator, isAlarmTask, kAlarmTaskType);
+DEFINE_FAMILY_ITERATOR_WITH_ALL(CPmsLaneIterator, isLane, kLaneNodeType);
 
 template <u32 N>
 IteratorTByType<N>::IteratorTByType(const _GUID& guid)
@@ -65,6 +67,9 @@ template class IteratorTByType<1026u>;
 void CLocalNode::GetChannelGroupMembers(std::list<NodeMember>& out) const { membersOf(*this, out); }
 void CLocalNode::GetAlarmOutGroupMembers(std::list<NodeMember>& out) const { membersOf(*this, out); }
 void CLocalNode::GetAlarmTaskMembers(std::list<NodeMember>& out) const { membersOf(*this, out); }
+void CLocalNode::GetLaneDevices(std::list<_GUID>& out) const {
+    for (const NodeMember& m : nodestore::DataOf(*this).members) out.push_back(m.guid);
+}
 
 #define DEFINE_CHILD_ITERATOR(Name, filter)                                                                  \
     Name::Name(const _GUID& parent) : CIteratorBase(nodestore::Children(parent, filter)) {}                  \

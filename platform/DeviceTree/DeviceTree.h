@@ -18,6 +18,7 @@
 //  CChannelGroupIterator(guid | name) channel groups (133); () all of them
 //  CAlarmOutGroupIterator(guid | name) alarm-output groups (161); () all
 //  CAlarmTaskIterator(guid | name)   alarm tasks (155); () all of them
+//  CPmsLaneIterator(guid | name)     parking lanes (kLaneNodeType); () all
 //  IteratorTByType<N>(guid)          the node of a GUID when its type lies
 //                                    in N's block: 0x301 to 0x3FE for 770
 //                                    (alarm inputs), 0x401 to 0x4FE for 1026
@@ -77,6 +78,11 @@ NODESTORE_DECLARE_FAMILY_ITERATOR(DEVICETREE_API, CAreaIterator);
 DEVICETREE_FAMILY_ITERATOR_WITH_ALL(CChannelGroupIterator);
 DEVICETREE_FAMILY_ITERATOR_WITH_ALL(CAlarmOutGroupIterator);
 DEVICETREE_FAMILY_ITERATOR_WITH_ALL(CAlarmTaskIterator);
+// Parking lanes. The node-type numbering gives lanes no code: the stand-in
+// stores them as node type 0xAA (kLaneNodeType). A lane's bound devices
+// (CLocalNode::GetLaneDevices) are its member list's GUIDs.
+constexpr u32 kLaneNodeType = 0xAA;
+DEVICETREE_FAMILY_ITERATOR_WITH_ALL(CPmsLaneIterator);
 DEVICETREE_CHILD_ITERATOR(CDevCHIterator);
 DEVICETREE_CHILD_ITERATOR(CDevSensorIterator);
 DEVICETREE_CHILD_ITERATOR(CDevAlarmOutIterator);

@@ -84,6 +84,9 @@ public:
     void GetChannelGroupMembers(std::list<NodeMember>& out) const;
     void GetAlarmOutGroupMembers(std::list<NodeMember>& out) const;
     void GetAlarmTaskMembers(std::list<NodeMember>& out) const;
+    // The devices bound to a parking lane (libDeviceTree), appended to
+    // `out` in stored order.
+    void GetLaneDevices(std::list<_GUID>& out) const;
 
 private:
     friend struct nodestore::NodeAccess;

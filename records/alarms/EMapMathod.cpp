@@ -178,6 +178,11 @@ bool DeleteHotSpot(CWexlor* pack, CEMapNode* item) {
                                  [&](CLocalNode*) { NodeRelationMathod::RemoveHotSpotLink(pack, item); });
 }
 
+void DeleteTargetHotSpots(CWexlor* pack, const _GUID& node) {
+    CRHotSpotIterator spots(node);
+    while (spots.HasNext()) DeleteHotSpot(pack, spots.GetNext());
+}
+
 bool DeleteHotSpotOrArea(CWexlor* pack, const _GUID& item) {
     CEMapOneNodeIterator it(item);
     return it.At() != nullptr && DeleteHotSpot(pack, it.At());

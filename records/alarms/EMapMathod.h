@@ -146,6 +146,9 @@ bool SetHotSpotOrAreaPropertyInPack(CWexlor* pack, const _GUID& item, const char
 // for the hot spots that point at the node (CRHotSpotIterator). Its
 // events stay.
 bool DeleteHotSpot(CWexlor* pack, CEMapNode* item);
+// Every hot spot whose target is `node` (CRHotSpotIterator), each through
+// DeleteHotSpot: the cleanup of a deleted device-tree node.
+void DeleteTargetHotSpots(CWexlor* pack, const _GUID& node);
 bool DeleteHotSpotOrArea(CWexlor* pack, const _GUID& item);
 
 // Event types of a hot spot: the add tests nothing; the removal needs a

@@ -1,12 +1,19 @@
 #include "ChannelMathod.h"
 
+#include "AlarmTaskMethod.h"
+#include "AlarmTriggerMathod.h"
 #include "ChannelAppendInfoHelp.h"
+#include "ChannelGroupMathod.h"
 #include "ConfigMathod.h"
 #include "DeviceMathod.h"
 #include "DeviceTree.h"
+#include "EMapMathod.h"
+#include "FloorPlans.h"
 #include "NodeRelationMathod.h"
+#include "PmsMathod.h"
 #include "SystemCall.h"
 #include "TypeCheck.h"
+#include "UserRightMathod.h"
 #include "XmlDoc.h"
 
 #include <cstdio>
@@ -354,4 +361,73 @@ bool CChannelMathod::RemoveRecordSchedule(CWexlor* pack, const _GUID& channel) {
     if (pack == nullptr) return false;
     CAllChannelIterator it(channel);
     return RemoveNodeRecordSchedule(pack, it.At());
+}
+
+// ---- deletes ----
+
+namespace {
+
+// The two channel deletes differ in these.
+struct ChannelDeleteKind {
+    bool walkLanes;  // unbind from the first lane holding the channel; else {null lane, channel, 0}
+    bool alarmTasks;
+    int nullNodeLine;
+};
+constexpr ChannelDeleteKind kDelete{true, true, CChannelMathod::kLineDeleteNullNode};
+constexpr ChannelDeleteKind kDeleteInArea{false, false, CChannelMathod::kLineDeleteInAreaNullNode};
+
+void unbindFromLane(CWexlor* pack, const _GUID& channel, bool walkLanes) {
+    WEXLOR_DEFINE::_binary_lane_device binding{GUID_NULL, channel, 0};
+    if (walkLanes) {
+        CPmsLaneIterator lanes;
+        bool bound = false;
+        while (!bound && lanes.HasNext()) {
+            CLocalNode* lane = lanes.GetNext();
+            std::list<_GUID> devices;
+            lane->GetLaneDevices(devices);
+            for (const _GUID& device : devices) bound = bound || device == channel;
+            if (bound) binding = {lane->GetGUID(), channel, CTypeCheck::NODE_ANALOG_CHANNEL};
+        }
+        if (!bound) return;
+    }
+    PmsMathod::DeleteLaneDev(pack, &binding);
+}
+
+bool deleteChannel(CWexlor* pack, CLocalNode* channel, const _GUID& area, const ChannelDeleteKind& kind) {
+    return kFamily.Delete(
+        pack, channel,
+        [&](CLocalNode* node) {
+            const _GUID guid = node->GetGUID();
+            unbindFromLane(pack, guid, kind.walkLanes);
+            NodeRelationMathod::RemoveScheduleLinks(pack, node);
+            CChannelGroupIterator groups;
+            while (groups.HasNext())
+                CChannelGroupMathod::RemoveChannel(pack, groups.GetNext()->GetGUID(), guid);
+            if (kind.alarmTasks) {
+                CAlarmTaskIterator tasks;
+                while (tasks.HasNext())
+                    CAlarmTaskMethod::RemoveMember(pack, tasks.GetNext()->GetGUID(), guid);
+            }
+            NodeRelationMathod::RemoveFromGivenArea(pack, node, area);
+            _GUID storage = GUID_NULL;
+            node->GetStorageGUID(&storage);
+            if (storage != GUID_NULL)
+                NodeRelationMathod::WriteStorageLink(pack, GUID_NULL, guid, storage, ITEM_OP_DELETE);
+            NodeRelationMathod::RemoveParentServerLinks(pack, node);
+            UserRightMathod::RemoveNodeRights(pack, guid);
+            AlarmTriggerMathod::DeleteNodeAlarms(pack, guid);
+            AlarmTriggerMathod::DeleteNodeTriggers(pack, guid);
+            CEMapMathod::DeleteTargetHotSpots(pack, guid);
+        },
+        ReportSite{kFile, kind.nullNodeLine});
+}
+
+}  // namespace
+
+bool CChannelMathod::Delete(CWexlor* pack, CLocalNode* channel) {
+    return deleteChannel(pack, channel, GUID_NULL, kDelete);
+}
+
+bool CChannelMathod::DeleteInArea(CWexlor* pack, CLocalNode* channel, const _GUID& area) {
+    return deleteChannel(pack, channel, area, kDeleteInArea);
 }

@@ -81,6 +81,8 @@ namespace CChannelMathod {
 constexpr int kLineNotInTree = 538;
 constexpr int kLineNotAChannel = 389;
 constexpr int kLineMergeTooLong = 770;
+constexpr int kLineDeleteNullNode = 207;
+constexpr int kLineDeleteInAreaNullNode = 292;
 
 // Analogue channels of the tree (CChannelIterator); a channel that is not
 // there, or has no record, is reported at line 538.
@@ -150,6 +152,19 @@ bool SetRecordSchedule(CWexlor* pack, const _GUID& channel, const _GUID& schedul
 // The node's record-schedule link as item 771 op 3; false when it has none.
 bool RemoveNodeRecordSchedule(CWexlor* pack, CLocalNode* node);
 bool RemoveRecordSchedule(CWexlor* pack, const _GUID& channel);
+
+// ---- deletes ----
+
+// Its first parking-lane binding, its schedule links, its memberships in
+// every channel group and alarm task, its area, storage and owner links,
+// group rights on it, its alarms and triggers, the hot spots pointing at
+// it, then its own delete item. A null node is reported (207) and nothing
+// is appended.
+bool Delete(CWexlor* pack, CLocalNode* channel);
+// The delete of the reconciliation: the lane binding {null lane, channel,
+// 0} without a lane walk, no alarm tasks, and the link with a non-null
+// `area` (else the channel's own area link). A null node reports 292.
+bool DeleteInArea(CWexlor* pack, CLocalNode* channel, const _GUID& area);
 
 }  // namespace CChannelMathod
 

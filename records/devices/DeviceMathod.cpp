@@ -1,10 +1,18 @@
 #include "DeviceMathod.h"
 
+#include "AlarmOutMathod.h"
+#include "AlarmTriggerMathod.h"
+#include "ChannelMathod.h"
+#include "CombinationAlarmMathod.h"
 #include "ConfigMathod.h"
 #include "DateTime.h"
 #include "DeviceTree.h"
+#include "EMapMathod.h"
+#include "NodeRelationMathod.h"
+#include "SensorMathod.h"
 #include "SystemCall.h"
 #include "TypeCheck.h"
+#include "UserRightMathod.h"
 
 #include <cstdio>
 #include <initializer_list>
@@ -195,4 +203,32 @@ bool DeviceMathod::SetUpperGAT1400Id(CWexlor* pack, const _GUID& device, const c
 bool DeviceMathod::SetGAT1400Id(CWexlor* pack, const _GUID& device, const char* text) {
     return kFamily.Stored(pack, device, DeviceFieldMask::kGAT1400Id,
                           RequiredText(&DeviceRecord::gat1400Id, text));
+}
+
+namespace {
+
+// Calls `remove(pack, child)` for every child of `device` an iterator yields.
+template <class Iterator, class Remove>
+void deleteChildren(CWexlor* pack, const _GUID& device, Remove remove) {
+    Iterator children(device);
+    while (children.HasNext()) remove(pack, children.GetNext());
+}
+
+}  // namespace
+
+bool DeviceMathod::Delete(CWexlor* pack, const _GUID& device) {
+    return kFamily.DeleteGuid(pack, device, [pack](CLocalNode* node) {
+        const _GUID guid = node->GetGUID();
+        NodeRelationMathod::RemoveScheduleLinks(pack, node);
+        AlarmTriggerMathod::DeleteNodeAlarms(pack, guid);
+        AlarmTriggerMathod::DeleteNodeTriggers(pack, guid);
+        UserRightMathod::RemoveNodeRights(pack, guid);
+        CEMapMathod::DeleteTargetHotSpots(pack, guid);
+        deleteChildren<CDevCHIterator>(pack, guid, CChannelMathod::Delete);
+        deleteChildren<CDevSensorIterator>(pack, guid, CSensorMathod::Delete);
+        deleteChildren<CDevCombinationAlarmIterator>(pack, guid, CCombinationAlarmMathod::Delete);
+        deleteChildren<CDevAlarmOutIterator>(pack, guid, CAlarmOutMathod::Delete);
+        NodeRelationMathod::RemoveParentServerLinks(pack, node);
+        NodeRelationMathod::RemoveFromArea(pack, node);
+    });
 }

@@ -155,6 +155,13 @@ bool SetGB28181InfoInPack(CWexlor* pack, const _GUID& device, const char* gb2818
 bool SetAppendInfo(CWexlor* pack, const _GUID& device, const char* text);
 bool SetAppendInfoInPack(CWexlor* pack, const _GUID& device, const char* text);
 
+// The device of the tree and all that belongs to it: its schedule links,
+// alarms, triggers, group rights and the hot spots pointing at it, then the
+// deletes of its channels, alarm inputs, combination alarms and alarm
+// outputs, its owner and area links, and last its own delete item. False,
+// nothing appended, for a device that is not in the tree.
+bool Delete(CWexlor* pack, const _GUID& device);
+
 // Node-tree only: false for a device that is not in the tree.
 bool SetName(CWexlor* pack, const _GUID& device, const char* name);
 // False, and nothing appended, for a type outside 0x101..0x1FE.

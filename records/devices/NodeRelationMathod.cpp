@@ -1,8 +1,10 @@
 #include "NodeRelationMathod.h"
 
 #include "AccountStore.h"
+#include "AlarmTriggerMathod.h"
 #include "ConfigMathod.h"
 #include "DeviceTree.h"
+#include "EMapMathod.h"
 #include "FloorPlans.h"
 #include "TypeCheck.h"
 #include "UserRightMathod.h"
@@ -198,6 +200,18 @@ bool NodeRelationMathod::RemoveFromGivenArea(CWexlor* pack, CLocalNode* node, co
     if (area == GUID_NULL) return RemoveFromArea(pack, node);
     if (pack == nullptr || node == nullptr) return false;
     return removeAreaLink(pack, node, area);
+}
+
+bool NodeRelationMathod::DeleteAreaRelation(CWexlor* pack, const _GUID& node) {
+    COneNodeIterator it(node);
+    CLocalNode* found = it.At();
+    if (pack == nullptr || found == nullptr) return false;
+    if (CTypeCheck::IsAnalogChannel(found->GetNodeType())) {
+        AlarmTriggerMathod::DeleteNodeAlarms(pack, node);
+        AlarmTriggerMathod::DeleteNodeTriggers(pack, node);
+        CEMapMathod::DeleteTargetHotSpots(pack, node);
+    }
+    return RemoveFromArea(pack, found);
 }
 
 // ---- servers and storage ----

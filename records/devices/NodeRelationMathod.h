@@ -80,6 +80,10 @@ bool MoveToArea(CWexlor* pack, const _GUID& node, const _GUID& area);
 bool MoveNodeToArea(CWexlor* pack, CLocalNode* node, const _GUID& area);
 bool RemoveFromArea(CWexlor* pack, CLocalNode* node);
 bool RemoveFromGivenArea(CWexlor* pack, CLocalNode* node, const _GUID& area);
+// The area link of the node of `node` (COneNodeIterator); an analogue
+// channel's alarms, triggers and the hot spots pointing at it go first.
+// False, nothing appended, for a node that is not in the tree.
+bool DeleteAreaRelation(CWexlor* pack, const _GUID& node);
 
 // Servers and storage.
 bool AddToServer(CWexlor* pack, const _GUID& server, u32 serverType, const _GUID& node, u32 nodeType);

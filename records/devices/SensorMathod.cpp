@@ -2,7 +2,6 @@
 
 #include "AlarmTriggerMathod.h"
 #include "EMapMathod.h"
-#include "FloorPlans.h"
 #include "NodeRelationMathod.h"
 #include "SystemCall.h"
 
@@ -31,8 +30,7 @@ bool deleteSensor(CWexlor* pack, CLocalNode* sensor, const _GUID& area, int null
             AlarmTriggerMathod::DeleteNodeAlarms(pack, node->GetGUID());
             AlarmTriggerMathod::DeleteNodeTriggers(pack, node->GetGUID());
             NodeRelationMathod::RemoveScheduleLinks(pack, node);
-            CRHotSpotIterator spots(node->GetGUID());
-            while (spots.HasNext()) CEMapMathod::DeleteHotSpot(pack, spots.GetNext());
+            CEMapMathod::DeleteTargetHotSpots(pack, node->GetGUID());
         },
         ReportSite{"SensorMathod", nullNodeLine});
 }
