@@ -46,6 +46,8 @@ inline constexpr NodeFamily kUserGroup{NodeKind::UserGroup, 134, 134, ITEM_TYPE_
 inline constexpr NodeFamily kEMap{NodeKind::EMap, 0x701, 1793, ITEM_TYPE_EMAP};
 inline constexpr NodeFamily kHotSpot{NodeKind::HotSpot, 137, 137, ITEM_TYPE_HOTSPOT};
 inline constexpr NodeFamily kHotArea{NodeKind::HotArea, 138, 138, ITEM_TYPE_HOTSPOT};
+// Linkage items (a node's triggers and alarms) have no node type of their own.
+inline constexpr NodeFamily kLinkage{NodeKind::Linkage, 0, 0, ITEM_TYPE_ALARM_TRIGGER};
 // Servers: transfer 33, storage 34, CGU 43, the local server of the
 // host's system type.
 constexpr NodeFamily Server(u32 type) { return {NodeKind::Tree, type, type, 0}; }
