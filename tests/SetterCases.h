@@ -171,8 +171,8 @@ std::vector<Refusal> RefusedOn(const std::vector<SetterCase<Record>>& cases, con
     std::vector<Refusal> out;
     for (const SetterCase<Record>& c : cases) {
         const Setter set = c.set;
-        out.push_back({std::string(c.what) + ", " + where, [set, guid](CWexlor* p) { return set(p, guid); },
-                       reports});
+        out.push_back(
+            {std::string(c.what) + ", " + where, [set, guid](CWexlor* p) { return set(p, guid); }, reports});
     }
     return out;
 }

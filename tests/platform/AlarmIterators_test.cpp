@@ -13,8 +13,8 @@
 #include <list>
 #include <vector>
 
-using testsupport::MakeGuid;
 using testsupport::Data1Of;
+using testsupport::MakeGuid;
 using testsupport::NodeFamily;
 using testsupport::ReadHeader;
 namespace node = testsupport::node;

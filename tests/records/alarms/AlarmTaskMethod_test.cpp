@@ -13,10 +13,10 @@
 
 using testsupport::MakeGuid;
 using testsupport::MemberItem;
-using testsupport::SeedNode;
 using testsupport::Put;
 using testsupport::Reports;
 using testsupport::SameBytes;
+using testsupport::SeedNode;
 
 namespace node = testsupport::node;
 
@@ -144,7 +144,8 @@ TEST_F(AlarmTaskTest, SettersOfATaskNotInTheTreeReportAndAppendNothing) {
     const testsupport::ReportList notFound = testsupport::ReportsOf(CAlarmTaskMethod::kFamily.notFound);
     EXPECT_EQ(notFound, (Reported{{"AlarmTaskMethod", 308}}));
     const std::vector<Case> cases = setterCases();
-    std::vector<testsupport::Refusal> refusals = testsupport::WithoutRecord(cases, MakeGuid(0x15F), kTask, notFound);
+    std::vector<testsupport::Refusal> refusals =
+        testsupport::WithoutRecord(cases, MakeGuid(0x15F), kTask, notFound);
     for (testsupport::Refusal& r : testsupport::RefusedOn(cases, made, "created in the package", notFound))
         refusals.push_back(std::move(r));
     testsupport::RunRefusals(pack, refusals);
@@ -182,7 +183,8 @@ TEST_F(AlarmTaskTest, DeleteRemovesSchedulesAndEveryMemberThenTheTask) {
 TEST_F(AlarmTaskTest, MembersAreAddedForChannelsAndRemovedPerEntry) {
     EXPECT_FALSE(CAlarmTaskMethod::AddMember(&pack, kTask, kChannelA));  // channel not in the tree
     SeedNode(node::kChannel, kChannelA);
-    SeedNode(node::kAlarmOut.WithType(0x402).WithLinkType(0x402), kChannelB);  // an alarm output is no channel
+    SeedNode(node::kAlarmOut.WithType(0x402).WithLinkType(0x402),
+             kChannelB);  // an alarm output is no channel
     EXPECT_FALSE(CAlarmTaskMethod::AddMember(&pack, kTask, kChannelB));
     EXPECT_TRUE(CAlarmTaskMethod::AddMember(&pack, kTask, kChannelA));      // task not looked at
     EXPECT_FALSE(CAlarmTaskMethod::RemoveMember(&pack, kTask, kChannelA));  // task not in the tree

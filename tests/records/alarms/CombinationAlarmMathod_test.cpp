@@ -83,10 +83,13 @@ using Case = testsupport::SetterCase<CombinationAlarmRecord>;
 
 std::vector<Case> setterCases(const std::string& longName) {
     return {
-        {"name", [](CWexlor* p, const _GUID& g) { return CCombinationAlarmMathod::SetName(p, g, "gate alarm"); },
+        {"name",
+         [](CWexlor* p, const _GUID& g) { return CCombinationAlarmMathod::SetName(p, g, "gate alarm"); },
          [](CombinationAlarmRecord& r) { Put(r.name, "gate alarm"); }},
         {"name of 255 characters at most",
-         [longName](CWexlor* p, const _GUID& g) { return CCombinationAlarmMathod::SetName(p, g, longName.c_str()); },
+         [longName](CWexlor* p, const _GUID& g) {
+             return CCombinationAlarmMathod::SetName(p, g, longName.c_str());
+         },
          [longName](CombinationAlarmRecord& r) { Put(r.name, longName.substr(0, 255).c_str()); }},
         {"flag on", [](CWexlor* p, const _GUID& g) { return CCombinationAlarmMathod::SetFlag(p, g, true); },
          [](CombinationAlarmRecord& r) { r.flag = 1; }},
@@ -107,11 +110,13 @@ TEST_F(CombinationAlarmMathodTest, SettersRefuse) {
     const _GUID created = CCombinationAlarmMathod::Create(&pack, kDevice, 1, 3);
     ASSERT_NE(created, GUID_NULL);
     seedAlarm();
-    const testsupport::ReportList notInTree = testsupport::ReportsOf(CCombinationAlarmMathod::kFamily.notFound);
+    const testsupport::ReportList notInTree =
+        testsupport::ReportsOf(CCombinationAlarmMathod::kFamily.notFound);
     const std::vector<Case> cases = setterCases("x");
     std::vector<testsupport::Refusal> refusals =
         testsupport::WithoutRecord(cases, MakeGuid(0x999), kAlarm, notInTree);
-    for (testsupport::Refusal& r : testsupport::RefusedOn(cases, created, "created in the package", notInTree))
+    for (testsupport::Refusal& r :
+         testsupport::RefusedOn(cases, created, "created in the package", notInTree))
         refusals.push_back(std::move(r));
     refusals.push_back(
         {"null name", [](CWexlor* p) { return CCombinationAlarmMathod::SetName(p, kAlarm, nullptr); }});

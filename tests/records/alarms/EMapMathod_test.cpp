@@ -190,7 +190,8 @@ TEST_F(EMapTest, EMapSettersChangeOneFieldGroup) {
         std::vector<testsupport::SetterCase<EMapRecord>>{
             {"name", [](CWexlor* p, const _GUID& g) { return CEMapMathod::SetEMapName(p, g, "north"); },
              [](EMapRecord& r) { Put(r.name, "north"); }, 0x1},
-            {"null name: empty", [](CWexlor* p, const _GUID& g) { return CEMapMathod::SetEMapName(p, g, nullptr); },
+            {"null name: empty",
+             [](CWexlor* p, const _GUID& g) { return CEMapMathod::SetEMapName(p, g, nullptr); },
              [](EMapRecord& r) { std::memset(r.name, 0, sizeof(r.name)); }, 0x1},
             {"property",
              [&longText](CWexlor* p, const _GUID& g) {
@@ -204,7 +205,9 @@ TEST_F(EMapTest, EMapSettersChangeOneFieldGroup) {
              },
              0x40},
             {"property with null texts: empty",
-             [](CWexlor* p, const _GUID& g) { return CEMapMathod::SetEMapProperty(p, g, nullptr, nullptr, 0); },
+             [](CWexlor* p, const _GUID& g) {
+                 return CEMapMathod::SetEMapProperty(p, g, nullptr, nullptr, 0);
+             },
              [](EMapRecord& r) {
                  std::memset(r.secondText, 0, sizeof(r.secondText));
                  std::memset(r.thirdText, 0, sizeof(r.thirdText));
@@ -219,9 +222,10 @@ TEST_F(EMapTest, HotSpotSettersChangeOneFieldGroup) {
     using Case = testsupport::SetterCase<HotSpotRecord>;
     testsupport::RunNodeTreeSetters(
         CEMapMathod::kHotSpotFamily, pack, AREA, Patterned<HotSpotRecord>(AREA),
-        std::vector<Case>{{"name of a hot area",
-                           [](CWexlor* p, const _GUID& g) { return CEMapMathod::SetHotSpotOrAreaName(p, g, "door"); },
-                           [](HotSpotRecord& r) { Put(r.name, "door"); }, 0x1}});
+        std::vector<Case>{
+            {"name of a hot area",
+             [](CWexlor* p, const _GUID& g) { return CEMapMathod::SetHotSpotOrAreaName(p, g, "door"); },
+             [](HotSpotRecord& r) { Put(r.name, "door"); }, 0x1}});
     testsupport::RunNodeTreeSetters(
         CEMapMathod::kHotSpotFamily, pack, SPOT, Patterned<HotSpotRecord>(SPOT),
         std::vector<Case>{
@@ -252,7 +256,8 @@ TEST_F(EMapTest, SettersRefuseWhatTheTreeDoesNotHold) {
     testsupport::RunRefusals(
         pack,
         {
-            {"e-map name of a missing map", [](CWexlor* p) { return CEMapMathod::SetEMapName(p, MISSING, "x"); }},
+            {"e-map name of a missing map",
+             [](CWexlor* p) { return CEMapMathod::SetEMapName(p, MISSING, "x"); }},
             {"e-map name of a map made in the package",
              [created](CWexlor* p) { return CEMapMathod::SetEMapName(p, created, "x"); }},
             {"e-map property of a hot spot",
@@ -261,13 +266,15 @@ TEST_F(EMapTest, SettersRefuseWhatTheTreeDoesNotHold) {
              [](CWexlor* p) { return CEMapMathod::SetHotSpotOrAreaName(p, MISSING, "x"); }},
             {"hot-spot name of one made in the package",
              [createdSpot](CWexlor* p) { return CEMapMathod::SetHotSpotOrAreaName(p, createdSpot, "x"); }},
-            {"hot-spot name of an e-map", [](CWexlor* p) { return CEMapMathod::SetHotSpotOrAreaName(p, ROOT, "x"); },
-             anEMap},
+            {"hot-spot name of an e-map",
+             [](CWexlor* p) { return CEMapMathod::SetHotSpotOrAreaName(p, ROOT, "x"); }, anEMap},
             {"hot-spot property of an e-map",
              [](CWexlor* p) { return CEMapMathod::SetHotSpotOrAreaProperty(p, ROOT, "a", 1, "b", "c", 2); },
              anEMap},
             {"in-package property of a stored hot spot",
-             [](CWexlor* p) { return CEMapMathod::SetHotSpotOrAreaPropertyInPack(p, SPOT, "a", 1, "b", "c", 2); }},
+             [](CWexlor* p) {
+                 return CEMapMathod::SetHotSpotOrAreaPropertyInPack(p, SPOT, "a", 1, "b", "c", 2);
+             }},
         });
     EXPECT_TRUE(items().empty());
 }
@@ -279,20 +286,20 @@ TEST_F(EMapTest, InPackPropertyEditsTheCreateRecord) {
     ASSERT_NE(r, nullptr);
     const HotSpotRecord created = *r;
     EXPECT_EQ(created.fieldMask, 0u);  // no mask in the package
-    testsupport::RunInPackSetters(
-        CEMapMathod::kHotSpotFamily, pack, guid, created,
-        std::vector<testsupport::SetterCase<HotSpotRecord>>{
-            {"property",
-             [](CWexlor* p, const _GUID& g) {
-                 return CEMapMathod::SetHotSpotOrAreaPropertyInPack(p, g, "third", 3, "first", "second", 9);
-             },
-             [](HotSpotRecord& w) {
-                 Put(w.firstPropertyText, "first");
-                 Put(w.secondPropertyText, "second");
-                 Put(w.thirdPropertyText, "third");
-                 w.propertyByte = 3;
-                 w.propertyValue = 9;
-             }}});
+    testsupport::RunInPackSetters(CEMapMathod::kHotSpotFamily, pack, guid, created,
+                                  std::vector<testsupport::SetterCase<HotSpotRecord>>{
+                                      {"property",
+                                       [](CWexlor* p, const _GUID& g) {
+                                           return CEMapMathod::SetHotSpotOrAreaPropertyInPack(
+                                               p, g, "third", 3, "first", "second", 9);
+                                       },
+                                       [](HotSpotRecord& w) {
+                                           Put(w.firstPropertyText, "first");
+                                           Put(w.secondPropertyText, "second");
+                                           Put(w.thirdPropertyText, "third");
+                                           w.propertyByte = 3;
+                                           w.propertyValue = 9;
+                                       }}});
     EXPECT_STREQ(r->name, "new");
     EXPECT_EQ(r->fieldMask, 0u);
 }

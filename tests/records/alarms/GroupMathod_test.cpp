@@ -17,11 +17,11 @@
 using testsupport::MakeGuid;
 using testsupport::MemberItem;
 using testsupport::NodeFamily;
-using testsupport::SeedNode;
-using testsupport::SeedStored;
 using testsupport::Put;
 using testsupport::Reports;
 using testsupport::SameBytes;
+using testsupport::SeedNode;
+using testsupport::SeedStored;
 
 namespace node = testsupport::node;
 
@@ -180,8 +180,8 @@ TYPED_TEST(GroupTest, SettersOfAGroupNotInTheTreeReportAndAppendNothing) {
                   (Reported{{TypeParam::kFile, TypeParam::kLine}, {TypeParam::kFile, TypeParam::kLine}}));
     }
     // A node of another family under the group's GUID is not a group.
-    SeedStored(TypeParam::kNode.WithType(131).WithLinkType(131), testsupport::Patterned<typename TypeParam::Record>(kGroup),
-               "stored");
+    SeedStored(TypeParam::kNode.WithType(131).WithLinkType(131),
+               testsupport::Patterned<typename TypeParam::Record>(kGroup), "stored");
     EXPECT_FALSE(TypeParam::SetName(&this->pack, kGroup, "x"));
     EXPECT_TRUE(this->items().empty());
 }
@@ -241,7 +241,7 @@ TYPED_TEST(GroupTest, RemoveWritesEveryEntryOfTheMemberWithItsValue) {
 
 TYPED_TEST(GroupTest, AddChecksTheMemberOnly) {
     EXPECT_FALSE(TypeParam::Add(&this->pack, kGroup, kMemberA, 5));  // member not in the tree
-    SeedNode(node::kDevice, kMemberB);  // a device is no member
+    SeedNode(node::kDevice, kMemberB);                               // a device is no member
     EXPECT_FALSE(TypeParam::Add(&this->pack, kGroup, kMemberB, 5));
     SeedNode(TypeParam::kMemberNode, kMemberA);
     EXPECT_FALSE(TypeParam::Add(nullptr, kGroup, kMemberA, 5));
