@@ -162,6 +162,21 @@ std::vector<Refusal> WithoutRecord(const std::vector<SetterCase<Record>>& cases,
     return out;
 }
 
+// The setters of `cases` on `guid` (a node whose record they must not
+// find: one only created in the open package, one of another family),
+// each refused with `reports`.
+template <class Record>
+std::vector<Refusal> RefusedOn(const std::vector<SetterCase<Record>>& cases, const _GUID& guid,
+                               const char* where, const ReportList& reports = {}) {
+    std::vector<Refusal> out;
+    for (const SetterCase<Record>& c : cases) {
+        const Setter set = c.set;
+        out.push_back(
+            {std::string(c.what) + ", " + where, [set, guid](CWexlor* p) { return set(p, guid); }, reports});
+    }
+    return out;
+}
+
 }  // namespace testsupport
 
 #endif

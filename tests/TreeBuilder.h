@@ -48,9 +48,14 @@ inline constexpr NodeFamily kLane{NodeKind::Tree, 0xAA, 0xAA, 0};
 inline constexpr NodeFamily kEMap{NodeKind::EMap, 0x701, 1793, ITEM_TYPE_EMAP};
 inline constexpr NodeFamily kHotSpot{NodeKind::HotSpot, 137, 137, ITEM_TYPE_HOTSPOT};
 inline constexpr NodeFamily kHotArea{NodeKind::HotArea, 138, 138, ITEM_TYPE_HOTSPOT};
+// Linkage items (a node's triggers and alarms) have no node type of their own.
+inline constexpr NodeFamily kLinkage{NodeKind::Linkage, 0, 0, ITEM_TYPE_ALARM_TRIGGER};
 // Servers: transfer 33, storage 34, CGU 43, the local server of the
 // host's system type.
 constexpr NodeFamily Server(u32 type) { return {NodeKind::Tree, type, type, 0}; }
+// A device-tree node of any type, storing no record (type blocks, codes no
+// family has).
+constexpr NodeFamily OfType(u32 type) { return {NodeKind::Tree, type, type, 0}; }
 }  // namespace node
 
 // The seed of a node of `family` without a stored record.
@@ -115,6 +120,14 @@ CLocalNode* SeedUser(const Record& record, const char* name = "") {
 template <class Record>
 CLocalNode* SeedUserGroup(const Record& record, const char* name = "") {
     return SeedStored(node::kUserGroup, record, name);
+}
+
+// The first GUID words of the nodes an iterator gives, in its order.
+template <class Iterator>
+std::vector<u32> Data1Of(Iterator&& it) {
+    std::vector<u32> out;
+    while (it.HasNext()) out.push_back(it.GetNext()->GetGUID().Data1);
+    return out;
 }
 
 inline CLocalNode* SeedArea(const _GUID& area, const _GUID& parent = GUID_NULL) {
