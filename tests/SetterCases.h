@@ -106,7 +106,8 @@ void RunNodeTreeSetters(const ConfigMathod::Family<Record, Iterator>& family, CW
 // reported.
 template <class Record, class Iterator>
 void RunInPackSetters(const ConfigMathod::Family<Record, Iterator>& family, CWexlor& pack, const _GUID& guid,
-                      const Record& before, const std::vector<SetterCase<Record>>& cases) {
+                      const Record& given, const std::vector<SetterCase<Record>>& cases) {
+    const Record before = given;  // a copy: `given` may be the record the setters edit
     Record* inPack = family.FindInPack(&pack, guid);
     ASSERT_NE(inPack, nullptr);
     std::list<ConfigItem> items;
