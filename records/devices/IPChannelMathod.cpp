@@ -23,21 +23,29 @@ using ConfigMathod::PutField;
 const char kFile[] = "IPChannelMathod";
 const char kRoot[] = "channelInfo";
 const char kItem[] = "item";
+const char kNewFile[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<channelInfo/>\n";
 
 // The GUID file as loaded for one allocation. A file that exists but does
 // not load is `broken`: it is read as empty and never written.
 struct GuidFile {
     std::string path;
     CXmlDoc doc;
+    bool missing = true;
     bool broken = false;
 
     // A missing file is an empty document, which the first save creates.
     explicit GuidFile(const std::string& at) : path(at) {
         struct stat st;
-        if (::stat(path.c_str(), &st) == 0) broken = !doc.LoadFile(path);
+        missing = ::stat(path.c_str(), &st) != 0;
+        if (!missing) broken = !doc.LoadFile(path);
     }
 
-    CXmlDoc::XMLElement* FirstItem() { return doc.GetChild(doc.GetNode(kRoot), kItem); }
+    // A null parent would mean the root element: a document without
+    // "channelInfo" has no items.
+    CXmlDoc::XMLElement* FirstItem() {
+        CXmlDoc::XMLElement* root = doc.GetNode(kRoot);
+        return root != nullptr ? doc.GetChild(root, kItem) : nullptr;
+    }
     CXmlDoc::XMLElement* Next(CXmlDoc::XMLElement* item) { return doc.NextSibling(item, kItem); }
 
     _GUID GuidOf(CXmlDoc::XMLElement* item) {
@@ -111,6 +119,7 @@ _GUID SequentialGUID(const std::set<_GUID>* created) {
 void Remember(const std::string& path, const _GUID& guid, const std::string& ip, u16 port) {
     GuidFile file(path);
     if (file.broken) return;
+    if (file.missing) file.doc.LoadString(kNewFile);
     CXmlDoc::XMLElement* root = file.doc.GetNode(kRoot);
     if (root == nullptr) root = file.doc.AddNode(kRoot, "");
     CXmlDoc::XMLElement* item = file.doc.AddNode(root, kItem, guid);

@@ -53,8 +53,9 @@ std::vector<FileItem> fileItems(const std::string& path) {
     CXmlDoc doc;
     std::vector<FileItem> out;
     if (!doc.LoadFile(path)) return out;
-    for (auto* item = doc.GetChild(doc.GetNode("channelInfo"), "item"); item != nullptr;
-         item = doc.NextSibling(item, "item")) {
+    CXmlDoc::XMLElement* root = doc.GetNode("channelInfo");
+    if (root == nullptr) return out;
+    for (auto* item = doc.GetChild(root, "item"); item != nullptr; item = doc.NextSibling(item, "item")) {
         const tinyxml2::XMLAttribute* first = item->FirstAttribute();
         EXPECT_TRUE(first != nullptr && std::string(first->Name()) == "ip" && first->Next() != nullptr &&
                     std::string(first->Next()->Name()) == "port");
@@ -291,6 +292,16 @@ TEST_F(IPChannelTest, From301ItemsAFreeItemIsLentWithoutSaving) {
             EXPECT_EQ(fileItems(host.path).back().guid, guid);
         }
     }
+}
+
+TEST_F(IPChannelTest, ADocumentWithoutTheRootElementListsNothing) {
+    // The root element is an item of its own: not an entry of the file.
+    host.WriteFile("<item ip=\"192.168.1.20\" port=\"8000\">" + GUIDToString(kListed) + "</item>");
+    const _GUID guid = allocate("192.168.1.20", 8000);
+    EXPECT_NE(guid, kListed);
+    const std::vector<FileItem> items = fileItems(host.path);
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].guid, guid);
 }
 
 TEST_F(IPChannelTest, AFileThatDoesNotLoadIsNeverOverwritten) {
