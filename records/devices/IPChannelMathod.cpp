@@ -125,7 +125,10 @@ void Remember(const std::string& path, const _GUID& guid, const std::string& ip,
     CXmlDoc::XMLElement* item = file.doc.AddNode(root, kItem, guid);
     file.doc.SetAttr(item, "ip", ip);
     file.doc.SetAttr(item, "port", static_cast<u32>(port));
-    file.doc.SaveFile(path);
+    // A document tinyxml2 reads but would not read back once printed (text
+    // beside the root element) is not saved: its GUIDs would be lost.
+    CXmlDoc check;
+    if (check.LoadString(file.doc.ToString())) file.doc.SaveFile(path);
 }
 
 // The tree variant of a setter: its in-package variant, else the stored
