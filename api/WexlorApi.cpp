@@ -83,6 +83,43 @@ bool WEXLOR_ModifyDeviceGAT1400ID(const _GUID& device, const char* id) {
     return g_wexlorManager.ModifyDeviceGAT1400ID(device, id);
 }
 
+// ---- channels and IP channels ----
+_GUID WEXLOR_CreateChannel(const char* name, const _GUID& device, u8 index) {
+    return g_wexlorManager.CreateChannel(name, device, index);
+}
+bool WEXLOR_CreateChannel(const _GUID& channel, const char* name, const _GUID& device, u8 index) {
+    return g_wexlorManager.CreateChannel(channel, name, device, index);
+}
+_GUID WEXLOR_CreateIPChannel(const char* name, const char* ip, u16 port, u32 ipChannelArg1, u32 ipChannelArg2,
+                             u16 channelIndex, bool packed) {
+    return g_wexlorManager.CreateIPChannel(name, ip, port, ipChannelArg1, ipChannelArg2, channelIndex, packed);
+}
+bool WEXLOR_SetIPChProperty(const _GUID& ipChannel, int sensors, int alarmOuts) {
+    return g_wexlorManager.SetIPChProperty(ipChannel, sensors, alarmOuts);
+}
+bool WEXLOR_SetIPChIPPort(const _GUID& ipChannel, const char* ip, u16 port) {
+    return g_wexlorManager.SetIPChIPPort(ipChannel, ip, port);
+}
+bool WEXLOR_SetIPChUserNamePSW(const _GUID& ipChannel, const char* user, const char* password) {
+    return g_wexlorManager.SetIPChUserNamePSW(ipChannel, user, password);
+}
+bool WEXLOR_SetIPChHighestLiveStream(const _GUID& ipChannel, DROVAK_DEFINE::PRAVET_STREAM_TYPE stream) {
+    return g_wexlorManager.SetIPChHighestLiveStream(ipChannel, stream);
+}
+bool WEXLOR_SetIPChName(const _GUID& ipChannel, const char* name) {
+    return g_wexlorManager.SetIPChName(ipChannel, name);
+}
+bool WEXLOR_DeleteIPChannel(const _GUID& ipChannel) { return g_wexlorManager.DeleteIPChannel(ipChannel); }
+bool WEXLOR_SetChannelName(const _GUID& channel, const char* name) {
+    return g_wexlorManager.SetChannelName(channel, name);
+}
+bool WEXLOR_SetChannelKeyboardIndex(const _GUID& channel, u32 keyboardIndex) {
+    return g_wexlorManager.SetChannelKeyboardIndex(channel, keyboardIndex);
+}
+bool WEXLOR_SetChannelFaceCaptureSource(const _GUID& channel, u32 source) {
+    return g_wexlorManager.SetChannelFaceCaptureSource(channel, source);
+}
+
 // ---- users, user groups, rights, source areas, user schedules ----
 _GUID WEXLOR_CreateOperatorUser(const char* name, const char* password) {
     return g_wexlorManager.CreateOperatorUser(name, password);

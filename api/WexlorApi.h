@@ -66,6 +66,40 @@ WEXLOR_EXPORT bool WEXLOR_ModifyDeviceUpperGB28181ID(const _GUID& device, const 
 WEXLOR_EXPORT bool WEXLOR_ModifyDeviceUpperGAT1400ID(const _GUID& device, const char* id);
 WEXLOR_EXPORT bool WEXLOR_ModifyDeviceGAT1400ID(const _GUID& device, const char* id);
 
+// ---- channels and IP channels ----
+// Every call needs an open package; without one it returns false (GUID_NULL
+// for the creates), appends nothing and leaves the IP-channel GUID file as
+// it is.
+// A channel of the device whose GUID is packed from the device's address,
+// port and `index`, named `name` or the first free number. GUID_NULL, and
+// nothing appended, when the device is not found or has port 0.
+WEXLOR_EXPORT _GUID WEXLOR_CreateChannel(const char* name, const _GUID& device, u8 index);
+// A channel of the device with the given GUID ("CAM%03d" with index + 1
+// for a null name); false, nothing appended, for a null GUID.
+WEXLOR_EXPORT bool WEXLOR_CreateChannel(const _GUID& channel, const char* name, const _GUID& device,
+                                        u8 index);
+// An IP channel at `ip` and `port`, its GUID remembered in the host's
+// IP-channel GUID file: the GUID listed there for that address when it is
+// free, else a new one (packed from the address with `packed`).
+WEXLOR_EXPORT _GUID WEXLOR_CreateIPChannel(const char* name, const char* ip, u16 port, u32 ipChannelArg1,
+                                           u32 ipChannelArg2, u16 channelIndex, bool packed);
+// IP-channel setters change only an IP channel created in the open package.
+// Sets the numbers of alarm inputs and outputs, creating the missing ones
+// and deleting the surplus; a negative count leaves its kind, a count above
+// 255 is refused.
+WEXLOR_EXPORT bool WEXLOR_SetIPChProperty(const _GUID& ipChannel, int sensors, int alarmOuts);
+WEXLOR_EXPORT bool WEXLOR_SetIPChIPPort(const _GUID& ipChannel, const char* ip, u16 port);
+WEXLOR_EXPORT bool WEXLOR_SetIPChUserNamePSW(const _GUID& ipChannel, const char* user, const char* password);
+WEXLOR_EXPORT bool WEXLOR_SetIPChHighestLiveStream(const _GUID& ipChannel,
+                                                   DROVAK_DEFINE::PRAVET_STREAM_TYPE stream);
+WEXLOR_EXPORT bool WEXLOR_SetIPChName(const _GUID& ipChannel, const char* name);
+// Always false: IP channels are not deleted here; nothing is appended.
+WEXLOR_EXPORT bool WEXLOR_DeleteIPChannel(const _GUID& ipChannel);
+// Channel setters change only a channel of the node tree.
+WEXLOR_EXPORT bool WEXLOR_SetChannelName(const _GUID& channel, const char* name);
+WEXLOR_EXPORT bool WEXLOR_SetChannelKeyboardIndex(const _GUID& channel, u32 keyboardIndex);
+WEXLOR_EXPORT bool WEXLOR_SetChannelFaceCaptureSource(const _GUID& channel, u32 source);
+
 // ---- users, user groups, rights, source areas, user schedules ----
 // A change to a user of the node tree appends one modify item holding the
 // whole record; later changes to that user in the same package edit it.

@@ -96,6 +96,28 @@ public:
     void AddChannelRelations(const _GUID& node, u32 nodeType, const _GUID& area, const _GUID& server,
                              const _GUID& ownerServer, const _GUID& storageServer, bool ownerIsCgu);
 
+    // ---- channels and IP channels ----
+    static constexpr int kLineChannelDeviceNotFound = 1226;
+    static constexpr int kLineCannotCreateChannel = 1229;
+    static constexpr int kLineChannelWithGuidDeviceNotFound = 1252;
+    static constexpr int kLineIPChannelSensorsInArea = 1359;
+    // An IP channel has at most 255 alarm inputs and 255 alarm outputs.
+    static constexpr int kMaxIPChannelChildren = 255;
+
+    _GUID CreateChannel(const char* name, const _GUID& device, u8 index);
+    bool CreateChannel(const _GUID& channel, const char* name, const _GUID& device, u8 index);
+    _GUID CreateIPChannel(const char* name, const char* ip, u16 port, u32 ipChannelArg1, u32 ipChannelArg2,
+                          u16 channelIndex, bool packed);
+    bool SetIPChProperty(const _GUID& ipChannel, int sensors, int alarmOuts);
+    bool SetIPChIPPort(const _GUID& ipChannel, const char* ip, u16 port);
+    bool SetIPChUserNamePSW(const _GUID& ipChannel, const char* user, const char* password);
+    bool SetIPChHighestLiveStream(const _GUID& ipChannel, DROVAK_DEFINE::PRAVET_STREAM_TYPE stream);
+    bool SetIPChName(const _GUID& ipChannel, const char* name);
+    bool DeleteIPChannel(const _GUID& ipChannel);
+    bool SetChannelName(const _GUID& channel, const char* name);
+    bool SetChannelKeyboardIndex(const _GUID& channel, u32 keyboardIndex);
+    bool SetChannelFaceCaptureSource(const _GUID& channel, u32 source);
+
     // ---- users, user groups, rights, source areas, user schedules ----
     _GUID CreateOperatorUser(const char* name, const char* password);
     _GUID CreateAdminUser(const char* name, const char* password);
