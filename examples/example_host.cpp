@@ -76,6 +76,11 @@ void describeChanges() {
     WEXLOR_AddUserRight(group, device, 0x1F);
 
     WEXLOR_SetDeviceName(kStoredDevice, "Lobby camera (north)");
+
+    // A storage server with a partition group.
+    const _GUID storage = WEXLOR_CreateServer("Storage server", 0x22, 0, 0, 1, 1);
+    WEXLOR_SetServerIPPort(storage, "192.168.10.5", 9000);
+    WEXLOR_CreatePartitionGroup(storage, "Recordings", true);
 }
 
 // Lists the items of a serialized package, read back with the package's
