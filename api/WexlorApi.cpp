@@ -191,3 +191,49 @@ bool WEXLOR_DeleteUserSchedule(const _GUID& user, const _GUID& schedule) {
 bool WEXLOR_SetUserPwdModify(const _GUID& user, u32 value) {
     return g_wexlorManager.SetUserPwdModify(user, value);
 }
+
+// ---- servers, server relations, partition groups and storage paths ----
+_GUID WEXLOR_CreateServer(const char* name, u32 serverType, u32 createParam, u8 isBackupServer, u8 cycleRecord1,
+                          u8 cycleRecord2) {
+    return g_wexlorManager.CreateServer(name, serverType, createParam, isBackupServer, cycleRecord1,
+                                        cycleRecord2);
+}
+bool WEXLOR_SetServerName(const _GUID& server, const char* name) {
+    return g_wexlorManager.SetServerName(server, name);
+}
+bool WEXLOR_SetServerIPPort(const _GUID& server, const char* ip, u16 port) {
+    return g_wexlorManager.SetServerIPPort(server, ip, port);
+}
+bool WEXLOR_SetServerUserNamePSW(const _GUID& server, const char* user, const char* password) {
+    return g_wexlorManager.SetServerUserNamePSW(server, user, password);
+}
+bool WEXLOR_SetGB28181Info(const _GUID& server, const char* text1, const char* text2) {
+    return g_wexlorManager.SetGB28181Info(server, text1, text2);
+}
+bool WEXLOR_SetIsBackupServer(const _GUID& server, u8 isBackupServer) {
+    return g_wexlorManager.SetIsBackupServer(server, isBackupServer);
+}
+bool WEXLOR_SetCycleRecord(const _GUID& server, u8 cycleRecord1, u8 cycleRecord2) {
+    return g_wexlorManager.SetCycleRecord(server, cycleRecord1, cycleRecord2);
+}
+bool WEXLOR_SetServerMuti(const _GUID& server, const char* mutiInfo) {
+    return g_wexlorManager.SetServerMuti(server, mutiInfo);
+}
+bool WEXLOR_DeleteServer(const _GUID& server) { return g_wexlorManager.DeleteServer(server); }
+bool WEXLOR_CreateServerRelation(const _GUID& server, const _GUID& node) {
+    return g_wexlorManager.CreateServerRelation(server, node);
+}
+bool WEXLOR_ModifyServerRelation(const _GUID& server, const _GUID& node) {
+    return g_wexlorManager.ModifyServerRelation(server, node);
+}
+bool WEXLOR_DeleteServerRelation(const _GUID& server, const _GUID& node) {
+    return g_wexlorManager.DeleteServerRelation(server, node);
+}
+_GUID WEXLOR_CreatePartitionGroup(const _GUID& server, const char* name, bool flag) {
+    return g_wexlorManager.CreatePartitionGroup(server, name, flag);
+}
+bool WEXLOR_DeletePartitionGroup(const _GUID& group) { return g_wexlorManager.DeletePartitionGroup(group); }
+bool WEXLOR_AddPartition(const _GUID& server, const _GUID& group, const _GUID& path) {
+    return g_wexlorManager.AddPartition(server, group, path);
+}
+bool WEXLOR_RemovePartition(const _GUID& path) { return g_wexlorManager.RemovePartition(path); }

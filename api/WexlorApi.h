@@ -133,4 +133,31 @@ WEXLOR_EXPORT bool WEXLOR_ModifyUserSchedule(const _GUID& user, _GUID schedule);
 WEXLOR_EXPORT bool WEXLOR_DeleteUserSchedule(const _GUID& user, const _GUID& schedule);
 WEXLOR_EXPORT bool WEXLOR_SetUserPwdModify(const _GUID& user, u32 value);
 
+
+// ---- servers, server relations, partition groups and storage paths ----
+// Without an open package every call returns false (GUID_NULL for the
+// creates). Name, backup flag, cycle record and muti info change only
+// servers of the node tree; a null IP, user, password or GB28181 text
+// keeps its field, a null name or muti text is refused.
+WEXLOR_EXPORT _GUID WEXLOR_CreateServer(const char* name, u32 serverType, u32 createParam, u8 isBackupServer,
+                                        u8 cycleRecord1, u8 cycleRecord2);
+WEXLOR_EXPORT bool WEXLOR_SetServerName(const _GUID& server, const char* name);
+WEXLOR_EXPORT bool WEXLOR_SetServerIPPort(const _GUID& server, const char* ip, u16 port);
+WEXLOR_EXPORT bool WEXLOR_SetServerUserNamePSW(const _GUID& server, const char* user, const char* password);
+WEXLOR_EXPORT bool WEXLOR_SetGB28181Info(const _GUID& server, const char* text1, const char* text2);
+WEXLOR_EXPORT bool WEXLOR_SetIsBackupServer(const _GUID& server, u8 isBackupServer);
+WEXLOR_EXPORT bool WEXLOR_SetCycleRecord(const _GUID& server, u8 cycleRecord1, u8 cycleRecord2);
+WEXLOR_EXPORT bool WEXLOR_SetServerMuti(const _GUID& server, const char* mutiInfo);
+WEXLOR_EXPORT bool WEXLOR_DeleteServer(const _GUID& server);
+WEXLOR_EXPORT bool WEXLOR_CreateServerRelation(const _GUID& server, const _GUID& node);
+WEXLOR_EXPORT bool WEXLOR_ModifyServerRelation(const _GUID& server, const _GUID& node);
+WEXLOR_EXPORT bool WEXLOR_DeleteServerRelation(const _GUID& server, const _GUID& node);
+// A partition group of the server; GUID_NULL when the server is neither in
+// the node tree nor created in the open package.
+WEXLOR_EXPORT _GUID WEXLOR_CreatePartitionGroup(const _GUID& server, const char* name, bool flag);
+WEXLOR_EXPORT bool WEXLOR_DeletePartitionGroup(const _GUID& group);
+// A null group links the storage path to the server itself.
+WEXLOR_EXPORT bool WEXLOR_AddPartition(const _GUID& server, const _GUID& group, const _GUID& path);
+WEXLOR_EXPORT bool WEXLOR_RemovePartition(const _GUID& path);
+
 #endif

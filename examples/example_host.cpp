@@ -91,6 +91,11 @@ void describeChanges() {
     const _GUID camera = WEXLOR_CreateIPChannel("Parking camera", "192.168.10.30", 8000, 0, 0, 1, true);
     WEXLOR_SetIPChUserNamePSW(camera, "admin", "example");
     WEXLOR_SetIPChProperty(camera, 2, 0);
+
+    // A storage server with a partition group.
+    const _GUID storage = WEXLOR_CreateServer("Storage server", 0x22, 0, 0, 1, 1);
+    WEXLOR_SetServerIPPort(storage, "192.168.10.5", 9000);
+    WEXLOR_CreatePartitionGroup(storage, "Recordings", true);
 }
 
 // Lists the items of a serialized package, read back with the package's

@@ -146,6 +146,28 @@ public:
     bool DeleteUserSchedule(const _GUID& user, const _GUID& schedule);
     bool SetUserPwdModify(const _GUID& user, u32 value);
 
+    // ---- servers, server relations, partition groups and storage paths ----
+    // A partition group of a new server whose record is not in the package.
+    static constexpr int kLineNoNewServerRecord = 2359;
+
+    _GUID CreateServer(const char* name, u32 serverType, u32 createParam, u8 isBackupServer, u8 cycleRecord1,
+                       u8 cycleRecord2);
+    bool SetServerName(const _GUID& server, const char* name);
+    bool SetServerIPPort(const _GUID& server, const char* ip, u16 port);
+    bool SetServerUserNamePSW(const _GUID& server, const char* user, const char* password);
+    bool SetGB28181Info(const _GUID& server, const char* text1, const char* text2);
+    bool SetIsBackupServer(const _GUID& server, u8 isBackupServer);
+    bool SetCycleRecord(const _GUID& server, u8 cycleRecord1, u8 cycleRecord2);
+    bool SetServerMuti(const _GUID& server, const char* mutiInfo);
+    bool DeleteServer(const _GUID& server);
+    bool CreateServerRelation(const _GUID& server, const _GUID& node);
+    bool ModifyServerRelation(const _GUID& server, const _GUID& node);
+    bool DeleteServerRelation(const _GUID& server, const _GUID& node);
+    _GUID CreatePartitionGroup(const _GUID& server, const char* name, bool flag);
+    bool DeletePartitionGroup(const _GUID& group);
+    bool AddPartition(const _GUID& server, const _GUID& group, const _GUID& path);
+    bool RemovePartition(const _GUID& path);
+
     // ---- combination alarms (no export reaches these) ----
     bool SetCombinationAlarmName(const _GUID& alarm, const char* name);
     bool SetCombinationAlarmFlag(const _GUID& alarm, bool flag);

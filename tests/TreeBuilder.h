@@ -56,6 +56,11 @@ constexpr NodeFamily Server(u32 type) { return {NodeKind::Tree, type, type, 0}; 
 // A device-tree node of any type, storing no record (type blocks, codes no
 // family has).
 constexpr NodeFamily OfType(u32 type) { return {NodeKind::Tree, type, type, 0}; }
+// Servers storing a record (item 519) of one node type.
+constexpr NodeFamily StoredServer(u32 type) { return {NodeKind::Tree, type, type, ITEM_TYPE_SERVER}; }
+// Storage paths and partition groups (libVolumeSets).
+inline constexpr NodeFamily kStoragePath{NodeKind::StoragePath, 140, 140, 0};
+inline constexpr NodeFamily kPartitionGroup{NodeKind::PartitionGroup, 139, 139, ITEM_TYPE_PARTITION_GROUP};
 }  // namespace node
 
 // The seed of a node of `family` without a stored record.
@@ -136,6 +141,19 @@ inline CLocalNode* SeedArea(const _GUID& area, const _GUID& parent = GUID_NULL) 
 
 inline CLocalNode* SeedServer(const _GUID& server, u32 type, const char* name = "") {
     return SeedNode(node::Server(type), server, GUID_NULL, name);
+}
+
+// A storage path of `server`, in `group` when that is not null.
+inline CLocalNode* SeedStoragePath(const _GUID& path, const _GUID& server, const _GUID& group = GUID_NULL) {
+    CLocalNode* node = SeedNode(node::kStoragePath, path, server);
+    if (group != GUID_NULL) NODESTORE_SetGuid(path, nodekeys::kPartitionGroup, group);
+    return node;
+}
+
+// A partition group of `server` storing `record`.
+template <class Record>
+CLocalNode* SeedPartitionGroup(const Record& record, const _GUID& server) {
+    return SeedStored(node::kPartitionGroup, record, "", server);
 }
 
 }  // namespace testsupport

@@ -98,3 +98,12 @@ bool isCombinationAlarm(u32 t) { return t == 166; }
 
 NODESTORE_DEFINE_FAMILY_ITERATOR(CCombinationAlarmIterator, isCombinationAlarm);
 DEFINE_CHILD_ITERATOR(CDevCombinationAlarmIterator, isCombinationAlarm);
+
+namespace {
+bool isServer(u32 t) {
+    return (t >= 0x20 && t <= 0x2D) || t == 0x1201 || t == 0x1250 || t == 0x1301 || t == 0x1302 ||
+           t == 0x1401;
+}
+}  // namespace
+
+NODESTORE_DEFINE_FAMILY_ITERATOR(CServerIterator, isServer);

@@ -122,4 +122,11 @@ public:
 NODESTORE_DECLARE_FAMILY_ITERATOR(DEVICETREE_API, CCombinationAlarmIterator);
 DEVICETREE_CHILD_ITERATOR(CDevCombinationAlarmIterator);
 
+// Servers: CServerIterator(guid | name) gives the server of a GUID, or the
+// servers of a name. A server is a node whose type lies in the server block
+// 0x20 to 0x2D (system type 0x20, transfer, storage, TV-wall, JSU, CGU and
+// the other server kinds) or is one of the system types 0x1201, 0x1250,
+// 0x1301, 0x1302, 0x1401 (the local system node).
+NODESTORE_DECLARE_FAMILY_ITERATOR(DEVICETREE_API, CServerIterator);
+
 #endif
