@@ -162,7 +162,8 @@ _GUID CLocalNode::GetNodeAreaGUID() const {
     for (const RecordArea& at : kRecordAreas) {
         if (!at.family(type)) continue;
         const std::vector<u8>& record = nodestore::DataOf(*this).record;
-        if (record.size() >= at.offset + sizeof(area)) std::memcpy(&area, record.data() + at.offset, sizeof(area));
+        if (record.size() >= at.offset + sizeof(area))
+            std::memcpy(&area, record.data() + at.offset, sizeof(area));
         return area;
     }
     GetAreaGUID(&area);
