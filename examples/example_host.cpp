@@ -76,6 +76,12 @@ void describeChanges() {
     WEXLOR_AddUserRight(group, device, 0x1F);
 
     WEXLOR_SetDeviceName(kStoredDevice, "Lobby camera (north)");
+
+    // An area with a sub-area; the sub-area takes GB28181 IDs once of type 2.
+    const _GUID site = WEXLOR_CreateArea_Ex("Site", GUID_NULL);
+    const _GUID hall = WEXLOR_CreateArea_Ex("Hall", site);
+    WEXLOR_SetAreaType(hall, 2);
+    WEXLOR_SetAreaGB28181id(hall, "34020000002160000001");
 }
 
 // Lists the items of a serialized package, read back with the package's
