@@ -212,32 +212,43 @@ protected:
     }
 };
 
+// What the delete writes for each area of the fixture, in order.
+const std::vector<Written> kDeleteOfC = {
+    {ITEM_TYPE_LINK_TASK_SCHEDULE, kDel, C},
+    {kLink, kDel, C},
+    {kLink, kAdd, GUID_NULL},  // IN_C to the top
+    {kRight, kDel, UG},
+    {kLink, kDel, B},
+    {kArea, kDel, C},
+};
+// B's own output is all that is left to move.
+const std::vector<Written> kDeleteOfB = {
+    {kLink, kDel, B},
+    {kLink, kAdd, GUID_NULL},
+    {kLink, kDel, A},
+    {kArea, kDel, B},
+};
+
+std::vector<Written> joined(std::initializer_list<std::vector<Written>> parts) {
+    std::vector<Written> out;
+    for (const auto& part : parts) out.insert(out.end(), part.begin(), part.end());
+    return out;
+}
+
 TEST_F(AreaDeleteTest, NestedAreasAreDeletedChildrenFirstEachItemOnce) {
     ASSERT_TRUE(AreaMathod::Delete(&pack, A));
-    const std::vector<Written> expected = {
-        {ITEM_TYPE_LINK_ALARM_SCHEDULE, kDel, A},
-        // C, the deepest area first
-        {ITEM_TYPE_LINK_TASK_SCHEDULE, kDel, C},
-        {kLink, kDel, C},
-        {kLink, kAdd, GUID_NULL},
-        {kRight, kDel, UG},
-        {kLink, kDel, B},
-        {kArea, kDel, C},
-        // B: only its own output is left to move
-        {kLink, kDel, B},
-        {kLink, kAdd, GUID_NULL},
-        {kLink, kDel, A},
-        {kArea, kDel, B},
-        // D
-        {kLink, kDel, A},
-        {kArea, kDel, D},
-        // A itself
-        {kLink, kDel, A},
-        {kLink, kAdd, GUID_NULL},
-        {kRight, kDel, UG},
-        {kLink, kDel, GUID_NULL},
-        {kArea, kDel, A},
-    };
+    const std::vector<Written> expected = joined({
+        {{ITEM_TYPE_LINK_ALARM_SCHEDULE, kDel, A}},
+        kDeleteOfC,
+        kDeleteOfB,
+        {{kLink, kDel, A}, {kArea, kDel, D}},
+        // A itself: IN_A to the top, its rights, its own link, its delete item
+        {{kLink, kDel, A},
+         {kLink, kAdd, GUID_NULL},
+         {kRight, kDel, UG},
+         {kLink, kDel, GUID_NULL},
+         {kArea, kDel, A}},
+    });
     EXPECT_EQ(WrittenOf(items()), expected);
     const std::vector<Link> expectedLinks = {
         {kLink, kDel, C, 131, IN_C, 769},
@@ -257,18 +268,7 @@ TEST_F(AreaDeleteTest, NestedAreasAreDeletedChildrenFirstEachItemOnce) {
 
 TEST_F(AreaDeleteTest, ASubAreaDeleteWritesOnlyItsOwnSubtree) {
     ASSERT_TRUE(AreaMathod::Delete(&pack, B));
-    const std::vector<Written> expected = {
-        {ITEM_TYPE_LINK_TASK_SCHEDULE, kDel, C},
-        {kLink, kDel, C},
-        {kLink, kAdd, GUID_NULL},
-        {kRight, kDel, UG},
-        {kLink, kDel, B},
-        {kArea, kDel, C},
-        {kLink, kDel, B},
-        {kLink, kAdd, GUID_NULL},
-        {kLink, kDel, A},
-        {kArea, kDel, B},
-    };
+    const std::vector<Written> expected = joined({kDeleteOfC, kDeleteOfB});
     EXPECT_EQ(WrittenOf(items()), expected);
 }
 
