@@ -10,8 +10,6 @@
 namespace {
 
 // The link of `node` into `area`, with the node's type from the tree.
-// A node created in the open package is not in the tree: its type comes
-// from the package, and a node of unknown type gets no link.
 bool linkStoredNodeToArea(CWexlor* pack, const _GUID& area, const _GUID& node) {
     COneNodeIterator it(node);
     return it.At() != nullptr && NodeRelationMathod::AddToArea(pack, area, node, it->GetNodeType());
@@ -62,6 +60,8 @@ bool CWexlorManager::SetAreaGB28181Info(const _GUID& area, _GUID gbGUID, const c
 }
 
 bool CWexlorManager::CreateAreaRelation(const _GUID& area, const _GUID& node) {
+    // A node created in the open package is not in the tree; until its type
+    // is read from the package (GetNewNodeType) it gets no link.
     if (IsNewNode(node)) return false;
     return Build(&linkStoredNodeToArea, area, node);
 }
