@@ -92,7 +92,8 @@ bool WEXLOR_CreateChannel(const _GUID& channel, const char* name, const _GUID& d
 }
 _GUID WEXLOR_CreateIPChannel(const char* name, const char* ip, u16 port, u32 ipChannelArg1, u32 ipChannelArg2,
                              u16 channelIndex, bool packed) {
-    return g_wexlorManager.CreateIPChannel(name, ip, port, ipChannelArg1, ipChannelArg2, channelIndex, packed);
+    return g_wexlorManager.CreateIPChannel(name, ip, port, ipChannelArg1, ipChannelArg2, channelIndex,
+                                           packed);
 }
 bool WEXLOR_SetIPChProperty(const _GUID& ipChannel, int sensors, int alarmOuts) {
     return g_wexlorManager.SetIPChProperty(ipChannel, sensors, alarmOuts);
@@ -193,8 +194,8 @@ bool WEXLOR_SetUserPwdModify(const _GUID& user, u32 value) {
 }
 
 // ---- servers, server relations, partition groups and storage paths ----
-_GUID WEXLOR_CreateServer(const char* name, u32 serverType, u32 createParam, u8 isBackupServer, u8 cycleRecord1,
-                          u8 cycleRecord2) {
+_GUID WEXLOR_CreateServer(const char* name, u32 serverType, u32 createParam, u8 isBackupServer,
+                          u8 cycleRecord1, u8 cycleRecord2) {
     return g_wexlorManager.CreateServer(name, serverType, createParam, isBackupServer, cycleRecord1,
                                         cycleRecord2);
 }
@@ -237,3 +238,57 @@ bool WEXLOR_AddPartition(const _GUID& server, const _GUID& group, const _GUID& p
     return g_wexlorManager.AddPartition(server, group, path);
 }
 bool WEXLOR_RemovePartition(const _GUID& path) { return g_wexlorManager.RemovePartition(path); }
+
+// ---- areas, area relations, channel identities ----
+bool WEXLOR_CreateArea(const char* name, const _GUID& parent, bool unused) {
+    return g_wexlorManager.CreateArea(name, parent, unused);
+}
+_GUID WEXLOR_CreateArea_Ex(const char* name, const _GUID& parent) {
+    return g_wexlorManager.CreateArea_Ex(name, parent);
+}
+bool WEXLOR_DeleteArea(const _GUID& area) { return g_wexlorManager.DeleteArea(area); }
+bool WEXLOR_SetAreaName(const _GUID& area, const char* name) {
+    return g_wexlorManager.SetAreaName(area, name);
+}
+bool WEXLOR_SetAreaType(const _GUID& area, u32 areaType) {
+    return g_wexlorManager.SetAreaType(area, areaType);
+}
+bool WEXLOR_SetAreaGBid(const _GUID& area, const _GUID& gbGUID) {
+    return g_wexlorManager.SetAreaGBid(area, gbGUID);
+}
+bool WEXLOR_SetAreaGB28181id(const _GUID& area, const char* id) {
+    return g_wexlorManager.SetAreaGB28181id(area, id);
+}
+bool WEXLOR_SetAreaUpperGB28181id(const _GUID& area, const char* id) {
+    return g_wexlorManager.SetAreaUpperGB28181id(area, id);
+}
+bool WEXLOR_SetAreaUpperGAT1400id(const _GUID& area, const char* id) {
+    return g_wexlorManager.SetAreaUpperGAT1400id(area, id);
+}
+bool WEXLOR_SetAreaGB28181Info(const _GUID& area, _GUID gbGUID, const char* id) {
+    return g_wexlorManager.SetAreaGB28181Info(area, gbGUID, id);
+}
+bool WEXLOR_CreateAreaRelation(const _GUID& area, const _GUID& node) {
+    return g_wexlorManager.CreateAreaRelation(area, node);
+}
+bool WEXLOR_ModifyAreaRelation(const _GUID& area, const _GUID& node) {
+    return g_wexlorManager.ModifyAreaRelation(area, node);
+}
+bool WEXLOR_SetChannelGB28181id(const _GUID& channel, const char* id) {
+    return g_wexlorManager.SetChannelGB28181id(channel, id);
+}
+bool WEXLOR_SetChannelUpperGB28181id(const _GUID& channel, const char* id) {
+    return g_wexlorManager.SetChannelUpperGB28181id(channel, id);
+}
+bool WEXLOR_SetChannelUpperGAT1400id(const _GUID& channel, const char* id) {
+    return g_wexlorManager.SetChannelUpperGAT1400id(channel, id);
+}
+bool WEXLOR_ModifyChannelGAT1400ID(const _GUID& channel, const char* id) {
+    return g_wexlorManager.ModifyChannelGAT1400ID(channel, id);
+}
+bool WEXLOR_SetRecStream(const _GUID& channel, DROVAK_DEFINE::PRAVET_STREAM_TYPE stream) {
+    return g_wexlorManager.SetRecStream(channel, stream);
+}
+bool WEXLOR_SetStoragePath(const _GUID& channel, const _GUID& storage) {
+    return g_wexlorManager.SetStoragePath(channel, storage);
+}

@@ -133,7 +133,6 @@ WEXLOR_EXPORT bool WEXLOR_ModifyUserSchedule(const _GUID& user, _GUID schedule);
 WEXLOR_EXPORT bool WEXLOR_DeleteUserSchedule(const _GUID& user, const _GUID& schedule);
 WEXLOR_EXPORT bool WEXLOR_SetUserPwdModify(const _GUID& user, u32 value);
 
-
 // ---- servers, server relations, partition groups and storage paths ----
 // Without an open package every call returns false (GUID_NULL for the
 // creates). Name, backup flag, cycle record and muti info change only
@@ -159,5 +158,28 @@ WEXLOR_EXPORT bool WEXLOR_DeletePartitionGroup(const _GUID& group);
 // A null group links the storage path to the server itself.
 WEXLOR_EXPORT bool WEXLOR_AddPartition(const _GUID& server, const _GUID& group, const _GUID& path);
 WEXLOR_EXPORT bool WEXLOR_RemovePartition(const _GUID& path);
+
+// ---- areas, area relations, channel identities ----
+// A change to an area or channel created in the open package edits its
+// create record; otherwise a modify item is appended. Area names have a
+// node-tree setter only.
+WEXLOR_EXPORT bool WEXLOR_CreateArea(const char* name, const _GUID& parent, bool unused);
+WEXLOR_EXPORT _GUID WEXLOR_CreateArea_Ex(const char* name, const _GUID& parent);
+WEXLOR_EXPORT bool WEXLOR_DeleteArea(const _GUID& area);
+WEXLOR_EXPORT bool WEXLOR_SetAreaName(const _GUID& area, const char* name);
+WEXLOR_EXPORT bool WEXLOR_SetAreaType(const _GUID& area, u32 areaType);
+WEXLOR_EXPORT bool WEXLOR_SetAreaGBid(const _GUID& area, const _GUID& gbGUID);
+WEXLOR_EXPORT bool WEXLOR_SetAreaGB28181id(const _GUID& area, const char* id);
+WEXLOR_EXPORT bool WEXLOR_SetAreaUpperGB28181id(const _GUID& area, const char* id);
+WEXLOR_EXPORT bool WEXLOR_SetAreaUpperGAT1400id(const _GUID& area, const char* id);
+WEXLOR_EXPORT bool WEXLOR_SetAreaGB28181Info(const _GUID& area, _GUID gbGUID, const char* id);
+WEXLOR_EXPORT bool WEXLOR_CreateAreaRelation(const _GUID& area, const _GUID& node);
+WEXLOR_EXPORT bool WEXLOR_ModifyAreaRelation(const _GUID& area, const _GUID& node);
+WEXLOR_EXPORT bool WEXLOR_SetChannelGB28181id(const _GUID& channel, const char* id);
+WEXLOR_EXPORT bool WEXLOR_SetChannelUpperGB28181id(const _GUID& channel, const char* id);
+WEXLOR_EXPORT bool WEXLOR_SetChannelUpperGAT1400id(const _GUID& channel, const char* id);
+WEXLOR_EXPORT bool WEXLOR_ModifyChannelGAT1400ID(const _GUID& channel, const char* id);
+WEXLOR_EXPORT bool WEXLOR_SetRecStream(const _GUID& channel, DROVAK_DEFINE::PRAVET_STREAM_TYPE stream);
+WEXLOR_EXPORT bool WEXLOR_SetStoragePath(const _GUID& channel, const _GUID& storage);
 
 #endif

@@ -96,6 +96,12 @@ void describeChanges() {
     const _GUID storage = WEXLOR_CreateServer("Storage server", 0x22, 0, 0, 1, 1);
     WEXLOR_SetServerIPPort(storage, "192.168.10.5", 9000);
     WEXLOR_CreatePartitionGroup(storage, "Recordings", true);
+
+    // An area with a sub-area; the sub-area takes GB28181 IDs once of type 2.
+    const _GUID site = WEXLOR_CreateArea_Ex("Site", GUID_NULL);
+    const _GUID hall = WEXLOR_CreateArea_Ex("Hall", site);
+    WEXLOR_SetAreaType(hall, 2);
+    WEXLOR_SetAreaGB28181id(hall, "34020000002160000001");
 }
 
 // Lists the items of a serialized package, read back with the package's

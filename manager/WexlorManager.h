@@ -168,6 +168,26 @@ public:
     bool AddPartition(const _GUID& server, const _GUID& group, const _GUID& path);
     bool RemovePartition(const _GUID& path);
 
+    // ---- areas, area relations, channel identities ----
+    bool CreateArea(const char* name, const _GUID& parent, bool unused);
+    _GUID CreateArea_Ex(const char* name, const _GUID& parent);
+    bool DeleteArea(const _GUID& area);
+    bool SetAreaName(const _GUID& area, const char* name);
+    bool SetAreaType(const _GUID& area, u32 areaType);
+    bool SetAreaGBid(const _GUID& area, const _GUID& gbGUID);
+    bool SetAreaGB28181id(const _GUID& area, const char* id);
+    bool SetAreaUpperGB28181id(const _GUID& area, const char* id);
+    bool SetAreaUpperGAT1400id(const _GUID& area, const char* id);
+    bool SetAreaGB28181Info(const _GUID& area, _GUID gbGUID, const char* id);
+    bool CreateAreaRelation(const _GUID& area, const _GUID& node);
+    bool ModifyAreaRelation(const _GUID& area, const _GUID& node);
+    bool SetChannelGB28181id(const _GUID& channel, const char* id);
+    bool SetChannelUpperGB28181id(const _GUID& channel, const char* id);
+    bool SetChannelUpperGAT1400id(const _GUID& channel, const char* id);
+    bool ModifyChannelGAT1400ID(const _GUID& channel, const char* id);
+    bool SetRecStream(const _GUID& channel, DROVAK_DEFINE::PRAVET_STREAM_TYPE stream);
+    bool SetStoragePath(const _GUID& channel, const _GUID& storage);
+
     // ---- combination alarms (no export reaches these) ----
     bool SetCombinationAlarmName(const _GUID& alarm, const char* name);
     bool SetCombinationAlarmFlag(const _GUID& alarm, bool flag);

@@ -50,6 +50,10 @@ inline constexpr NodeFamily kHotSpot{NodeKind::HotSpot, 137, 137, ITEM_TYPE_HOTS
 inline constexpr NodeFamily kHotArea{NodeKind::HotArea, 138, 138, ITEM_TYPE_HOTSPOT};
 // Linkage items (a node's triggers and alarms) have no node type of their own.
 inline constexpr NodeFamily kLinkage{NodeKind::Linkage, 0, 0, ITEM_TYPE_ALARM_TRIGGER};
+
+// Alarm hosts and cascade platforms hold their area in their record.
+inline constexpr NodeFamily kAlarmHost{NodeKind::Tree, 0x501, 1281, ITEM_TYPE_ALARM_HOST};
+inline constexpr NodeFamily kCascadePlatform{NodeKind::Tree, 0x901, 2305, ITEM_TYPE_CASCADE_PLATFORM};
 // Servers: transfer 33, storage 34, CGU 43, the local server of the
 // host's system type.
 constexpr NodeFamily Server(u32 type) { return {NodeKind::Tree, type, type, 0}; }
@@ -137,6 +141,22 @@ std::vector<u32> Data1Of(Iterator&& it) {
 
 inline CLocalNode* SeedArea(const _GUID& area, const _GUID& parent = GUID_NULL) {
     return SeedNode(node::kArea, area, parent);
+}
+
+// Puts a seeded node into `area` through its area link (the top level for
+// GUID_NULL).
+inline void PutInArea(const _GUID& node, const _GUID& area) {
+    EXPECT_TRUE(NODESTORE_SetGuid(node, nodekeys::kArea, area));
+}
+
+// A node of `family` (device, alarm host, cascade platform) whose stored
+// record names `area` at `areaOffset`, every other byte patterned.
+inline CLocalNode* SeedWithRecordArea(const NodeFamily& family, const _GUID& guid, size_t areaOffset,
+                                      const _GUID& area) {
+    std::vector<u8> record(ConfigItemRecordSize(static_cast<ConfigItemType>(family.itemType)), 0x5A);
+    std::memcpy(record.data(), &guid, sizeof(guid));
+    std::memcpy(record.data() + areaOffset, &area, sizeof(area));
+    return SeedStored(family, guid, std::move(record));
 }
 
 inline CLocalNode* SeedServer(const _GUID& server, u32 type, const char* name = "") {

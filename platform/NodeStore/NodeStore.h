@@ -88,6 +88,15 @@ public:
     // `out` in stored order.
     void GetLaneDevices(std::list<_GUID>& out) const;
 
+    // Areas and devices (libDeviceTree).
+    // The area of the node: for devices, alarm hosts and cascade platforms
+    // the area their stored record names (they have no area link); for
+    // every other node the area of its area link. GUID_NULL when none.
+    _GUID GetNodeAreaGUID() const;
+    // The device of a channel, alarm input or alarm output (its parent);
+    // GUID_NULL for every other node.
+    _GUID GetDeviceGUID() const;
+
 private:
     friend struct nodestore::NodeAccess;
     nodestore::NodeData* m_data;
