@@ -292,3 +292,79 @@ bool WEXLOR_SetRecStream(const _GUID& channel, DROVAK_DEFINE::PRAVET_STREAM_TYPE
 bool WEXLOR_SetStoragePath(const _GUID& channel, const _GUID& storage) {
     return g_wexlorManager.SetStoragePath(channel, storage);
 }
+
+// ---- alarm hosts, subsystems and zones ----
+_GUID WEXLOR_CreateAlarmHost(const char* name, u32 protocolType, u32 model, const char* resource,
+                             const _GUID& area, const _GUID& jsu) {
+    return g_wexlorManager.CreateAlarmHost(name, protocolType, model, resource, area, jsu);
+}
+bool WEXLOR_SetAlarmHostProperty(const _GUID& host, u32 alarmHostType, int subSystemCount, int zoneCount,
+                                 int alarmOutCount, const _GUID& jsu, const _GUID& area) {
+    return g_wexlorManager.SetAlarmHostProperty(host, alarmHostType, subSystemCount, zoneCount, alarmOutCount,
+                                                jsu, area);
+}
+bool WEXLOR_SetAlarmHostIPPort(const _GUID& host, const char* ip, u16 port) {
+    return g_wexlorManager.SetAlarmHostIPPort(host, ip, port);
+}
+bool WEXLOR_SetAlarmHostUserNamePSW(const _GUID& host, const char* user, const char* password) {
+    return g_wexlorManager.SetAlarmHostUserNamePSW(host, user, password);
+}
+bool WEXLOR_SetAlarmHostSerial(const _GUID& host, const char* serial) {
+    return g_wexlorManager.SetAlarmHostSerial(host, serial);
+}
+bool WEXLOR_SetAlarmHostProtocalType(const _GUID& host, u32 type) {
+    return g_wexlorManager.SetAlarmHostProtocalType(host, type);
+}
+bool WEXLOR_SetAlarmHostModel(const _GUID& host, u32 model) {
+    return g_wexlorManager.SetAlarmHostModel(host, model);
+}
+bool WEXLOR_SetAlarmHostName(const _GUID& host, const char* name) {
+    return g_wexlorManager.SetAlarmHostName(host, name);
+}
+bool WEXLOR_SetAlarmHostJSU(const _GUID& host, const _GUID& jsu) {
+    return g_wexlorManager.SetAlarmHostJSU(host, jsu);
+}
+bool WEXLOR_ModifyAlarmHostJSU(const _GUID& host, const _GUID& jsu) {
+    return g_wexlorManager.ModifyAlarmHostJSU(host, jsu);
+}
+bool WEXLOR_ModifyAlarmHostArea(const _GUID& host, const _GUID& area) {
+    return g_wexlorManager.ModifyAlarmHostArea(host, area);
+}
+bool WEXLOR_ModifyAlarmHostRes(const _GUID& host, const char* resource) {
+    return g_wexlorManager.ModifyAlarmHostRes(host, resource);
+}
+bool WEXLOR_DeleteAlarmHost(const _GUID& host) { return g_wexlorManager.DeleteAlarmHost(host); }
+_GUID WEXLOR_CreateSubSystem(const char* name, const char* resource, const _GUID& host, u8 number) {
+    return g_wexlorManager.CreateSubSystem(name, resource, host, number);
+}
+bool WEXLOR_SetSubSystemName(const _GUID& subSystem, const char* name) {
+    return g_wexlorManager.SetSubSystemName(subSystem, name);
+}
+bool WEXLOR_SetSubSystemNo(const _GUID& subSystem, u8 number) {
+    return g_wexlorManager.SetSubSystemNo(subSystem, number);
+}
+bool WEXLOR_ModifySubSystemRes(const _GUID& subSystem, const char* resource) {
+    return g_wexlorManager.ModifySubSystemRes(subSystem, resource);
+}
+bool WEXLOR_DeleteSubSystem(const _GUID& subSystem) { return g_wexlorManager.DeleteSubSystem(subSystem); }
+_GUID WEXLOR_CreateZone(const char* name, u32 zoneType, const char* resource, const _GUID& host,
+                        const _GUID& subSystem, u8 number) {
+    return g_wexlorManager.CreateZone(name, zoneType, resource, host, subSystem, number);
+}
+bool WEXLOR_SetZoneName(const _GUID& zone, const char* name) {
+    return g_wexlorManager.SetZoneName(zone, name);
+}
+bool WEXLOR_SetZoneNo(const _GUID& zone, u8 number) { return g_wexlorManager.SetZoneNo(zone, number); }
+bool WEXLOR_ModifyZoneSubSystem(const _GUID& zone, const _GUID& subSystem) {
+    return g_wexlorManager.ModifyZoneSubSystem(zone, subSystem);
+}
+bool WEXLOR_ModifyZoneRes(const _GUID& zone, const char* resource) {
+    return g_wexlorManager.ModifyZoneRes(zone, resource);
+}
+bool WEXLOR_ModifyZoneType(const _GUID& zone, u8 zoneType) {
+    return g_wexlorManager.ModifyZoneType(zone, zoneType);
+}
+bool WEXLOR_ModifyZoneImageType(const _GUID& zone, u8 imageType) {
+    return g_wexlorManager.ModifyZoneImageType(zone, imageType);
+}
+bool WEXLOR_DeleteZone(const _GUID& zone) { return g_wexlorManager.DeleteZone(zone); }

@@ -182,4 +182,41 @@ WEXLOR_EXPORT bool WEXLOR_ModifyChannelGAT1400ID(const _GUID& channel, const cha
 WEXLOR_EXPORT bool WEXLOR_SetRecStream(const _GUID& channel, DROVAK_DEFINE::PRAVET_STREAM_TYPE stream);
 WEXLOR_EXPORT bool WEXLOR_SetStoragePath(const _GUID& channel, const _GUID& storage);
 
+// ---- alarm hosts, subsystems and zones ----
+// Setters of a host created in the open package edit its create record;
+// the others, and every subsystem and zone setter, read the node tree
+// (false for a node of the open package). Subsystems and zones are
+// created only for a host of the open package.
+WEXLOR_EXPORT _GUID WEXLOR_CreateAlarmHost(const char* name, u32 protocolType, u32 model,
+                                           const char* resource, const _GUID& area, const _GUID& jsu);
+WEXLOR_EXPORT bool WEXLOR_SetAlarmHostProperty(const _GUID& host, u32 alarmHostType, int subSystemCount,
+                                               int zoneCount, int alarmOutCount, const _GUID& jsu,
+                                               const _GUID& area);
+WEXLOR_EXPORT bool WEXLOR_SetAlarmHostIPPort(const _GUID& host, const char* ip, u16 port);
+WEXLOR_EXPORT bool WEXLOR_SetAlarmHostUserNamePSW(const _GUID& host, const char* user, const char* password);
+WEXLOR_EXPORT bool WEXLOR_SetAlarmHostSerial(const _GUID& host, const char* serial);
+WEXLOR_EXPORT bool WEXLOR_SetAlarmHostProtocalType(const _GUID& host, u32 type);
+WEXLOR_EXPORT bool WEXLOR_SetAlarmHostModel(const _GUID& host, u32 model);
+WEXLOR_EXPORT bool WEXLOR_SetAlarmHostName(const _GUID& host, const char* name);
+WEXLOR_EXPORT bool WEXLOR_SetAlarmHostJSU(const _GUID& host, const _GUID& jsu);
+WEXLOR_EXPORT bool WEXLOR_ModifyAlarmHostJSU(const _GUID& host, const _GUID& jsu);
+WEXLOR_EXPORT bool WEXLOR_ModifyAlarmHostArea(const _GUID& host, const _GUID& area);
+WEXLOR_EXPORT bool WEXLOR_ModifyAlarmHostRes(const _GUID& host, const char* resource);
+WEXLOR_EXPORT bool WEXLOR_DeleteAlarmHost(const _GUID& host);
+WEXLOR_EXPORT _GUID WEXLOR_CreateSubSystem(const char* name, const char* resource, const _GUID& host,
+                                           u8 number);
+WEXLOR_EXPORT bool WEXLOR_SetSubSystemName(const _GUID& subSystem, const char* name);
+WEXLOR_EXPORT bool WEXLOR_SetSubSystemNo(const _GUID& subSystem, u8 number);
+WEXLOR_EXPORT bool WEXLOR_ModifySubSystemRes(const _GUID& subSystem, const char* resource);
+WEXLOR_EXPORT bool WEXLOR_DeleteSubSystem(const _GUID& subSystem);
+WEXLOR_EXPORT _GUID WEXLOR_CreateZone(const char* name, u32 zoneType, const char* resource, const _GUID& host,
+                                      const _GUID& subSystem, u8 number);
+WEXLOR_EXPORT bool WEXLOR_SetZoneName(const _GUID& zone, const char* name);
+WEXLOR_EXPORT bool WEXLOR_SetZoneNo(const _GUID& zone, u8 number);
+WEXLOR_EXPORT bool WEXLOR_ModifyZoneSubSystem(const _GUID& zone, const _GUID& subSystem);
+WEXLOR_EXPORT bool WEXLOR_ModifyZoneRes(const _GUID& zone, const char* resource);
+WEXLOR_EXPORT bool WEXLOR_ModifyZoneType(const _GUID& zone, u8 zoneType);
+WEXLOR_EXPORT bool WEXLOR_ModifyZoneImageType(const _GUID& zone, u8 imageType);
+WEXLOR_EXPORT bool WEXLOR_DeleteZone(const _GUID& zone);
+
 #endif

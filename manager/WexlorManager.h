@@ -192,6 +192,40 @@ public:
     bool SetCombinationAlarmName(const _GUID& alarm, const char* name);
     bool SetCombinationAlarmFlag(const _GUID& alarm, bool flag);
 
+    // ---- alarm hosts, subsystems and zones ----
+    // Creates of a subsystem or a zone for a host the tree does not hold.
+    static constexpr int kLineSubSystemHostNotFound = 3663;
+    static constexpr int kLineZoneHostNotFound = 3718;
+    _GUID CreateAlarmHost(const char* name, u32 protocolType, u32 model, const char* resource,
+                          const _GUID& area, const _GUID& jsu);
+    bool SetAlarmHostProperty(const _GUID& host, u32 alarmHostType, int subSystemCount, int zoneCount,
+                              int alarmOutCount, const _GUID& jsu, const _GUID& area);
+    bool SetAlarmHostIPPort(const _GUID& host, const char* ip, u16 port);
+    bool SetAlarmHostUserNamePSW(const _GUID& host, const char* user, const char* password);
+    bool SetAlarmHostSerial(const _GUID& host, const char* serial);
+    bool SetAlarmHostProtocalType(const _GUID& host, u32 type);
+    bool SetAlarmHostModel(const _GUID& host, u32 model);
+    bool SetAlarmHostName(const _GUID& host, const char* name);
+    bool SetAlarmHostJSU(const _GUID& host, const _GUID& jsu);
+    bool ModifyAlarmHostJSU(const _GUID& host, const _GUID& jsu);
+    bool ModifyAlarmHostArea(const _GUID& host, const _GUID& area);
+    bool ModifyAlarmHostRes(const _GUID& host, const char* resource);
+    bool DeleteAlarmHost(const _GUID& host);
+    _GUID CreateSubSystem(const char* name, const char* resource, const _GUID& host, u8 number);
+    bool SetSubSystemName(const _GUID& subSystem, const char* name);
+    bool SetSubSystemNo(const _GUID& subSystem, u8 number);
+    bool ModifySubSystemRes(const _GUID& subSystem, const char* resource);
+    bool DeleteSubSystem(const _GUID& subSystem);
+    _GUID CreateZone(const char* name, u32 zoneType, const char* resource, const _GUID& host,
+                     const _GUID& subSystem, u8 number);
+    bool SetZoneName(const _GUID& zone, const char* name);
+    bool SetZoneNo(const _GUID& zone, u8 number);
+    bool ModifyZoneSubSystem(const _GUID& zone, const _GUID& subSystem);
+    bool ModifyZoneRes(const _GUID& zone, const char* resource);
+    bool ModifyZoneType(const _GUID& zone, u8 zoneType);
+    bool ModifyZoneImageType(const _GUID& zone, u8 imageType);
+    bool DeleteZone(const _GUID& zone);
+
 private:
     // The two routes of a builder call. Build: the package check, then the
     // builder with the open package. BuildNewOrStored: the in-package builder

@@ -135,6 +135,7 @@ public:
         NODE_ALARM_IN = 769,
         NODE_ALARM_OUT = 1025,
         NODE_EMAP = 1793,
+        NODE_ALARM_HOST = 1281,
         NODE_CASCADE_PLATFORM = 2305,
         // The device model whose owner link names a CGU server.
         NODE_CGU_DEVICE = 268,

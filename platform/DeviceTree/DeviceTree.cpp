@@ -183,3 +183,48 @@ _GUID CLocalNode::GetDeviceGUID() const {
     const u32 type = GetNodeType();
     return isChannelKind(type) || isSensor(type) || isAlarmOut(type) ? GetParentGUID() : GUID_NULL;
 }
+
+// ---- alarm-host children ----
+
+namespace {
+bool isSubSystem(u32 t) { return t == 135; }
+bool isZone(u32 t) { return t == 136; }
+bool isJSUServer(u32 t) { return t == 40; }
+
+// Where the stored record of a subsystem or a zone holds its number.
+constexpr size_t kSubSystemNumberAt = 288;
+constexpr size_t kZoneNumberAt = 308;
+
+u32 recordNumber(const CLocalNode& node, NodeTypeFilter family, size_t offset) {
+    u32 number = 0;
+    const std::vector<u8>& record = nodestore::DataOf(node).record;
+    if (family(node.GetNodeType()) && record.size() >= offset + sizeof(number))
+        std::memcpy(&number, record.data() + offset, sizeof(number));
+    return number;
+}
+
+std::vector<CLocalNode*> subSystemsNumbered(const _GUID& host, u32 number) {
+    std::vector<CLocalNode*> out;
+    for (CLocalNode* node : nodestore::Children(host, isSubSystem))
+        if (node->GetSubSystemNo() == number) out.push_back(node);
+    return out;
+}
+}  // namespace
+
+NODESTORE_DEFINE_FAMILY_ITERATOR(CSubSystemIterator, isSubSystem);
+NODESTORE_DEFINE_FAMILY_ITERATOR(CZoneIterator, isZone);
+CAlmHostSubSystemIterator::CAlmHostSubSystemIterator(const _GUID& host)
+    : CIteratorBase(nodestore::Children(host, isSubSystem)) {}
+CAlmHostSubSystemIterator::CAlmHostSubSystemIterator(const _GUID& host, u32 number)
+    : CIteratorBase(subSystemsNumbered(host, number)) {}
+CAlmHostSubSystemIterator::~CAlmHostSubSystemIterator() = default;
+DEFINE_CHILD_ITERATOR(CAlmHostZoneIterator, isZone);
+
+u32 CLocalNode::GetSubSystemNo() const { return recordNumber(*this, isSubSystem, kSubSystemNumberAt); }
+u32 CLocalNode::GetZoneNo() const { return recordNumber(*this, isZone, kZoneNumberAt); }
+
+_GUID CLocalNode::GetJSUGUID() const {
+    const std::vector<CLocalNode*> servers =
+        nodestore::Related(GetGUID(), nodekeys::kOwnerServers, isJSUServer);
+    return servers.empty() ? GUID_NULL : servers.front()->GetGUID();
+}

@@ -151,4 +151,29 @@ DEVICETREE_CHILD_ITERATOR(CAreaTreeLRNIterator);
 DEVICETREE_CHILD_ITERATOR(CSensorAreaTreeLRNIterator);
 DEVICETREE_CHILD_ITERATOR(CAlarmOutAreaTreeLRNIterator);
 
+// Alarm-host children (libDeviceTree). A subsystem (node type 135), a zone
+// (136) or an alarm output (0x401 to 0x4FE) is a child of the alarm host
+// that is its parent node (NodeSeed::parent), as a device's channels are.
+//  CSubSystemIterator(guid | name)         subsystems
+//  CZoneIterator(guid | name)              zones
+//  CAlmHostSubSystemIterator(host)         the host's subsystems, in
+//                                          insertion order
+//  CAlmHostSubSystemIterator(host, number) those whose number
+//                                          (CLocalNode::GetSubSystemNo) is
+//                                          `number`
+//  CAlmHostZoneIterator(host)              the host's zones
+//  CDevAlarmOutIterator(host)              the host's alarm outputs
+// The number of a subsystem or a zone is the one its stored record holds;
+// the host's JSU server (CLocalNode::GetJSUGUID) is the first of its owner
+// servers (CParentServerIterator) of node type 40.
+NODESTORE_DECLARE_FAMILY_ITERATOR(DEVICETREE_API, CSubSystemIterator);
+NODESTORE_DECLARE_FAMILY_ITERATOR(DEVICETREE_API, CZoneIterator);
+class DEVICETREE_API CAlmHostSubSystemIterator : public CIteratorBase {
+public:
+    explicit CAlmHostSubSystemIterator(const _GUID& host);
+    CAlmHostSubSystemIterator(const _GUID& host, u32 number);
+    ~CAlmHostSubSystemIterator() override;
+};
+DEVICETREE_CHILD_ITERATOR(CAlmHostZoneIterator);
+
 #endif

@@ -97,6 +97,14 @@ public:
     // GUID_NULL for every other node.
     _GUID GetDeviceGUID() const;
 
+    // Alarm-host children (libDeviceTree).
+    // The number of a subsystem or a zone (its stored record's); 0 for
+    // every other node.
+    u32 GetSubSystemNo() const;
+    u32 GetZoneNo() const;
+    // The owner JSU server of the node; GUID_NULL when none.
+    _GUID GetJSUGUID() const;
+
 private:
     friend struct nodestore::NodeAccess;
     nodestore::NodeData* m_data;
