@@ -102,6 +102,13 @@ void describeChanges() {
     const _GUID hall = WEXLOR_CreateArea_Ex("Hall", site);
     WEXLOR_SetAreaType(hall, 2);
     WEXLOR_SetAreaGB28181id(hall, "34020000002160000001");
+
+    // An alarm host in the hall: its counts generate two subsystems, four
+    // zones (of subsystem 1) and one output.
+    const _GUID alarmHost = WEXLOR_CreateAlarmHost("Hall panel", 0x502, 1, "", hall, GUID_NULL);
+    WEXLOR_SetAlarmHostIPPort(alarmHost, "192.168.10.40", 4001);
+    WEXLOR_SetAlarmHostUserNamePSW(alarmHost, "installer", "example");
+    WEXLOR_SetAlarmHostProperty(alarmHost, 0x502, 2, 4, 1, GUID_NULL, GUID_NULL);
 }
 
 // Lists the items of a serialized package, read back with the package's
