@@ -133,6 +133,17 @@ struct HostChildren {
     }
 };
 
+// A subsystem or zone created one by one: only for a host of the open
+// package; for any other host nothing, and a report when the tree does not
+// hold it either.
+template <class Create>
+_GUID childOfNewHost(bool hostIsNew, const _GUID& host, int notFoundLine, Create create) {
+    if (hostIsNew) return create();
+    AlarmHostRecord stored;
+    if (!AlarmHostMathod::GetExisting(host, &stored)) ReportSite{"WexlorManager", notFoundLine}.Report();
+    return GUID_NULL;
+}
+
 bool setHostJSU(CWexlor* pack, const _GUID& host, const _GUID& jsu) {
     forEach(CAlmHostSubSystemIterator(host), [&](CLocalNode* node) {
         NodeRelationMathod::AddToServer(pack, jsu, kOwnerServerType, node->GetGUID(),
@@ -261,10 +272,9 @@ bool CWexlorManager::DeleteAlarmHost(const _GUID& host) { return Build(&AlarmHos
 _GUID CWexlorManager::CreateSubSystem(const char* name, const char* resource, const _GUID& host, u8 number) {
     CWexlor* pack = CheckPack();
     if (pack == nullptr) return GUID_NULL;
-    if (IsNewNode(host)) return Created(CSubSystemMathod::Create(pack, name, resource, host, number));
-    AlarmHostRecord stored;
-    if (!AlarmHostMathod::GetExisting(host, &stored)) Report(kLineSubSystemHostNotFound);
-    return GUID_NULL;
+    return Created(childOfNewHost(IsNewNode(host), host, kLineSubSystemHostNotFound, [&] {
+        return CSubSystemMathod::Create(pack, name, resource, host, number);
+    }));
 }
 
 bool CWexlorManager::SetSubSystemName(const _GUID& subSystem, const char* name) {
@@ -285,11 +295,9 @@ _GUID CWexlorManager::CreateZone(const char* name, u32 zoneType, const char* res
                                  const _GUID& subSystem, u8 number) {
     CWexlor* pack = CheckPack();
     if (pack == nullptr) return GUID_NULL;
-    if (IsNewNode(host))
-        return Created(CZoneMathod::Create(pack, name, zoneType, resource, host, subSystem, number));
-    AlarmHostRecord stored;
-    if (!AlarmHostMathod::GetExisting(host, &stored)) Report(kLineZoneHostNotFound);
-    return GUID_NULL;
+    return Created(childOfNewHost(IsNewNode(host), host, kLineZoneHostNotFound, [&] {
+        return CZoneMathod::Create(pack, name, zoneType, resource, host, subSystem, number);
+    }));
 }
 
 bool CWexlorManager::SetZoneName(const _GUID& zone, const char* name) {

@@ -193,6 +193,21 @@ protected:
     DeterministicGuids guids;
 };
 
+// Sets a variable for the life of a fixture and restores it afterwards
+// (the shared default-name counter of a golden session).
+template <class T>
+class ScopedValue {
+public:
+    ScopedValue(T& variable, T value) : m_variable(variable), m_saved(variable) { variable = value; }
+    ~ScopedValue() { m_variable = m_saved; }
+    ScopedValue(const ScopedValue&) = delete;
+    ScopedValue& operator=(const ScopedValue&) = delete;
+
+private:
+    T& m_variable;
+    T m_saved;
+};
+
 // Builders driven on a package directly, with deterministic GUIDs.
 class GoldenPackageFixture : public PackageFixture {
 protected:

@@ -54,14 +54,8 @@ protected:
         testsupport::SeedStored(node::kAlarmOut, Lettered<AlarmOutRecord>(OUT), "", HOST);
         NODESTORE_SetNumber(OUT, nodekeys::kAlarmOutNo, 0);
         PutInArea(OUT, AREA);
-        savedCounter = g_defaultNameCounter;
-        g_defaultNameCounter = 1;
     }
-    void TearDown() override {
-        g_defaultNameCounter = savedCounter;
-        GoldenHostSession::TearDown();
-    }
-    u32 savedCounter = 0;
+    testsupport::ScopedValue<u32> counter{g_defaultNameCounter, 1};
 };
 
 TEST_F(AlarmHostsGolden, Session) {

@@ -46,14 +46,8 @@ protected:
     static void SeedCleanups(const _GUID& node) {
         testsupport::SeedArea(kArea);
         testsupport::SeedArea(kOtherArea);
-        testsupport::SeedServer(kServer, CTypeCheck::NODE_JSU_SERVER);
-        NODESTORE_AddRelation(node, nodekeys::kOwnerServers, kServer);
-        NODESTORE_SetAlarmTypeSchedule(node, 5, kSchedule);
-        testsupport::SeedLinkage(LinkageRole::Alarm, node, kAlarm);
-        testsupport::SeedLinkage(LinkageRole::Trigger, node, kTrigger);
-        testsupport::SeedStored(node::kEMap, Patterned<EMapRecord>(kMap), "map");
-        testsupport::SeedStored(node::kHotSpot, Patterned<HotSpotRecord>(kSpot), "spot", kMap);
-        NODESTORE_SetTarget(kSpot, node);
+        testsupport::SeedNodeCleanups(node, {kServer, kSchedule, kAlarm, kTrigger, kMap, kSpot},
+                                      CTypeCheck::NODE_JSU_SERVER);
     }
 };
 

@@ -5,6 +5,7 @@
 #define WEXLOR_ALARM_TEST_SUPPORT_H
 
 #include "AlarmTriggerMathod.h"
+#include "EMapMathod.h"
 #include "NodeStoreSeed.h"
 #include "RecordTestSupport.h"
 #include "TestSupport.h"
@@ -29,6 +30,24 @@ inline void SeedLinkage(LinkageRole role, const _GUID& node, const _GUID& item) 
         NODESTORE_AddNodeTrigger(node, item);
     else
         NODESTORE_AddNodeAlarm(node, item);
+}
+
+// What a node delete cleans up, seeded for `node`: an owner server of
+// `serverType`, an alarm-type schedule (type 5), an alarm, a trigger, and a
+// hot spot on its e-map pointing at the node.
+struct NodeCleanups {
+    _GUID server, schedule, alarm, trigger, map, spot;
+};
+
+inline void SeedNodeCleanups(const _GUID& node, const NodeCleanups& c, u32 serverType) {
+    SeedServer(c.server, serverType);
+    NODESTORE_AddRelation(node, nodekeys::kOwnerServers, c.server);
+    NODESTORE_SetAlarmTypeSchedule(node, 5, c.schedule);
+    SeedLinkage(LinkageRole::Alarm, node, c.alarm);
+    SeedLinkage(LinkageRole::Trigger, node, c.trigger);
+    SeedStored(node::kEMap, Patterned<EMapRecord>(c.map), "map");
+    SeedStored(node::kHotSpot, Patterned<HotSpotRecord>(c.spot), "spot", c.map);
+    NODESTORE_SetTarget(c.spot, node);
 }
 
 // One item as type, op and the first 16 bytes of its first record.

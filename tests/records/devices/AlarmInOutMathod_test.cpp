@@ -42,15 +42,9 @@ protected:
     static void SeedWithEverything(const _GUID& node) {
         testsupport::SeedArea(kArea);
         testsupport::SeedArea(kOtherArea);
-        testsupport::SeedServer(kServer, CTypeCheck::NODE_TRANSFER_SERVER);
         NODESTORE_SetGuid(node, nodekeys::kArea, kArea);
-        NODESTORE_AddRelation(node, nodekeys::kOwnerServers, kServer);
-        NODESTORE_SetAlarmTypeSchedule(node, 5, kSchedule);
-        testsupport::SeedLinkage(LinkageRole::Alarm, node, kAlarm);
-        testsupport::SeedLinkage(LinkageRole::Trigger, node, kTrigger);
-        testsupport::SeedStored(node::kEMap, Patterned<EMapRecord>(kMap), "map");
-        testsupport::SeedStored(node::kHotSpot, Patterned<HotSpotRecord>(kSpot), "spot", kMap);
-        NODESTORE_SetTarget(kSpot, node);
+        testsupport::SeedNodeCleanups(node, {kServer, kSchedule, kAlarm, kTrigger, kMap, kSpot},
+                                      CTypeCheck::NODE_TRANSFER_SERVER);
     }
 };
 
