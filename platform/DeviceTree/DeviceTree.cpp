@@ -98,3 +98,12 @@ bool isCombinationAlarm(u32 t) { return t == 166; }
 
 NODESTORE_DEFINE_FAMILY_ITERATOR(CCombinationAlarmIterator, isCombinationAlarm);
 DEFINE_CHILD_ITERATOR(CDevCombinationAlarmIterator, isCombinationAlarm);
+
+CAllNodeIterator::CAllNodeIterator() : CIteratorBase(nodestore::OfKind(NodeKind::Tree)) {}
+CAllNodeIterator::~CAllNodeIterator() = default;
+
+_GUID CLocalNode::GetScheduleGUID() const {
+    _GUID schedule = GUID_NULL;
+    nodestore::Guid(*this, nodekeys::kSchedule, &schedule);
+    return schedule;
+}

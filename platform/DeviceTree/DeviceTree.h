@@ -122,4 +122,12 @@ public:
 NODESTORE_DECLARE_FAMILY_ITERATOR(DEVICETREE_API, CCombinationAlarmIterator);
 DEVICETREE_CHILD_ITERATOR(CDevCombinationAlarmIterator);
 
+// Every node of the device tree, in insertion order (not the nodes of the
+// other libraries).
+class DEVICETREE_API CAllNodeIterator : public CIteratorBase {
+public:
+    CAllNodeIterator();
+    ~CAllNodeIterator() override;
+};
+
 #endif

@@ -20,7 +20,7 @@ inline constexpr const char* kStorageServer = "storageServer";
 inline constexpr const char* kTransferServer = "transferServer";
 inline constexpr const char* kCGU = "cgu";
 inline constexpr const char* kRecordSchedule = "recordSchedule";
-inline constexpr const char* kSchedule = "schedule";      // users
+inline constexpr const char* kSchedule = "schedule";      // users, alarm tasks
 inline constexpr const char* kSourceArea = "sourceArea";  // user groups
 // number attributes (0 or 1 for flags)
 inline constexpr const char* kChannelNo = "channelNo";
@@ -38,7 +38,8 @@ inline constexpr const char* kRelationDefaultDiskGroup = "defaultDiskGroup";
 // What kind of object the store makes for a node. The library owning a
 // kind registers the node class of it (NodeStoreStandIn.h); a seed of a
 // kind that no loaded library registered is refused.
-enum class NodeKind { Tree, User, UserGroup, EMap, HotSpot, HotArea, Linkage };
+// Schedule and TimeSecRate: the nodes of libTimetable.
+enum class NodeKind { Tree, User, UserGroup, EMap, HotSpot, HotArea, Linkage, Schedule, TimeSecRate };
 
 struct NodeSeed {
     NodeKind kind = NodeKind::Tree;
