@@ -48,6 +48,9 @@ inline constexpr NodeFamily kLane{NodeKind::Tree, 0xAA, 0xAA, 0};
 inline constexpr NodeFamily kEMap{NodeKind::EMap, 0x701, 1793, ITEM_TYPE_EMAP};
 inline constexpr NodeFamily kHotSpot{NodeKind::HotSpot, 137, 137, ITEM_TYPE_HOTSPOT};
 inline constexpr NodeFamily kHotArea{NodeKind::HotArea, 138, 138, ITEM_TYPE_HOTSPOT};
+// Schedules and time-section rates (libTimetable): read by GUID and name.
+inline constexpr NodeFamily kSchedule{NodeKind::Schedule, 164, 164, 0};
+inline constexpr NodeFamily kTimeSecRate{NodeKind::TimeSecRate, 0, 0, 0};
 // Servers: transfer 33, storage 34, CGU 43, the local server of the
 // host's system type.
 constexpr NodeFamily Server(u32 type) { return {NodeKind::Tree, type, type, 0}; }
@@ -123,6 +126,14 @@ inline CLocalNode* SeedArea(const _GUID& area, const _GUID& parent = GUID_NULL) 
 
 inline CLocalNode* SeedServer(const _GUID& server, u32 type, const char* name = "") {
     return SeedNode(node::Server(type), server, GUID_NULL, name);
+}
+
+inline CLocalNode* SeedSchedule(const _GUID& schedule, const char* name) {
+    return SeedNode(node::kSchedule, schedule, GUID_NULL, name);
+}
+
+inline CLocalNode* SeedTimeSecRate(const _GUID& rate, const char* name) {
+    return SeedNode(node::kTimeSecRate, rate, GUID_NULL, name);
 }
 
 }  // namespace testsupport
