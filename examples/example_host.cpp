@@ -76,6 +76,12 @@ void describeChanges() {
     WEXLOR_AddUserRight(group, device, 0x1F);
 
     WEXLOR_SetDeviceName(kStoredDevice, "Lobby camera (north)");
+
+    // Office hours on weekdays as the new device's record schedule, and a rate.
+    const SCHE_TIME_SECTION officeHours[] = {{1, 8 * 3600, 18 * 3600}};
+    const _GUID schedule = WEXLOR_CreateSchedule("Office hours", officeHours, 1);
+    WEXLOR_SetRecordSchedule(device, schedule);
+    WEXLOR_CreateTimeSecRate("Peak", "08:00-18:00");
 }
 
 // Lists the items of a serialized package, read back with the package's
