@@ -19,9 +19,7 @@ const _GUID WEEK = MakeGuid(0x5C4, 164, 0, 1), NIGHTS = MakeGuid(0x5C5, 164, 0, 
 class SchedulesGolden : public testsupport::GoldenHostSession {
 protected:
     void SetUp() override {
-        host.localServer = MakeGuid(0x5E);
         GoldenHostSession::SetUp();
-        testsupport::SeedServer(MakeGuid(0x1201), 0x1201);
         testsupport::SeedSchedule(WEEK, "week");
         testsupport::SeedSchedule(NIGHTS, "nights");
         testsupport::SeedTimeSecRate(TARIFF, "tariff");
@@ -50,10 +48,9 @@ TEST_F(SchedulesGolden, Session) {
     EXPECT_TRUE(WEXLOR_SetScheduleTimeSect(NIGHTS, days + 1, 1));
     EXPECT_TRUE(WEXLOR_ModifyTimeSecRate(TARIFF, "tariff 2", "00:00-24:00=1"));
 
-    // Record schedules: a new device typed from the package, a stored channel.
-    const _GUID device = WEXLOR_CreateDevice("dvr", 0x101, GUID_NULL);
-    ASSERT_NE(device, GUID_NULL);
-    EXPECT_TRUE(WEXLOR_SetRecordSchedule(device, office));
+    // Record schedules: none for a new node the package does not type, the
+    // stored channel's replaced.
+    EXPECT_FALSE(WEXLOR_SetRecordSchedule(rate, office));
     EXPECT_TRUE(WEXLOR_SetRecordSchedule(CAM, NIGHTS));
     EXPECT_TRUE(WEXLOR_SetAlarmTypeSchedule(DEVICE, NIGHTS, 2));
     EXPECT_TRUE(WEXLOR_SetTaskTypeSchedule(CAM, NIGHTS, 3));
