@@ -22,6 +22,23 @@ bool recordScheduleOfNewNode(CWexlor* pack, const _GUID& node, const _GUID& sche
     return nodeType != 0 && CChannelMathod::AddRecordSchedule(pack, node, schedule, nodeType);
 }
 
+// The builders of one kind of schedule by type: alarm or task types.
+struct TypeScheduleBuilders {
+    bool (*set)(CWexlor*, const _GUID&, const _GUID&, u32);
+    bool (*remove)(CWexlor*, const _GUID&, u32);
+};
+const TypeScheduleBuilders kAlarmTypeSchedules{&NodeRelationMathod::SetAlarmTypeSchedule,
+                                               &NodeRelationMathod::RemoveAlarmTypeSchedule};
+const TypeScheduleBuilders kTaskTypeSchedules{&NodeRelationMathod::SetTaskTypeSchedule,
+                                              &NodeRelationMathod::RemoveTaskTypeSchedule};
+
+// The node's schedule of one type set, or removed for the null schedule;
+// both GUIDs are taken by value.
+bool typeSchedule(CWexlor* pack, _GUID node, _GUID schedule, u32 type, const TypeScheduleBuilders* builders) {
+    return schedule == GUID_NULL ? builders->remove(pack, node, type)
+                                 : builders->set(pack, node, schedule, type);
+}
+
 }  // namespace
 
 _GUID CWexlorManager::CreateSchedule(const char* name, const SCHE_TIME_SECTION* sections, int count) {
@@ -59,19 +76,10 @@ bool CWexlorManager::ModifyTimeSecRate(const _GUID& rate, const char* name, cons
     return Build(&TimeSecRateMathod::Modify, rate, name, text);
 }
 
-// A null schedule removes the node's schedule of that type.
 bool CWexlorManager::SetAlarmTypeSchedule(const _GUID& node, const _GUID& schedule, unsigned int alarmType) {
-    const _GUID nodeCopy = node;
-    const _GUID scheduleCopy = schedule;
-    return scheduleCopy == GUID_NULL
-               ? Build(&NodeRelationMathod::RemoveAlarmTypeSchedule, nodeCopy, alarmType)
-               : Build(&NodeRelationMathod::SetAlarmTypeSchedule, nodeCopy, scheduleCopy, alarmType);
+    return Build(&typeSchedule, node, schedule, alarmType, &kAlarmTypeSchedules);
 }
 
 bool CWexlorManager::SetTaskTypeSchedule(const _GUID& node, const _GUID& schedule, unsigned int taskType) {
-    const _GUID nodeCopy = node;
-    const _GUID scheduleCopy = schedule;
-    return scheduleCopy == GUID_NULL
-               ? Build(&NodeRelationMathod::RemoveTaskTypeSchedule, nodeCopy, taskType)
-               : Build(&NodeRelationMathod::SetTaskTypeSchedule, nodeCopy, scheduleCopy, taskType);
+    return Build(&typeSchedule, node, schedule, taskType, &kTaskTypeSchedules);
 }

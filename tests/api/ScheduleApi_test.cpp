@@ -21,14 +21,9 @@ const _GUID kSchedule = MakeGuid(0x5C4), kRate = MakeGuid(0x772), kNode = MakeGu
 class ScheduleApiTest : public testsupport::HostSession {
 protected:
     static std::vector<ItemKey> takeKeys() {
-        const std::vector<u8> bytes = TakePackage();
-        CWexlor pack;
-        if (!bytes.empty()) {
-            EXPECT_EQ(pack.LoadConfigData(bytes.data(), bytes.size()), 0);
-        }
-        std::list<ConfigItem> items;
-        pack.GetItemList(items);
-        return testsupport::ItemKeys(items);
+        std::vector<ItemKey> keys;
+        for (const testsupport::Item& item : TakeItems()) keys.push_back({item.h.type, item.h.op});
+        return keys;
     }
 };
 
