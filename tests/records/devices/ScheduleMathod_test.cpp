@@ -291,14 +291,14 @@ TEST_F(ScheduleDeleteTest, RemovesEveryReferenceBeforeTheTasksAndUsers) {
         EXPECT_EQ(link.nodeGUID, kDevice);
         EXPECT_EQ(link.nodeType, 0x101u);
         EXPECT_EQ(link.scheduleGUID, kSchedule);
-        EXPECT_EQ(link.scheduleType, i + 1u);
+        EXPECT_EQ(u64{link.scheduleType}, i + 1u);
     }
     ASSERT_EQ(written[1].h.count, 2);
     const NodeLinkRecord a = written[1].record<NodeLinkRecord>(0), b = written[1].record<NodeLinkRecord>(1);
     EXPECT_TRUE(SameBytes(a, NodeRelationMathod::MakeLink(kChannelA, 129, kSchedule, 2)));
     EXPECT_TRUE(SameBytes(b, NodeRelationMathod::MakeLink(kChannelB, 130, kSchedule, 2)));
     ASSERT_EQ(written[2].h.count, 1);
-    EXPECT_EQ(written[2].record<TypeScheduleLinkRecord>().scheduleType, 7u);
+    EXPECT_EQ(u64{written[2].record<TypeScheduleLinkRecord>().scheduleType}, 7u);
 
     // The task keeps its stored record but for the schedule and the mask.
     AlarmTaskRecord task = taskRecord;
