@@ -292,3 +292,31 @@ bool WEXLOR_SetRecStream(const _GUID& channel, DROVAK_DEFINE::PRAVET_STREAM_TYPE
 bool WEXLOR_SetStoragePath(const _GUID& channel, const _GUID& storage) {
     return g_wexlorManager.SetStoragePath(channel, storage);
 }
+
+// ---- schedules and time-section rates ----
+_GUID WEXLOR_CreateSchedule(const char* name, const SCHE_TIME_SECTION* sections, int count) {
+    return g_wexlorManager.CreateSchedule(name, sections, count);
+}
+bool WEXLOR_DeleteSchedule(const _GUID& schedule) { return g_wexlorManager.DeleteSchedule(schedule); }
+bool WEXLOR_SetScheduleName(const _GUID& schedule, const char* name) {
+    return g_wexlorManager.SetScheduleName(schedule, name);
+}
+bool WEXLOR_SetScheduleTimeSect(const _GUID& schedule, const SCHE_TIME_SECTION* sections, int count) {
+    return g_wexlorManager.SetScheduleTimeSect(schedule, sections, count);
+}
+bool WEXLOR_SetRecordSchedule(const _GUID& node, const _GUID& schedule) {
+    return g_wexlorManager.SetRecordSchedule(node, schedule);
+}
+_GUID WEXLOR_CreateTimeSecRate(const char* name, const char* text) {
+    return g_wexlorManager.CreateTimeSecRate(name, text);
+}
+bool WEXLOR_DeleteTimeSecRate(const _GUID& rate) { return g_wexlorManager.DeleteTimeSecRate(rate); }
+bool WEXLOR_ModifyTimeSecRate(const _GUID& rate, const char* name, const char* text) {
+    return g_wexlorManager.ModifyTimeSecRate(rate, name, text);
+}
+bool WEXLOR_SetAlarmTypeSchedule(const _GUID& node, const _GUID& schedule, unsigned int alarmType) {
+    return g_wexlorManager.SetAlarmTypeSchedule(node, schedule, alarmType);
+}
+bool WEXLOR_SetTaskTypeSchedule(const _GUID& node, const _GUID& schedule, unsigned int taskType) {
+    return g_wexlorManager.SetTaskTypeSchedule(node, schedule, taskType);
+}

@@ -182,4 +182,26 @@ WEXLOR_EXPORT bool WEXLOR_ModifyChannelGAT1400ID(const _GUID& channel, const cha
 WEXLOR_EXPORT bool WEXLOR_SetRecStream(const _GUID& channel, DROVAK_DEFINE::PRAVET_STREAM_TYPE stream);
 WEXLOR_EXPORT bool WEXLOR_SetStoragePath(const _GUID& channel, const _GUID& storage);
 
+// ---- schedules and time-section rates ----
+// Schedules and rates are read from the node tree: one created in the open
+// package cannot be renamed, changed or deleted in it (false). Creates take
+// a null text as empty; at most 65535 sections are kept.
+WEXLOR_EXPORT _GUID WEXLOR_CreateSchedule(const char* name, const SCHE_TIME_SECTION* sections, int count);
+WEXLOR_EXPORT bool WEXLOR_DeleteSchedule(const _GUID& schedule);
+WEXLOR_EXPORT bool WEXLOR_SetScheduleName(const _GUID& schedule, const char* name);
+WEXLOR_EXPORT bool WEXLOR_SetScheduleTimeSect(const _GUID& schedule, const SCHE_TIME_SECTION* sections,
+                                              int count);
+// A node created in the open package is typed from its record there (false
+// when it is not); a stored node's current record schedule is replaced, or
+// removed for the null schedule.
+WEXLOR_EXPORT bool WEXLOR_SetRecordSchedule(const _GUID& node, const _GUID& schedule);
+WEXLOR_EXPORT _GUID WEXLOR_CreateTimeSecRate(const char* name, const char* text);
+WEXLOR_EXPORT bool WEXLOR_DeleteTimeSecRate(const _GUID& rate);
+WEXLOR_EXPORT bool WEXLOR_ModifyTimeSecRate(const _GUID& rate, const char* name, const char* text);
+// The null schedule removes the node's schedule of that type.
+WEXLOR_EXPORT bool WEXLOR_SetAlarmTypeSchedule(const _GUID& node, const _GUID& schedule,
+                                               unsigned int alarmType);
+WEXLOR_EXPORT bool WEXLOR_SetTaskTypeSchedule(const _GUID& node, const _GUID& schedule,
+                                              unsigned int taskType);
+
 #endif

@@ -102,6 +102,12 @@ void describeChanges() {
     const _GUID hall = WEXLOR_CreateArea_Ex("Hall", site);
     WEXLOR_SetAreaType(hall, 2);
     WEXLOR_SetAreaGB28181id(hall, "34020000002160000001");
+
+    // Office hours on weekdays as the record schedule of the channel with the host's GUID, and a rate.
+    const SCHE_TIME_SECTION officeHours[] = {{1, 8 * 3600, 18 * 3600}};
+    const _GUID schedule = WEXLOR_CreateSchedule("Office hours", officeHours, 1);
+    WEXLOR_SetRecordSchedule(hostChannel, schedule);
+    WEXLOR_CreateTimeSecRate("Peak", "08:00-18:00");
 }
 
 // Lists the items of a serialized package, read back with the package's

@@ -192,6 +192,26 @@ public:
     bool SetCombinationAlarmName(const _GUID& alarm, const char* name);
     bool SetCombinationAlarmFlag(const _GUID& alarm, bool flag);
 
+    // ---- schedules, record schedules, schedule types, time-section rates ----
+    // A new node's record schedule set to the null schedule.
+    static constexpr int kLineNullRecordScheduleOfNewNode = 1812;
+
+    _GUID CreateSchedule(const char* name, const SCHE_TIME_SECTION* sections, int count);
+    bool DeleteSchedule(const _GUID& schedule);
+    bool SetScheduleName(const _GUID& schedule, const char* name);
+    bool SetScheduleTimeSect(const _GUID& schedule, const SCHE_TIME_SECTION* sections, int count);
+    bool SetRecordSchedule(const _GUID& node, const _GUID& schedule);
+    _GUID CreateTimeSecRate(const char* name, const char* text);
+    bool DeleteTimeSecRate(const _GUID& rate);
+    bool ModifyTimeSecRate(const _GUID& rate, const char* name, const char* text);
+    bool SetAlarmTypeSchedule(const _GUID& node, const _GUID& schedule, unsigned int alarmType);
+    bool SetTaskTypeSchedule(const _GUID& node, const _GUID& schedule, unsigned int taskType);
+
+    // ---- new-node typing ----
+    // The node type of a node created in the package, from its record there;
+    // 0 (reported) when the package does not hold it.
+    u32 GetNewNodeType(CWexlor* pack, const _GUID& guid);
+
 private:
     // The two routes of a builder call. Build: the package check, then the
     // builder with the open package. BuildNewOrStored: the in-package builder

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <list>
 #include <vector>
 
 namespace testsupport {
@@ -53,6 +54,18 @@ protected:
         std::vector<u8> out(bytes, bytes + (length > 0 ? length : 0));
         WEXLOR_End(data);
         return out;
+    }
+
+    // The package taken as above, read back with the checked loader.
+    static std::vector<Item> TakeItems() {
+        const std::vector<u8> bytes = TakePackage();
+        CWexlor pack;
+        if (!bytes.empty()) {
+            EXPECT_EQ(pack.LoadConfigData(bytes.data(), bytes.size()), 0);
+        }
+        std::list<ConfigItem> items;
+        pack.GetItemList(items);
+        return CopyItems(items);
     }
 
     FakeHost host;

@@ -54,6 +54,10 @@ inline constexpr NodeFamily kLinkage{NodeKind::Linkage, 0, 0, ITEM_TYPE_ALARM_TR
 // Alarm hosts and cascade platforms hold their area in their record.
 inline constexpr NodeFamily kAlarmHost{NodeKind::Tree, 0x501, 1281, ITEM_TYPE_ALARM_HOST};
 inline constexpr NodeFamily kCascadePlatform{NodeKind::Tree, 0x901, 2305, ITEM_TYPE_CASCADE_PLATFORM};
+
+// Schedules and time-section rates (libTimetable): read by GUID and name.
+inline constexpr NodeFamily kSchedule{NodeKind::Schedule, 164, 164, 0};
+inline constexpr NodeFamily kTimeSecRate{NodeKind::TimeSecRate, 0, 0, 0};
 // Servers: transfer 33, storage 34, CGU 43, the local server of the
 // host's system type.
 constexpr NodeFamily Server(u32 type) { return {NodeKind::Tree, type, type, 0}; }
@@ -174,6 +178,14 @@ inline CLocalNode* SeedStoragePath(const _GUID& path, const _GUID& server, const
 template <class Record>
 CLocalNode* SeedPartitionGroup(const Record& record, const _GUID& server) {
     return SeedStored(node::kPartitionGroup, record, "", server);
+}
+
+inline CLocalNode* SeedSchedule(const _GUID& schedule, const char* name) {
+    return SeedNode(node::kSchedule, schedule, GUID_NULL, name);
+}
+
+inline CLocalNode* SeedTimeSecRate(const _GUID& rate, const char* name) {
+    return SeedNode(node::kTimeSecRate, rate, GUID_NULL, name);
 }
 
 }  // namespace testsupport

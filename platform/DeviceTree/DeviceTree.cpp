@@ -183,3 +183,12 @@ _GUID CLocalNode::GetDeviceGUID() const {
     const u32 type = GetNodeType();
     return isChannelKind(type) || isSensor(type) || isAlarmOut(type) ? GetParentGUID() : GUID_NULL;
 }
+
+CAllNodeIterator::CAllNodeIterator() : CIteratorBase(nodestore::OfKind(NodeKind::Tree)) {}
+CAllNodeIterator::~CAllNodeIterator() = default;
+
+_GUID CLocalNode::GetScheduleGUID() const {
+    _GUID schedule = GUID_NULL;
+    nodestore::Guid(*this, nodekeys::kSchedule, &schedule);
+    return schedule;
+}

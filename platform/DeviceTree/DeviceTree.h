@@ -151,4 +151,12 @@ DEVICETREE_CHILD_ITERATOR(CAreaTreeLRNIterator);
 DEVICETREE_CHILD_ITERATOR(CSensorAreaTreeLRNIterator);
 DEVICETREE_CHILD_ITERATOR(CAlarmOutAreaTreeLRNIterator);
 
+// Every node of the device tree, in insertion order (not the nodes of the
+// other libraries).
+class DEVICETREE_API CAllNodeIterator : public CIteratorBase {
+public:
+    CAllNodeIterator();
+    ~CAllNodeIterator() override;
+};
+
 #endif

@@ -87,6 +87,9 @@ public:
     // The devices bound to a parking lane (libDeviceTree), appended to
     // `out` in stored order.
     void GetLaneDevices(std::list<_GUID>& out) const;
+    // The schedule of an alarm task (libDeviceTree); GUID_NULL when it has
+    // none. CUserNode's GetScheduleGUID(_GUID*) sits beside it.
+    _GUID GetScheduleGUID() const;
 
     // Areas and devices (libDeviceTree).
     // The area of the node: for devices, alarm hosts and cascade platforms

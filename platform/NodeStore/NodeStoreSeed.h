@@ -20,7 +20,7 @@ inline constexpr const char* kStorageServer = "storageServer";
 inline constexpr const char* kTransferServer = "transferServer";
 inline constexpr const char* kCGU = "cgu";
 inline constexpr const char* kRecordSchedule = "recordSchedule";
-inline constexpr const char* kSchedule = "schedule";              // users
+inline constexpr const char* kSchedule = "schedule";              // users, alarm tasks
 inline constexpr const char* kSourceArea = "sourceArea";          // user groups
 inline constexpr const char* kPartitionGroup = "partitionGroup";  // storage paths
 // number attributes (0 or 1 for flags)
@@ -50,6 +50,9 @@ enum class NodeKind {
     // libVolumeSets
     StoragePath,
     PartitionGroup,
+    // libTimetable
+    Schedule,
+    TimeSecRate,
 };
 
 struct NodeSeed {
