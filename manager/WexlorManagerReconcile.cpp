@@ -14,6 +14,7 @@
 #include "SensorMathod.h"
 #include "TypeCheck.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -34,22 +35,32 @@ constexpr u32 kNoFreeKeyboardIndex = 9999;
 constexpr size_t kCodedIdLength = 20;
 constexpr size_t kSerialDigits = 7;
 
-// Numbers in use. Once the first value has been taken nothing is added
-// but the values taken, so the first free value never goes down and each
-// search starts where the last one ended.
+// Numbers in use: the values gathered, kept sorted, and a cursor. Values
+// are gathered before the first one is taken; after that a value taken is
+// always the cursor's, so the first free value never goes down and each
+// search goes on where the last one ended.
 class UsedNumbers {
 public:
-    void Add(u32 value) { m_used.insert(value); }
+    void Add(u32 value) { m_used.push_back(value); }
     // The first value from 1 to `last` not in use, now in use; 0 when none.
     u32 TakeFirstFree(u32 last) {
-        while (m_next <= last && m_used.count(m_next) != 0) ++m_next;
+        if (!m_sorted) {
+            std::sort(m_used.begin(), m_used.end());
+            m_sorted = true;
+        }
+        while (m_next <= last) {
+            while (m_pos < m_used.size() && m_used[m_pos] < m_next) ++m_pos;
+            if (m_pos == m_used.size() || m_used[m_pos] != m_next) break;
+            ++m_next;
+        }
         if (m_next > last) return 0;
-        m_used.insert(m_next);
         return m_next++;
     }
 
 private:
-    std::set<u32> m_used;
+    std::vector<u32> m_used;
+    bool m_sorted = false;
+    size_t m_pos = 0;
     u32 m_next = 1;
 };
 
