@@ -98,18 +98,32 @@ bool sameAsFormattingSearch(CWexlorManager& manager, u32 treeChannels) {
     return true;
 }
 
+// A manager over a seeded tree of `treeChannels` channels.
+struct Session {
+    explicit Session(u32 treeChannels) {
+        BASERT_SetQuiet(true);
+        seedTree(treeChannels);
+        manager.Initial(&host);
+    }
+    ~Session() {
+        manager.Quit();
+        NODESTORE_Reset();
+    }
+    // Opens a package and reconciles the device to `created` new channels.
+    bool Call(u16 created) {
+        manager.Begin();
+        return manager.SetDeviceProperty(kDevice, created, 0, 0, GUID_NULL, GUID_NULL, GUID_NULL, {}, false);
+    }
+    BenchHost host;
+    CWexlorManager manager;
+};
+
 void Reconcile(benchmark::State& state) {
     const u32 treeChannels = static_cast<u32>(state.range(0));
     const u16 created = static_cast<u16>(state.range(1));
-    BASERT_SetQuiet(true);
-    seedTree(treeChannels);
-    BenchHost host;
-    CWexlorManager manager;
-    manager.Initial(&host);
-    auto call = [&] {
-        manager.Begin();
-        return manager.SetDeviceProperty(kDevice, created, 0, 0, GUID_NULL, GUID_NULL, GUID_NULL, {}, false);
-    };
+    Session session(treeChannels);
+    CWexlorManager& manager = session.manager;
+    auto call = [&] { return session.Call(created); };
     if (!call() || !sameAsFormattingSearch(manager, treeChannels)) state.SkipWithError("codes differ");
     manager.End(nullptr);
     for (auto _ : state) {
@@ -117,25 +131,17 @@ void Reconcile(benchmark::State& state) {
         manager.End(nullptr);
         BASERT_JournalClear();
     }
-    manager.Quit();
-    NODESTORE_Reset();
     state.SetLabel(std::to_string(created) + " new of " + std::to_string(treeChannels));
 }
 
 // The cost of each channel past the first: a call creating 64 and one
 // creating 1, run back to back, their difference over 63 (manual time).
 void PerExtraChannel(benchmark::State& state) {
-    const u32 treeChannels = static_cast<u32>(state.range(0));
-    BASERT_SetQuiet(true);
-    seedTree(treeChannels);
-    BenchHost host;
-    CWexlorManager manager;
-    manager.Initial(&host);
+    Session session(static_cast<u32>(state.range(0)));
+    CWexlorManager& manager = session.manager;
     auto timed = [&](u16 created) {
-        manager.Begin();
         const auto start = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(
-            manager.SetDeviceProperty(kDevice, created, 0, 0, GUID_NULL, GUID_NULL, GUID_NULL, {}, false));
+        benchmark::DoNotOptimize(session.Call(created));
         const auto stop = std::chrono::steady_clock::now();
         manager.End(nullptr);
         BASERT_JournalClear();
@@ -146,8 +152,6 @@ void PerExtraChannel(benchmark::State& state) {
         const double one = timed(1);
         state.SetIterationTime(std::max(0.0, many - one) / 63);
     }
-    manager.Quit();
-    NODESTORE_Reset();
 }
 
 }  // namespace

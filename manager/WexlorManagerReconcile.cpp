@@ -209,6 +209,9 @@ struct CWexlorManager::Reconciliation {
     _GUID recordServer = GUID_NULL;
     ChannelNumbering numbering;
 
+    Reconciliation(CWexlor* p, const _GUID& d, u16 channels, u16 sensors, u16 alarmOuts)
+        : pack(p), device(d), counts{channels, sensors, alarmOuts} {}
+
     _GUID LinkArea() const { return area != GUID_NULL ? area : recordArea; }
     bool Remove(const ChildKind& kind, CLocalNode* child) const {
         return area == GUID_NULL ? kind.remove(pack, child) : kind.removeInArea(pack, child, area);
@@ -345,13 +348,9 @@ _GUID CWexlorManager::CreateCodedChannel(Reconciliation& r, u16 index) {
 }
 
 bool CWexlorManager::SetDeviceProperty(const _GUID& device, u16 channels, u16 sensors, u16 alarmOuts) {
-    Reconciliation r;
-    r.pack = CheckPack();
-    if (r.pack == nullptr) return false;
-    r.device = device;
-    r.counts[kChannels] = channels;
-    r.counts[kSensors] = sensors;
-    r.counts[kAlarmOuts] = alarmOuts;
+    CWexlor* pack = CheckPack();
+    if (pack == nullptr) return false;
+    Reconciliation r(pack, device, channels, sensors, alarmOuts);
     if (!WriteDeviceCounts(r, true)) return false;
     ReconcileChildren(r, std::set<_GUID>());
     return true;
@@ -361,13 +360,9 @@ bool CWexlorManager::SetDeviceProperty(const _GUID& device, u16 channels, u16 se
                                        const _GUID& ownerServer, const _GUID& area,
                                        const _GUID& storageServer, const std::set<_GUID>& channelSet,
                                        bool ownerIsCgu) {
-    Reconciliation r;
-    r.pack = CheckPack();
-    if (r.pack == nullptr) return false;
-    r.device = device;
-    r.counts[kChannels] = channels;
-    r.counts[kSensors] = sensors;
-    r.counts[kAlarmOuts] = alarmOuts;
+    CWexlor* pack = CheckPack();
+    if (pack == nullptr) return false;
+    Reconciliation r(pack, device, channels, sensors, alarmOuts);
     r.fromTree = true;
     r.area = area;
     r.ownerServer = ownerServer;
