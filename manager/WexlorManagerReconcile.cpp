@@ -69,12 +69,14 @@ struct CodeKind {
     const char* infix;
     int logLine;
     const char* label;
-    void (CLocalNode::*read)(char* buffer) const;
+    void (*read)(const CLocalNode& channel, char* buffer);
 };
 constexpr int kCodeKindCount = 2;
 constexpr CodeKind kCodeKinds[kCodeKindCount] = {
-    {"131", CWexlorManager::kLineLogGB28181Id, "GB28181ID", &CLocalNode::GetGB28181ID},
-    {"119", CWexlorManager::kLineLogGAT1400Id, "GAT1400ID", &CLocalNode::GetGAT1400ID},
+    {"131", CWexlorManager::kLineLogGB28181Id, "GB28181ID",
+     [](const CLocalNode& c, char* id) { c.GetGB28181ID(id); }},
+    {"119", CWexlorManager::kLineLogGAT1400Id, "GAT1400ID",
+     [](const CLocalNode& c, char* id) { c.GetGAT1400ID(id); }},
 };
 
 // The serial of a coded ID text: its last seven characters, read as a
@@ -115,7 +117,7 @@ private:
             const CLocalNode* channel = all.GetNext();
             for (int kind = 0; kind < kCodeKindCount; ++kind) {
                 char id[CLocalNode::kNodeIdBufferSize] = {};
-                (channel->*kCodeKinds[kind].read)(id);
+                kCodeKinds[kind].read(*channel, id);
                 id[sizeof(id) - 1] = '\0';
                 u32 serial = 0;
                 if (serialOf(id, &serial)) m_serials[kind].Add(serial);
