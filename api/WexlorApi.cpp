@@ -121,6 +121,23 @@ bool WEXLOR_SetChannelFaceCaptureSource(const _GUID& channel, u32 source) {
     return g_wexlorManager.SetChannelFaceCaptureSource(channel, source);
 }
 
+// ---- device property reconciliation ----
+namespace {
+u16 low16(int count) { return static_cast<u16>(count); }
+}  // namespace
+bool WEXLOR_SetDeviceProperty(const _GUID& device, int channels, int sensors, int alarmOuts) {
+    return g_wexlorManager.SetDeviceProperty(device, low16(channels), low16(sensors), low16(alarmOuts));
+}
+bool WEXLOR_SetDeviceProperty(const _GUID& device, int channels, int sensors, int alarmOuts,
+                              const _GUID& ownerServer, const _GUID& area, const _GUID& storageServer,
+                              std::set<_GUID> channelSet, bool ownerIsCgu) {
+    return g_wexlorManager.SetDeviceProperty(device, low16(channels), low16(sensors), low16(alarmOuts),
+                                             ownerServer, area, storageServer, channelSet, ownerIsCgu);
+}
+bool WEXLOR_SetChannelNo(const _GUID& channel, u8 number) {
+    return g_wexlorManager.SetChannelNo(channel, number);
+}
+
 // ---- users, user groups, rights, source areas, user schedules ----
 _GUID WEXLOR_CreateOperatorUser(const char* name, const char* password) {
     return g_wexlorManager.CreateOperatorUser(name, password);

@@ -10,6 +10,8 @@
 #include "WexlorTypes.h"
 #include "WexlorXmlConfig.h"
 
+#include <set>
+
 // ---- host callback ----
 // Registers the host's callback object; always true.
 WEXLOR_EXPORT bool WEXLOR_Initial(CWexlorInfoHelp* host);
@@ -99,6 +101,25 @@ WEXLOR_EXPORT bool WEXLOR_DeleteIPChannel(const _GUID& ipChannel);
 WEXLOR_EXPORT bool WEXLOR_SetChannelName(const _GUID& channel, const char* name);
 WEXLOR_EXPORT bool WEXLOR_SetChannelKeyboardIndex(const _GUID& channel, u32 keyboardIndex);
 WEXLOR_EXPORT bool WEXLOR_SetChannelFaceCaptureSource(const _GUID& channel, u32 source);
+
+// ---- device property reconciliation ----
+// The counts are taken modulo 65536. Both forms write the counts into the
+// device record and make the device's children in the package follow them
+// (the kinds the host's system type manages): missing channels, alarm
+// inputs and alarm outputs are created with their links, surplus ones
+// deleted. The first form counts the children from the record; the second
+// counts them in the node tree, gives each new channel GB28181 and GA/T 1400
+// codes (from the GB28181 settings), a free keyboard index and main-stream
+// append info, and, with a non-empty `channelSet`, keeps exactly the
+// channels whose numbers the elements' Data1 name and numbers them 0 to n-1.
+// False, nothing appended, without a package or for a device neither in the
+// package nor in the node tree.
+WEXLOR_EXPORT bool WEXLOR_SetDeviceProperty(const _GUID& device, int channels, int sensors, int alarmOuts);
+WEXLOR_EXPORT bool WEXLOR_SetDeviceProperty(const _GUID& device, int channels, int sensors, int alarmOuts,
+                                            const _GUID& ownerServer, const _GUID& area,
+                                            const _GUID& storageServer, std::set<_GUID> channelSet,
+                                            bool ownerIsCgu);
+WEXLOR_EXPORT bool WEXLOR_SetChannelNo(const _GUID& channel, u8 number);
 
 // ---- users, user groups, rights, source areas, user schedules ----
 // A change to a user of the node tree appends one modify item holding the

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iterator>
 #include <list>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -48,6 +49,31 @@ const _GUID kLocalServer = {0x5F000001, 0x0001, 0x0001, {0, 0, 0, 0, 0, 0, 0, 1}
 const _GUID kArea = {0x5F000002, 0x0002, 0x0002, {0, 0, 0, 0, 0, 0, 0, 2}};
 const _GUID kStoredDevice = {0x5F000003, 0x0003, 0x0003, {0, 0, 0, 0, 0, 0, 0, 3}};
 
+// Two channels of the stored device, numbered 0 and 1, their GUIDs
+// carrying their index as derived channel GUIDs do.
+void seedStoredDeviceChannels() {
+    for (u16 index = 0; index < 2; ++index) {
+        _GUID guid = kStoredDevice;
+        guid.Data3 = index;
+        guid.Data4[6] = 0xC0;
+        std::vector<u8> record(4604, 0);  // the channel record: GUID, device, name
+        std::memcpy(record.data(), &guid, sizeof(guid));
+        std::memcpy(record.data() + 16, &kStoredDevice, sizeof(kStoredDevice));
+        std::snprintf(reinterpret_cast<char*>(record.data() + 48), 256, "CAM%03u", index + 1u);
+        NodeSeed channel;
+        channel.guid = guid;
+        channel.nodeType = 129;
+        channel.linkNodeType = 129;
+        channel.parent = kStoredDevice;
+        channel.name = reinterpret_cast<const char*>(record.data() + 48);
+        channel.itemType = 514;
+        channel.record = record;
+        NODESTORE_AddNode(channel);
+        NODESTORE_SetNumber(guid, nodekeys::kChannelNo, index);
+        NODESTORE_SetNumber(guid, nodekeys::kKeyboardIndex, index + 1u);
+    }
+}
+
 // What the node tree holds before the package: the local server (a node of
 // the host's system type) and one encoding device with its stored record.
 void seedNodeTree() {
@@ -68,6 +94,7 @@ void seedNodeTree() {
     device.itemType = 513;
     device.record = record;
     NODESTORE_AddNode(device);
+    seedStoredDeviceChannels();
 }
 
 // The changes this host describes in its package.
@@ -108,6 +135,10 @@ void describeChanges() {
     const _GUID schedule = WEXLOR_CreateSchedule("Office hours", officeHours, 1);
     WEXLOR_SetRecordSchedule(hostChannel, schedule);
     WEXLOR_CreateTimeSecRate("Peak", "08:00-18:00");
+
+    // The stored device has four channels now: two more, with GB28181 and
+    // GA/T 1400 codes and free keyboard indexes.
+    WEXLOR_SetDeviceProperty(kStoredDevice, 4, 0, 0, GUID_NULL, kArea, GUID_NULL, std::set<_GUID>(), false);
 }
 
 // Lists the items of a serialized package, read back with the package's

@@ -118,6 +118,31 @@ public:
     bool SetChannelKeyboardIndex(const _GUID& channel, u32 keyboardIndex);
     bool SetChannelFaceCaptureSource(const _GUID& channel, u32 source);
 
+    // ---- device property reconciliation ----
+    // Report and log lines ("WexlorManager", line).
+    static constexpr int kLineDeviceOfOtherServer = 198;
+    static constexpr int kLineLogGB28181Id = 472;
+    static constexpr int kLineLogGAT1400Id = 503;
+    static constexpr int kLineChannelSetMismatch = 572;
+    // The level of the code-assignment log lines, and the function text
+    // they carry.
+    static constexpr int kCodeLogLevel = 20000;
+    static constexpr const char* kSetDevicePropertySignature =
+        "bool CWexlorManager::SetDeviceProperty(const GUID &, tuint16, tuint16, tuint16, const GUID &, "
+        "const GUID &, const GUID &, std::set<GUID>, bool)";
+
+    // Writes the counts into the device record, then creates the missing
+    // channels, alarm inputs and alarm outputs (those the host's system type
+    // manages) and deletes the surplus ones, counting from the record.
+    bool SetDeviceProperty(const _GUID& device, u16 channels, u16 sensors, u16 alarmOuts);
+    // As above, counting from the node tree; new channels get codes, a
+    // keyboard index and append info. A non-empty `channelSet` names the
+    // wanted channel numbers (Data1 of each element) instead of the count.
+    bool SetDeviceProperty(const _GUID& device, u16 channels, u16 sensors, u16 alarmOuts,
+                           const _GUID& ownerServer, const _GUID& area, const _GUID& storageServer,
+                           const std::set<_GUID>& channelSet, bool ownerIsCgu);
+    bool SetChannelNo(const _GUID& channel, u8 number);
+
     // ---- users, user groups, rights, source areas, user schedules ----
     _GUID CreateOperatorUser(const char* name, const char* password);
     _GUID CreateAdminUser(const char* name, const char* password);
@@ -246,6 +271,15 @@ private:
         bool ownerIsCgu;
     };
     _GUID LinkNewDevice(CWexlor* pack, const _GUID& device, const _GUID& area, const DeviceOwners* owners);
+    // Device property reconciliation (WexlorManagerReconcile.cpp).
+    struct Reconciliation;
+    struct ChildKind;
+    static const ChildKind kChildKinds[3];  // channels, alarm inputs, alarm outputs
+    bool WriteDeviceCounts(Reconciliation& r, bool checkServer);
+    void ReconcileChildren(Reconciliation& r, const std::set<_GUID>& channelSet);
+    void CreateChild(Reconciliation& r, const ChildKind& kind, u16 index);
+    void ReconcileChannelSet(Reconciliation& r, const std::set<_GUID>& channelSet);
+    _GUID CreateCodedChannel(Reconciliation& r, u16 index);
 
     CConfigProperty m_property;
     std::set<_GUID> m_newNodes;

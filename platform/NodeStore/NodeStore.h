@@ -73,6 +73,14 @@ public:
     u32 GetChannelNo() const;
     u32 GetSensorNo() const;
     u32 GetAlarmOutNo() const;
+    // Codes of a channel toward the upper platforms: the text, at most 63
+    // characters and a terminator, into the caller's buffer of
+    // kNodeIdBufferSize bytes (an empty text when the node has none).
+    static constexpr size_t kNodeIdBufferSize = 64;
+    void GetGB28181ID(char* buffer) const;
+    void GetGAT1400ID(char* buffer) const;
+    // The channel's keyboard index; 0 when it has none.
+    u32 GetKeyboardIndex() const;
     // The node's schedule for one alarm or task type, and all of them by type.
     bool GetAlarmTypeSchedule(u32 alarmType, _GUID* out) const;
     bool GetTaskTypeSchedule(u32 taskType, _GUID* out) const;

@@ -23,10 +23,14 @@ inline constexpr const char* kRecordSchedule = "recordSchedule";
 inline constexpr const char* kSchedule = "schedule";              // users, alarm tasks
 inline constexpr const char* kSourceArea = "sourceArea";          // user groups
 inline constexpr const char* kPartitionGroup = "partitionGroup";  // storage paths
+// text attributes
+inline constexpr const char* kGB28181Id = "gb28181Id";  // channels
+inline constexpr const char* kGAT1400Id = "gat1400Id";  // channels
 // number attributes (0 or 1 for flags)
 inline constexpr const char* kChannelNo = "channelNo";
 inline constexpr const char* kSensorNo = "sensorNo";
 inline constexpr const char* kAlarmOutNo = "alarmOutNo";
+inline constexpr const char* kKeyboardIndex = "keyboardIndex";  // channels
 inline constexpr const char* kAcceptsSchedule = "acceptsSchedule";
 inline constexpr const char* kAcceptsSourceArea = "acceptsSourceArea";
 // relations
