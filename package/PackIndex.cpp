@@ -56,11 +56,12 @@ void CWexlorPackIndex::Insert(u32 type, const _GUID& guid, u8* item, u32 offsetD
 }
 
 CWexlorPackIndex::Hit CWexlorPackIndex::Find(u32 type, const _GUID& guid) const {
-    if (m_slots.empty()) return Hit{nullptr, 0, false};
+    if (m_slots.empty()) return Hit{nullptr, 0, false, 0};
     const u64 slot = m_slots[Probe(type, guid, HashOf(type, guid))];
-    if (slot == 0) return Hit{nullptr, 0, false};
-    const Entry& e = m_entries[static_cast<u32>(slot) - 1];
-    return Hit{e.item, e.offsetDel & ~kDeleteBit, (e.offsetDel & kDeleteBit) != 0};
+    if (slot == 0) return Hit{nullptr, 0, false, 0};
+    const size_t n = static_cast<u32>(slot) - 1;
+    const Entry& e = m_entries[n];
+    return Hit{e.item, e.offsetDel & ~kDeleteBit, (e.offsetDel & kDeleteBit) != 0, n};
 }
 
 void CWexlorPackIndex::Grow() {

@@ -98,3 +98,14 @@ bool isCombinationAlarm(u32 t) { return t == 166; }
 
 NODESTORE_DEFINE_FAMILY_ITERATOR(CCombinationAlarmIterator, isCombinationAlarm);
 DEFINE_CHILD_ITERATOR(CDevCombinationAlarmIterator, isCombinationAlarm);
+
+namespace {
+bool isEmailRecipient(u32 t) { return t == 162; }
+}  // namespace
+
+NODESTORE_DEFINE_FAMILY_ITERATOR(CEmailIterator, isEmailRecipient);
+
+CAllNodeIterator::CAllNodeIterator() : CIteratorBase(nodestore::OfKind(NodeKind::Tree)) {}
+CAllNodeIterator::~CAllNodeIterator() = default;
+
+_GUID CLocalNode::GetDeviceGUID() const { return GetParentGUID(); }

@@ -122,4 +122,20 @@ public:
 NODESTORE_DECLARE_FAMILY_ITERATOR(DEVICETREE_API, CCombinationAlarmIterator);
 DEVICETREE_CHILD_ITERATOR(CDevCombinationAlarmIterator);
 
+// E-mail recipients and the whole tree:
+//  CEmailIterator(guid | name)   e-mail recipients (162)
+//  CAllNodeIterator()            every node of the device tree, whatever
+//                                its type, in insertion order (not the
+//                                accounts, e-map nodes or linkage items)
+// CLocalNode::GetDeviceGUID: the device a channel, alarm input, alarm
+// output or combination alarm belongs to (its parent in the stand-in);
+// GUID_NULL for a node without one.
+NODESTORE_DECLARE_FAMILY_ITERATOR(DEVICETREE_API, CEmailIterator);
+
+class DEVICETREE_API CAllNodeIterator : public CIteratorBase {
+public:
+    CAllNodeIterator();
+    ~CAllNodeIterator() override;
+};
+
 #endif

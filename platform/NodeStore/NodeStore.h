@@ -87,6 +87,8 @@ public:
     // The devices bound to a parking lane (libDeviceTree), appended to
     // `out` in stored order.
     void GetLaneDevices(std::list<_GUID>& out) const;
+    // The device the node belongs to (libDeviceTree); GUID_NULL when none.
+    _GUID GetDeviceGUID() const;
 
 private:
     friend struct nodestore::NodeAccess;
