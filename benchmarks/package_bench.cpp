@@ -2,8 +2,10 @@
 //  Serialize vs MemcpyFloor   one fresh buffer holding every item's bytes
 //  Append    vs AppendFloor   N times new[] + zero + copy of one record
 //  FindInPack per lookup at 1k, 10k and 100k records of one type
+//  GetNewNodeType per call at 1k, 10k and 100k records of mixed types
 #include "ConfigMathod.h"
 #include "Wexlor.h"
+#include "WexlorManager.h"
 
 #include <benchmark/benchmark.h>
 
@@ -115,11 +117,37 @@ void FindInPack(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * n);
 }
 
+// Records of typed and untyped item types in turn (340 bytes each, so the
+// package stays small), every GUID asked once per iteration.
+void GetNewNodeType(benchmark::State& state) {
+    const u32 n = static_cast<u32>(state.range(0));
+    const ConfigItemType types[] = {ITEM_TYPE_DEVICE,   ITEM_TYPE_CHANNEL,   ITEM_TYPE_AREA,
+                                    ITEM_TYPE_ALARM_IN, ITEM_TYPE_EMAIL,     ITEM_TYPE_ALARM_HOST,
+                                    ITEM_TYPE_USER,     ITEM_TYPE_ZONE_GROUP};
+    CWexlor pack;
+    std::vector<_GUID> guids(n);
+    for (u32 i = 0; i < n; ++i) {
+        SmallRecord r{};
+        r.guid = _GUID{i * 2654435761u, static_cast<u16>(i), 1, {1, 2, 3, 4, 5, 6, 7, 8}};
+        guids[i] = r.guid;
+        ConfigMathod::Append(&pack, &r, types[i % (sizeof(types) / sizeof(types[0]))], ITEM_OP_CREATE);
+    }
+    // Only GUIDs of typed records: an untyped one is reported.
+    std::vector<_GUID> typed;
+    for (u32 i = 0; i < n; ++i)
+        if (i % 8 != 5 && i % 8 != 6) typed.push_back(guids[i]);
+    for (auto _ : state) {
+        for (const _GUID& g : typed) benchmark::DoNotOptimize(CWexlorManager::GetNewNodeType(&pack, g));
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(typed.size()));
+}
+
 BENCHMARK(Serialize)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(MemcpyFloor)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(Append)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(AppendFloor)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(FindInPack)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(GetNewNodeType)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -8,14 +8,20 @@ constexpr size_t kFirstCapacity = 64;
 constexpr u32 kDeleteBit = 0x80000000u;
 }  // namespace
 
+// Low 32 bits (the home slot) from the GUID alone, so that the records of
+// one node under several item types are probed in the same cache lines;
+// high 32 bits (the fingerprint) from the GUID and the type.
 u64 CWexlorPackIndex::HashOf(u32 type, const _GUID& guid) {
     u64 a, b;
     std::memcpy(&a, &guid, 8);
     std::memcpy(&b, reinterpret_cast<const u8*>(&guid) + 8, 8);
-    u64 h = (a ^ (static_cast<u64>(type) << 32)) * 0x9E3779B97F4A7C15ULL;
+    u64 h = a * 0x9E3779B97F4A7C15ULL;
     h ^= b + 0x632BE59BD9B4E019ULL + (h << 6) + (h >> 2);
     h *= 0xBF58476D1CE4E5B9ULL;
-    return h ^ (h >> 31);
+    h ^= h >> 31;
+    u64 f = (h ^ (static_cast<u64>(type) << 32 | type)) * 0x94D049BB133111EBULL;
+    f ^= f >> 29;
+    return (f & 0xFFFFFFFF00000000ULL) | (h & 0xFFFFFFFFULL);
 }
 
 size_t CWexlorPackIndex::Probe(u32 type, const _GUID& guid, u64 hash) const {
