@@ -100,16 +100,23 @@ struct SmallRecord {
 };
 #pragma pack(pop)
 
-void FindInPack(benchmark::State& state) {
-    const u32 n = static_cast<u32>(state.range(0));
-    CWexlor pack;
+// n small records, the i-th of item type typeOf(i); their GUIDs in order.
+template <class TypeOf>
+std::vector<_GUID> fillSmall(CWexlor& pack, u32 n, TypeOf typeOf) {
     std::vector<_GUID> guids(n);
     for (u32 i = 0; i < n; ++i) {
         SmallRecord r{};
         r.guid = _GUID{i * 2654435761u, static_cast<u16>(i), 0, {1, 2, 3, 4, 5, 6, 7, 8}};
         guids[i] = r.guid;
-        ConfigMathod::Append(&pack, &r, ITEM_TYPE_AREA, ITEM_OP_CREATE);
+        ConfigMathod::Append(&pack, &r, typeOf(i), ITEM_OP_CREATE);
     }
+    return guids;
+}
+
+void FindInPack(benchmark::State& state) {
+    const u32 n = static_cast<u32>(state.range(0));
+    CWexlor pack;
+    const std::vector<_GUID> guids = fillSmall(pack, n, [](u32) { return ITEM_TYPE_AREA; });
     for (auto _ : state) {
         for (const _GUID& g : guids)
             benchmark::DoNotOptimize(ConfigMathod::FindInPack<SmallRecord>(&pack, ITEM_TYPE_AREA, g));
@@ -118,24 +125,20 @@ void FindInPack(benchmark::State& state) {
 }
 
 // Records of typed and untyped item types in turn (340 bytes each, so the
-// package stays small), every GUID asked once per iteration.
+// package stays small); every GUID of a typed record asked once per
+// iteration (an untyped one is reported).
 void GetNewNodeType(benchmark::State& state) {
+    constexpr ConfigItemType kTypes[] = {ITEM_TYPE_DEVICE,   ITEM_TYPE_CHANNEL,   ITEM_TYPE_AREA,
+                                         ITEM_TYPE_ALARM_IN, ITEM_TYPE_EMAIL,     ITEM_TYPE_ALARM_HOST,
+                                         ITEM_TYPE_USER,     ITEM_TYPE_ZONE_GROUP};
+    constexpr u32 kCount = sizeof(kTypes) / sizeof(kTypes[0]);
     const u32 n = static_cast<u32>(state.range(0));
-    const ConfigItemType types[] = {ITEM_TYPE_DEVICE,   ITEM_TYPE_CHANNEL,   ITEM_TYPE_AREA,
-                                    ITEM_TYPE_ALARM_IN, ITEM_TYPE_EMAIL,     ITEM_TYPE_ALARM_HOST,
-                                    ITEM_TYPE_USER,     ITEM_TYPE_ZONE_GROUP};
     CWexlor pack;
-    std::vector<_GUID> guids(n);
-    for (u32 i = 0; i < n; ++i) {
-        SmallRecord r{};
-        r.guid = _GUID{i * 2654435761u, static_cast<u16>(i), 1, {1, 2, 3, 4, 5, 6, 7, 8}};
-        guids[i] = r.guid;
-        ConfigMathod::Append(&pack, &r, types[i % (sizeof(types) / sizeof(types[0]))], ITEM_OP_CREATE);
-    }
-    // Only GUIDs of typed records: an untyped one is reported.
+    const std::vector<_GUID> guids = fillSmall(pack, n, [&](u32 i) { return kTypes[i % kCount]; });
     std::vector<_GUID> typed;
     for (u32 i = 0; i < n; ++i)
-        if (i % 8 != 5 && i % 8 != 6) typed.push_back(guids[i]);
+        if (kTypes[i % kCount] != ITEM_TYPE_ALARM_HOST && kTypes[i % kCount] != ITEM_TYPE_USER)
+            typed.push_back(guids[i]);
     for (auto _ : state) {
         for (const _GUID& g : typed) benchmark::DoNotOptimize(CWexlorManager::GetNewNodeType(&pack, g));
     }
