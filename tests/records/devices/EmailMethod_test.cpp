@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <list>
 #include <string>
 
 using namespace CEmailMethod;
@@ -36,7 +37,8 @@ TEST_F(EmailMethodTest, CreateWritesTheRecordWithTextLimits) {
     const _GUID guid = Create(&pack, name.c_str(), address.c_str(), text.c_str(), 0xCAFE);
     ASSERT_NE(guid, GUID_NULL);
     ASSERT_EQ(items().size(), 1u);
-    const ConfigItem& item = items().front();
+    const std::list<ConfigItem> all = items();
+    const ConfigItem& item = all.front();
     EXPECT_TRUE(testsupport::IsOneRecord(testsupport::ReadHeader(item.pBuf), ITEM_TYPE_EMAIL, ITEM_OP_CREATE,
                                          sizeof(EmailRecord)));
     EmailRecord expected = testsupport::Zeroed<EmailRecord>();
