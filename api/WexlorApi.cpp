@@ -156,8 +156,12 @@ bool WEXLOR_SetUserPwdModify(const _GUID& user, u32 value) {
 }
 
 // ---- alarm inputs and outputs, e-mail recipients ----
-_GUID WEXLOR_CreateAlarmIn(const _GUID& device, u16 index) { return g_wexlorManager.CreateAlarmIn(device, index); }
-_GUID WEXLOR_CreateAlarmOut(const _GUID& parent, u16 index) { return g_wexlorManager.CreateAlarmOut(parent, index); }
+_GUID WEXLOR_CreateAlarmIn(const _GUID& device, u16 index) {
+    return g_wexlorManager.CreateAlarmIn(device, index);
+}
+_GUID WEXLOR_CreateAlarmOut(const _GUID& parent, u16 index) {
+    return g_wexlorManager.CreateAlarmOut(parent, index);
+}
 bool WEXLOR_SetAlarmInProperty(const _GUID& sensor, bool mode, bool flag) {
     return g_wexlorManager.SetAlarmInProperty(sensor, mode, flag);
 }
@@ -173,7 +177,8 @@ bool WEXLOR_SetAlarmOutName(const _GUID& alarmOut, const char* name) {
 _GUID WEXLOR_CreateEmail(const char* name, const char* address, const char* text, u32 value) {
     return g_wexlorManager.CreateEmail(name, address, text, value);
 }
-bool WEXLOR_SetEmailProperty(const _GUID& recipient, const char* name, const char* address, const char* text) {
+bool WEXLOR_SetEmailProperty(const _GUID& recipient, const char* name, const char* address,
+                             const char* text) {
     return g_wexlorManager.SetEmailProperty(recipient, name, address, text);
 }
 bool WEXLOR_DeleteEmail(const _GUID& recipient) { return g_wexlorManager.DeleteEmail(recipient); }
