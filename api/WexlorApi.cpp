@@ -83,6 +83,44 @@ bool WEXLOR_ModifyDeviceGAT1400ID(const _GUID& device, const char* id) {
     return g_wexlorManager.ModifyDeviceGAT1400ID(device, id);
 }
 
+// ---- channels and IP channels ----
+_GUID WEXLOR_CreateChannel(const char* name, const _GUID& device, u8 index) {
+    return g_wexlorManager.CreateChannel(name, device, index);
+}
+bool WEXLOR_CreateChannel(const _GUID& channel, const char* name, const _GUID& device, u8 index) {
+    return g_wexlorManager.CreateChannel(channel, name, device, index);
+}
+_GUID WEXLOR_CreateIPChannel(const char* name, const char* ip, u16 port, u32 ipChannelArg1, u32 ipChannelArg2,
+                             u16 channelIndex, bool packed) {
+    return g_wexlorManager.CreateIPChannel(name, ip, port, ipChannelArg1, ipChannelArg2, channelIndex,
+                                           packed);
+}
+bool WEXLOR_SetIPChProperty(const _GUID& ipChannel, int sensors, int alarmOuts) {
+    return g_wexlorManager.SetIPChProperty(ipChannel, sensors, alarmOuts);
+}
+bool WEXLOR_SetIPChIPPort(const _GUID& ipChannel, const char* ip, u16 port) {
+    return g_wexlorManager.SetIPChIPPort(ipChannel, ip, port);
+}
+bool WEXLOR_SetIPChUserNamePSW(const _GUID& ipChannel, const char* user, const char* password) {
+    return g_wexlorManager.SetIPChUserNamePSW(ipChannel, user, password);
+}
+bool WEXLOR_SetIPChHighestLiveStream(const _GUID& ipChannel, DROVAK_DEFINE::PRAVET_STREAM_TYPE stream) {
+    return g_wexlorManager.SetIPChHighestLiveStream(ipChannel, stream);
+}
+bool WEXLOR_SetIPChName(const _GUID& ipChannel, const char* name) {
+    return g_wexlorManager.SetIPChName(ipChannel, name);
+}
+bool WEXLOR_DeleteIPChannel(const _GUID& ipChannel) { return g_wexlorManager.DeleteIPChannel(ipChannel); }
+bool WEXLOR_SetChannelName(const _GUID& channel, const char* name) {
+    return g_wexlorManager.SetChannelName(channel, name);
+}
+bool WEXLOR_SetChannelKeyboardIndex(const _GUID& channel, u32 keyboardIndex) {
+    return g_wexlorManager.SetChannelKeyboardIndex(channel, keyboardIndex);
+}
+bool WEXLOR_SetChannelFaceCaptureSource(const _GUID& channel, u32 source) {
+    return g_wexlorManager.SetChannelFaceCaptureSource(channel, source);
+}
+
 // ---- users, user groups, rights, source areas, user schedules ----
 _GUID WEXLOR_CreateOperatorUser(const char* name, const char* password) {
     return g_wexlorManager.CreateOperatorUser(name, password);
@@ -153,6 +191,106 @@ bool WEXLOR_DeleteUserSchedule(const _GUID& user, const _GUID& schedule) {
 }
 bool WEXLOR_SetUserPwdModify(const _GUID& user, u32 value) {
     return g_wexlorManager.SetUserPwdModify(user, value);
+}
+
+// ---- servers, server relations, partition groups and storage paths ----
+_GUID WEXLOR_CreateServer(const char* name, u32 serverType, u32 createParam, u8 isBackupServer,
+                          u8 cycleRecord1, u8 cycleRecord2) {
+    return g_wexlorManager.CreateServer(name, serverType, createParam, isBackupServer, cycleRecord1,
+                                        cycleRecord2);
+}
+bool WEXLOR_SetServerName(const _GUID& server, const char* name) {
+    return g_wexlorManager.SetServerName(server, name);
+}
+bool WEXLOR_SetServerIPPort(const _GUID& server, const char* ip, u16 port) {
+    return g_wexlorManager.SetServerIPPort(server, ip, port);
+}
+bool WEXLOR_SetServerUserNamePSW(const _GUID& server, const char* user, const char* password) {
+    return g_wexlorManager.SetServerUserNamePSW(server, user, password);
+}
+bool WEXLOR_SetGB28181Info(const _GUID& server, const char* text1, const char* text2) {
+    return g_wexlorManager.SetGB28181Info(server, text1, text2);
+}
+bool WEXLOR_SetIsBackupServer(const _GUID& server, u8 isBackupServer) {
+    return g_wexlorManager.SetIsBackupServer(server, isBackupServer);
+}
+bool WEXLOR_SetCycleRecord(const _GUID& server, u8 cycleRecord1, u8 cycleRecord2) {
+    return g_wexlorManager.SetCycleRecord(server, cycleRecord1, cycleRecord2);
+}
+bool WEXLOR_SetServerMuti(const _GUID& server, const char* mutiInfo) {
+    return g_wexlorManager.SetServerMuti(server, mutiInfo);
+}
+bool WEXLOR_DeleteServer(const _GUID& server) { return g_wexlorManager.DeleteServer(server); }
+bool WEXLOR_CreateServerRelation(const _GUID& server, const _GUID& node) {
+    return g_wexlorManager.CreateServerRelation(server, node);
+}
+bool WEXLOR_ModifyServerRelation(const _GUID& server, const _GUID& node) {
+    return g_wexlorManager.ModifyServerRelation(server, node);
+}
+bool WEXLOR_DeleteServerRelation(const _GUID& server, const _GUID& node) {
+    return g_wexlorManager.DeleteServerRelation(server, node);
+}
+_GUID WEXLOR_CreatePartitionGroup(const _GUID& server, const char* name, bool flag) {
+    return g_wexlorManager.CreatePartitionGroup(server, name, flag);
+}
+bool WEXLOR_DeletePartitionGroup(const _GUID& group) { return g_wexlorManager.DeletePartitionGroup(group); }
+bool WEXLOR_AddPartition(const _GUID& server, const _GUID& group, const _GUID& path) {
+    return g_wexlorManager.AddPartition(server, group, path);
+}
+bool WEXLOR_RemovePartition(const _GUID& path) { return g_wexlorManager.RemovePartition(path); }
+
+// ---- areas, area relations, channel identities ----
+bool WEXLOR_CreateArea(const char* name, const _GUID& parent, bool unused) {
+    return g_wexlorManager.CreateArea(name, parent, unused);
+}
+_GUID WEXLOR_CreateArea_Ex(const char* name, const _GUID& parent) {
+    return g_wexlorManager.CreateArea_Ex(name, parent);
+}
+bool WEXLOR_DeleteArea(const _GUID& area) { return g_wexlorManager.DeleteArea(area); }
+bool WEXLOR_SetAreaName(const _GUID& area, const char* name) {
+    return g_wexlorManager.SetAreaName(area, name);
+}
+bool WEXLOR_SetAreaType(const _GUID& area, u32 areaType) {
+    return g_wexlorManager.SetAreaType(area, areaType);
+}
+bool WEXLOR_SetAreaGBid(const _GUID& area, const _GUID& gbGUID) {
+    return g_wexlorManager.SetAreaGBid(area, gbGUID);
+}
+bool WEXLOR_SetAreaGB28181id(const _GUID& area, const char* id) {
+    return g_wexlorManager.SetAreaGB28181id(area, id);
+}
+bool WEXLOR_SetAreaUpperGB28181id(const _GUID& area, const char* id) {
+    return g_wexlorManager.SetAreaUpperGB28181id(area, id);
+}
+bool WEXLOR_SetAreaUpperGAT1400id(const _GUID& area, const char* id) {
+    return g_wexlorManager.SetAreaUpperGAT1400id(area, id);
+}
+bool WEXLOR_SetAreaGB28181Info(const _GUID& area, _GUID gbGUID, const char* id) {
+    return g_wexlorManager.SetAreaGB28181Info(area, gbGUID, id);
+}
+bool WEXLOR_CreateAreaRelation(const _GUID& area, const _GUID& node) {
+    return g_wexlorManager.CreateAreaRelation(area, node);
+}
+bool WEXLOR_ModifyAreaRelation(const _GUID& area, const _GUID& node) {
+    return g_wexlorManager.ModifyAreaRelation(area, node);
+}
+bool WEXLOR_SetChannelGB28181id(const _GUID& channel, const char* id) {
+    return g_wexlorManager.SetChannelGB28181id(channel, id);
+}
+bool WEXLOR_SetChannelUpperGB28181id(const _GUID& channel, const char* id) {
+    return g_wexlorManager.SetChannelUpperGB28181id(channel, id);
+}
+bool WEXLOR_SetChannelUpperGAT1400id(const _GUID& channel, const char* id) {
+    return g_wexlorManager.SetChannelUpperGAT1400id(channel, id);
+}
+bool WEXLOR_ModifyChannelGAT1400ID(const _GUID& channel, const char* id) {
+    return g_wexlorManager.ModifyChannelGAT1400ID(channel, id);
+}
+bool WEXLOR_SetRecStream(const _GUID& channel, DROVAK_DEFINE::PRAVET_STREAM_TYPE stream) {
+    return g_wexlorManager.SetRecStream(channel, stream);
+}
+bool WEXLOR_SetStoragePath(const _GUID& channel, const _GUID& storage) {
+    return g_wexlorManager.SetStoragePath(channel, storage);
 }
 
 // ---- alarm inputs and outputs, e-mail recipients ----

@@ -66,6 +66,40 @@ WEXLOR_EXPORT bool WEXLOR_ModifyDeviceUpperGB28181ID(const _GUID& device, const 
 WEXLOR_EXPORT bool WEXLOR_ModifyDeviceUpperGAT1400ID(const _GUID& device, const char* id);
 WEXLOR_EXPORT bool WEXLOR_ModifyDeviceGAT1400ID(const _GUID& device, const char* id);
 
+// ---- channels and IP channels ----
+// Every call needs an open package; without one it returns false (GUID_NULL
+// for the creates), appends nothing and leaves the IP-channel GUID file as
+// it is.
+// A channel of the device whose GUID is packed from the device's address,
+// port and `index`, named `name` or the first free number. GUID_NULL, and
+// nothing appended, when the device is not found or has port 0.
+WEXLOR_EXPORT _GUID WEXLOR_CreateChannel(const char* name, const _GUID& device, u8 index);
+// A channel of the device with the given GUID ("CAM%03d" with index + 1
+// for a null name); false, nothing appended, for a null GUID.
+WEXLOR_EXPORT bool WEXLOR_CreateChannel(const _GUID& channel, const char* name, const _GUID& device,
+                                        u8 index);
+// An IP channel at `ip` and `port`, its GUID remembered in the host's
+// IP-channel GUID file: the GUID listed there for that address when it is
+// free, else a new one (packed from the address with `packed`).
+WEXLOR_EXPORT _GUID WEXLOR_CreateIPChannel(const char* name, const char* ip, u16 port, u32 ipChannelArg1,
+                                           u32 ipChannelArg2, u16 channelIndex, bool packed);
+// IP-channel setters change only an IP channel created in the open package.
+// Sets the numbers of alarm inputs and outputs, creating the missing ones
+// and deleting the surplus; a negative count leaves its kind, a count above
+// 255 is refused.
+WEXLOR_EXPORT bool WEXLOR_SetIPChProperty(const _GUID& ipChannel, int sensors, int alarmOuts);
+WEXLOR_EXPORT bool WEXLOR_SetIPChIPPort(const _GUID& ipChannel, const char* ip, u16 port);
+WEXLOR_EXPORT bool WEXLOR_SetIPChUserNamePSW(const _GUID& ipChannel, const char* user, const char* password);
+WEXLOR_EXPORT bool WEXLOR_SetIPChHighestLiveStream(const _GUID& ipChannel,
+                                                   DROVAK_DEFINE::PRAVET_STREAM_TYPE stream);
+WEXLOR_EXPORT bool WEXLOR_SetIPChName(const _GUID& ipChannel, const char* name);
+// Always false: IP channels are not deleted here; nothing is appended.
+WEXLOR_EXPORT bool WEXLOR_DeleteIPChannel(const _GUID& ipChannel);
+// Channel setters change only a channel of the node tree.
+WEXLOR_EXPORT bool WEXLOR_SetChannelName(const _GUID& channel, const char* name);
+WEXLOR_EXPORT bool WEXLOR_SetChannelKeyboardIndex(const _GUID& channel, u32 keyboardIndex);
+WEXLOR_EXPORT bool WEXLOR_SetChannelFaceCaptureSource(const _GUID& channel, u32 source);
+
 // ---- users, user groups, rights, source areas, user schedules ----
 // A change to a user of the node tree appends one modify item holding the
 // whole record; later changes to that user in the same package edit it.
@@ -98,6 +132,55 @@ WEXLOR_EXPORT bool WEXLOR_AddUserSchedule(const _GUID& user, _GUID schedule);
 WEXLOR_EXPORT bool WEXLOR_ModifyUserSchedule(const _GUID& user, _GUID schedule);
 WEXLOR_EXPORT bool WEXLOR_DeleteUserSchedule(const _GUID& user, const _GUID& schedule);
 WEXLOR_EXPORT bool WEXLOR_SetUserPwdModify(const _GUID& user, u32 value);
+
+// ---- servers, server relations, partition groups and storage paths ----
+// Without an open package every call returns false (GUID_NULL for the
+// creates). Name, backup flag, cycle record and muti info change only
+// servers of the node tree; a null IP, user, password or GB28181 text
+// keeps its field, a null name or muti text is refused.
+WEXLOR_EXPORT _GUID WEXLOR_CreateServer(const char* name, u32 serverType, u32 createParam, u8 isBackupServer,
+                                        u8 cycleRecord1, u8 cycleRecord2);
+WEXLOR_EXPORT bool WEXLOR_SetServerName(const _GUID& server, const char* name);
+WEXLOR_EXPORT bool WEXLOR_SetServerIPPort(const _GUID& server, const char* ip, u16 port);
+WEXLOR_EXPORT bool WEXLOR_SetServerUserNamePSW(const _GUID& server, const char* user, const char* password);
+WEXLOR_EXPORT bool WEXLOR_SetGB28181Info(const _GUID& server, const char* text1, const char* text2);
+WEXLOR_EXPORT bool WEXLOR_SetIsBackupServer(const _GUID& server, u8 isBackupServer);
+WEXLOR_EXPORT bool WEXLOR_SetCycleRecord(const _GUID& server, u8 cycleRecord1, u8 cycleRecord2);
+WEXLOR_EXPORT bool WEXLOR_SetServerMuti(const _GUID& server, const char* mutiInfo);
+WEXLOR_EXPORT bool WEXLOR_DeleteServer(const _GUID& server);
+WEXLOR_EXPORT bool WEXLOR_CreateServerRelation(const _GUID& server, const _GUID& node);
+WEXLOR_EXPORT bool WEXLOR_ModifyServerRelation(const _GUID& server, const _GUID& node);
+WEXLOR_EXPORT bool WEXLOR_DeleteServerRelation(const _GUID& server, const _GUID& node);
+// A partition group of the server; GUID_NULL when the server is neither in
+// the node tree nor created in the open package.
+WEXLOR_EXPORT _GUID WEXLOR_CreatePartitionGroup(const _GUID& server, const char* name, bool flag);
+WEXLOR_EXPORT bool WEXLOR_DeletePartitionGroup(const _GUID& group);
+// A null group links the storage path to the server itself.
+WEXLOR_EXPORT bool WEXLOR_AddPartition(const _GUID& server, const _GUID& group, const _GUID& path);
+WEXLOR_EXPORT bool WEXLOR_RemovePartition(const _GUID& path);
+
+// ---- areas, area relations, channel identities ----
+// A change to an area or channel created in the open package edits its
+// create record; otherwise a modify item is appended. Area names have a
+// node-tree setter only.
+WEXLOR_EXPORT bool WEXLOR_CreateArea(const char* name, const _GUID& parent, bool unused);
+WEXLOR_EXPORT _GUID WEXLOR_CreateArea_Ex(const char* name, const _GUID& parent);
+WEXLOR_EXPORT bool WEXLOR_DeleteArea(const _GUID& area);
+WEXLOR_EXPORT bool WEXLOR_SetAreaName(const _GUID& area, const char* name);
+WEXLOR_EXPORT bool WEXLOR_SetAreaType(const _GUID& area, u32 areaType);
+WEXLOR_EXPORT bool WEXLOR_SetAreaGBid(const _GUID& area, const _GUID& gbGUID);
+WEXLOR_EXPORT bool WEXLOR_SetAreaGB28181id(const _GUID& area, const char* id);
+WEXLOR_EXPORT bool WEXLOR_SetAreaUpperGB28181id(const _GUID& area, const char* id);
+WEXLOR_EXPORT bool WEXLOR_SetAreaUpperGAT1400id(const _GUID& area, const char* id);
+WEXLOR_EXPORT bool WEXLOR_SetAreaGB28181Info(const _GUID& area, _GUID gbGUID, const char* id);
+WEXLOR_EXPORT bool WEXLOR_CreateAreaRelation(const _GUID& area, const _GUID& node);
+WEXLOR_EXPORT bool WEXLOR_ModifyAreaRelation(const _GUID& area, const _GUID& node);
+WEXLOR_EXPORT bool WEXLOR_SetChannelGB28181id(const _GUID& channel, const char* id);
+WEXLOR_EXPORT bool WEXLOR_SetChannelUpperGB28181id(const _GUID& channel, const char* id);
+WEXLOR_EXPORT bool WEXLOR_SetChannelUpperGAT1400id(const _GUID& channel, const char* id);
+WEXLOR_EXPORT bool WEXLOR_ModifyChannelGAT1400ID(const _GUID& channel, const char* id);
+WEXLOR_EXPORT bool WEXLOR_SetRecStream(const _GUID& channel, DROVAK_DEFINE::PRAVET_STREAM_TYPE stream);
+WEXLOR_EXPORT bool WEXLOR_SetStoragePath(const _GUID& channel, const _GUID& storage);
 
 // ---- alarm inputs and outputs, e-mail recipients ----
 // Inputs and outputs are numbered from 0 within their device; an alarm

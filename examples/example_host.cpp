@@ -13,6 +13,7 @@
 #include <iterator>
 #include <list>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -24,10 +25,15 @@ public:
     _GUID GetLocalServerGUID() override {
         return _GUID{0x5F000001, 0x0001, 0x0001, {0, 0, 0, 0, 0, 0, 0, 1}};
     }
+    // The IP-channel GUID file lies beside the output file.
+    explicit ExampleHost(std::string guidFile) : m_guidFile(std::move(guidFile)) {}
     bool GetIPChannelFilePath(char* buffer, u32 size) override {
-        std::snprintf(buffer, size + 1, "%s", "/tmp/wexlor-example-ipchannels.xml");
+        std::snprintf(buffer, size + 1, "%s", m_guidFile.c_str());
         return true;
     }
+
+private:
+    std::string m_guidFile;
 };
 
 std::string guidText(const _GUID& g) {
@@ -83,6 +89,26 @@ void describeChanges() {
     WEXLOR_AddUserRight(group, device, 0x1F);
 
     WEXLOR_SetDeviceName(kStoredDevice, "Lobby camera (north)");
+
+    // Channels of the new device: one named by number from its address, one
+    // with a GUID of the host's; an IP camera with two alarm inputs.
+    WEXLOR_CreateChannel(nullptr, device, 0);
+    const _GUID hostChannel = {0x5F000004, 0x0004, 0x0004, {0, 0, 0, 0, 0, 0, 0, 4}};
+    WEXLOR_CreateChannel(hostChannel, "Entrance", device, 1);
+    const _GUID camera = WEXLOR_CreateIPChannel("Parking camera", "192.168.10.30", 8000, 0, 0, 1, true);
+    WEXLOR_SetIPChUserNamePSW(camera, "admin", "example");
+    WEXLOR_SetIPChProperty(camera, 2, 0);
+
+    // A storage server with a partition group.
+    const _GUID storage = WEXLOR_CreateServer("Storage server", 0x22, 0, 0, 1, 1);
+    WEXLOR_SetServerIPPort(storage, "192.168.10.5", 9000);
+    WEXLOR_CreatePartitionGroup(storage, "Recordings", true);
+
+    // An area with a sub-area; the sub-area takes GB28181 IDs once of type 2.
+    const _GUID site = WEXLOR_CreateArea_Ex("Site", GUID_NULL);
+    const _GUID hall = WEXLOR_CreateArea_Ex("Hall", site);
+    WEXLOR_SetAreaType(hall, 2);
+    WEXLOR_SetAreaGB28181id(hall, "34020000002160000001");
 }
 
 // Lists the items of a serialized package, read back with the package's
@@ -113,7 +139,7 @@ int listItems(const std::vector<u8>& bytes) {
 int main(int argc, char** argv) {
     const std::string path = argc > 1 ? argv[1] : "wexlor-package.bin";
     seedNodeTree();
-    ExampleHost host;
+    ExampleHost host(path + ".ipchannels.xml");
     WEXLOR_Initial(&host);
     WEXLOR_Begin();
     describeChanges();

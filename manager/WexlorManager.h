@@ -96,6 +96,28 @@ public:
     void AddChannelRelations(const _GUID& node, u32 nodeType, const _GUID& area, const _GUID& server,
                              const _GUID& ownerServer, const _GUID& storageServer, bool ownerIsCgu);
 
+    // ---- channels and IP channels ----
+    static constexpr int kLineChannelDeviceNotFound = 1226;
+    static constexpr int kLineCannotCreateChannel = 1229;
+    static constexpr int kLineChannelWithGuidDeviceNotFound = 1252;
+    static constexpr int kLineIPChannelSensorsInArea = 1359;
+    // An IP channel has at most 255 alarm inputs and 255 alarm outputs.
+    static constexpr int kMaxIPChannelChildren = 255;
+
+    _GUID CreateChannel(const char* name, const _GUID& device, u8 index);
+    bool CreateChannel(const _GUID& channel, const char* name, const _GUID& device, u8 index);
+    _GUID CreateIPChannel(const char* name, const char* ip, u16 port, u32 ipChannelArg1, u32 ipChannelArg2,
+                          u16 channelIndex, bool packed);
+    bool SetIPChProperty(const _GUID& ipChannel, int sensors, int alarmOuts);
+    bool SetIPChIPPort(const _GUID& ipChannel, const char* ip, u16 port);
+    bool SetIPChUserNamePSW(const _GUID& ipChannel, const char* user, const char* password);
+    bool SetIPChHighestLiveStream(const _GUID& ipChannel, DROVAK_DEFINE::PRAVET_STREAM_TYPE stream);
+    bool SetIPChName(const _GUID& ipChannel, const char* name);
+    bool DeleteIPChannel(const _GUID& ipChannel);
+    bool SetChannelName(const _GUID& channel, const char* name);
+    bool SetChannelKeyboardIndex(const _GUID& channel, u32 keyboardIndex);
+    bool SetChannelFaceCaptureSource(const _GUID& channel, u32 source);
+
     // ---- users, user groups, rights, source areas, user schedules ----
     _GUID CreateOperatorUser(const char* name, const char* password);
     _GUID CreateAdminUser(const char* name, const char* password);
@@ -123,6 +145,48 @@ public:
     bool ModifyUserSchedule(const _GUID& user, _GUID schedule);
     bool DeleteUserSchedule(const _GUID& user, const _GUID& schedule);
     bool SetUserPwdModify(const _GUID& user, u32 value);
+
+    // ---- servers, server relations, partition groups and storage paths ----
+    // A partition group of a new server whose record is not in the package.
+    static constexpr int kLineNoNewServerRecord = 2359;
+
+    _GUID CreateServer(const char* name, u32 serverType, u32 createParam, u8 isBackupServer, u8 cycleRecord1,
+                       u8 cycleRecord2);
+    bool SetServerName(const _GUID& server, const char* name);
+    bool SetServerIPPort(const _GUID& server, const char* ip, u16 port);
+    bool SetServerUserNamePSW(const _GUID& server, const char* user, const char* password);
+    bool SetGB28181Info(const _GUID& server, const char* text1, const char* text2);
+    bool SetIsBackupServer(const _GUID& server, u8 isBackupServer);
+    bool SetCycleRecord(const _GUID& server, u8 cycleRecord1, u8 cycleRecord2);
+    bool SetServerMuti(const _GUID& server, const char* mutiInfo);
+    bool DeleteServer(const _GUID& server);
+    bool CreateServerRelation(const _GUID& server, const _GUID& node);
+    bool ModifyServerRelation(const _GUID& server, const _GUID& node);
+    bool DeleteServerRelation(const _GUID& server, const _GUID& node);
+    _GUID CreatePartitionGroup(const _GUID& server, const char* name, bool flag);
+    bool DeletePartitionGroup(const _GUID& group);
+    bool AddPartition(const _GUID& server, const _GUID& group, const _GUID& path);
+    bool RemovePartition(const _GUID& path);
+
+    // ---- areas, area relations, channel identities ----
+    bool CreateArea(const char* name, const _GUID& parent, bool unused);
+    _GUID CreateArea_Ex(const char* name, const _GUID& parent);
+    bool DeleteArea(const _GUID& area);
+    bool SetAreaName(const _GUID& area, const char* name);
+    bool SetAreaType(const _GUID& area, u32 areaType);
+    bool SetAreaGBid(const _GUID& area, const _GUID& gbGUID);
+    bool SetAreaGB28181id(const _GUID& area, const char* id);
+    bool SetAreaUpperGB28181id(const _GUID& area, const char* id);
+    bool SetAreaUpperGAT1400id(const _GUID& area, const char* id);
+    bool SetAreaGB28181Info(const _GUID& area, _GUID gbGUID, const char* id);
+    bool CreateAreaRelation(const _GUID& area, const _GUID& node);
+    bool ModifyAreaRelation(const _GUID& area, const _GUID& node);
+    bool SetChannelGB28181id(const _GUID& channel, const char* id);
+    bool SetChannelUpperGB28181id(const _GUID& channel, const char* id);
+    bool SetChannelUpperGAT1400id(const _GUID& channel, const char* id);
+    bool ModifyChannelGAT1400ID(const _GUID& channel, const char* id);
+    bool SetRecStream(const _GUID& channel, DROVAK_DEFINE::PRAVET_STREAM_TYPE stream);
+    bool SetStoragePath(const _GUID& channel, const _GUID& storage);
 
     // ---- combination alarms (no export reaches these) ----
     bool SetCombinationAlarmName(const _GUID& alarm, const char* name);

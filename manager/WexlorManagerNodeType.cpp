@@ -6,6 +6,7 @@
 #include "ConfigMathod.h"
 #include "DeviceMathod.h"
 #include "DeviceTree.h"
+#include "IPChannelMathod.h"
 #include "TypeCheck.h"
 
 #include <array>
@@ -86,11 +87,7 @@ namespace {
 // A node of the open package: the in-package setter of its kind.
 bool newNodeAppendInfo(CWexlor* pack, const _GUID& node, const char* text) {
     const u32 type = CWexlorManager::GetNewNodeType(pack, node);
-    if (type == CTypeCheck::NODE_IP_CHANNEL) {
-        // The IP-channel in-package setter (CIPChannelMathod::SetAppendInfoInPack)
-        // is not built yet: refused until it is.
-        return false;
-    }
+    if (type == CTypeCheck::NODE_IP_CHANNEL) return CIPChannelMathod::SetAppendInfoInPack(pack, node, text);
     if (type == CTypeCheck::NODE_ANALOG_CHANNEL) return CChannelMathod::SetAppendInfoInPack(pack, node, text);
     if (!CTypeCheck::IsDeviceType(type)) {
         ReportSite{"WexlorManager", CWexlorManager::kLineAppendInfoNotADevice}.Report();

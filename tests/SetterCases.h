@@ -106,7 +106,8 @@ void RunNodeTreeSetters(const ConfigMathod::Family<Record, Iterator>& family, CW
 // reported.
 template <class Record, class Iterator>
 void RunInPackSetters(const ConfigMathod::Family<Record, Iterator>& family, CWexlor& pack, const _GUID& guid,
-                      const Record& before, const std::vector<SetterCase<Record>>& cases) {
+                      const Record& given, const std::vector<SetterCase<Record>>& cases) {
+    const Record before = given;  // a copy: `given` may be the record the setters edit
     Record* inPack = family.FindInPack(&pack, guid);
     ASSERT_NE(inPack, nullptr);
     std::list<ConfigItem> items;
@@ -158,6 +159,21 @@ std::vector<Refusal> WithoutRecord(const std::vector<SetterCase<Record>>& cases,
                        [set, missing](CWexlor* p) { return set(p, missing); }, notFound});
         out.push_back({std::string(c.what) + ", no package",
                        [set, present](CWexlor*) { return set(nullptr, present); }});
+    }
+    return out;
+}
+
+// The setters of `cases` on `guid` (a node whose record they must not
+// find: one only created in the open package, one of another family),
+// each refused with `reports`.
+template <class Record>
+std::vector<Refusal> RefusedOn(const std::vector<SetterCase<Record>>& cases, const _GUID& guid,
+                               const char* where, const ReportList& reports = {}) {
+    std::vector<Refusal> out;
+    for (const SetterCase<Record>& c : cases) {
+        const Setter set = c.set;
+        out.push_back(
+            {std::string(c.what) + ", " + where, [set, guid](CWexlor* p) { return set(p, guid); }, reports});
     }
     return out;
 }

@@ -49,9 +49,23 @@ inline constexpr NodeFamily kLane{NodeKind::Tree, 0xAA, 0xAA, 0};
 inline constexpr NodeFamily kEMap{NodeKind::EMap, 0x701, 1793, ITEM_TYPE_EMAP};
 inline constexpr NodeFamily kHotSpot{NodeKind::HotSpot, 137, 137, ITEM_TYPE_HOTSPOT};
 inline constexpr NodeFamily kHotArea{NodeKind::HotArea, 138, 138, ITEM_TYPE_HOTSPOT};
+// Linkage items (a node's triggers and alarms) have no node type of their own.
+inline constexpr NodeFamily kLinkage{NodeKind::Linkage, 0, 0, ITEM_TYPE_ALARM_TRIGGER};
+
+// Alarm hosts and cascade platforms hold their area in their record.
+inline constexpr NodeFamily kAlarmHost{NodeKind::Tree, 0x501, 1281, ITEM_TYPE_ALARM_HOST};
+inline constexpr NodeFamily kCascadePlatform{NodeKind::Tree, 0x901, 2305, ITEM_TYPE_CASCADE_PLATFORM};
 // Servers: transfer 33, storage 34, CGU 43, the local server of the
 // host's system type.
 constexpr NodeFamily Server(u32 type) { return {NodeKind::Tree, type, type, 0}; }
+// A device-tree node of any type, storing no record (type blocks, codes no
+// family has).
+constexpr NodeFamily OfType(u32 type) { return {NodeKind::Tree, type, type, 0}; }
+// Servers storing a record (item 519) of one node type.
+constexpr NodeFamily StoredServer(u32 type) { return {NodeKind::Tree, type, type, ITEM_TYPE_SERVER}; }
+// Storage paths and partition groups (libVolumeSets).
+inline constexpr NodeFamily kStoragePath{NodeKind::StoragePath, 140, 140, 0};
+inline constexpr NodeFamily kPartitionGroup{NodeKind::PartitionGroup, 139, 139, ITEM_TYPE_PARTITION_GROUP};
 }  // namespace node
 
 // The seed of a node of `family` without a stored record.
@@ -118,12 +132,49 @@ CLocalNode* SeedUserGroup(const Record& record, const char* name = "") {
     return SeedStored(node::kUserGroup, record, name);
 }
 
+// The first GUID words of the nodes an iterator gives, in its order.
+template <class Iterator>
+std::vector<u32> Data1Of(Iterator&& it) {
+    std::vector<u32> out;
+    while (it.HasNext()) out.push_back(it.GetNext()->GetGUID().Data1);
+    return out;
+}
+
 inline CLocalNode* SeedArea(const _GUID& area, const _GUID& parent = GUID_NULL) {
     return SeedNode(node::kArea, area, parent);
 }
 
+// Puts a seeded node into `area` through its area link (the top level for
+// GUID_NULL).
+inline void PutInArea(const _GUID& node, const _GUID& area) {
+    EXPECT_TRUE(NODESTORE_SetGuid(node, nodekeys::kArea, area));
+}
+
+// A node of `family` (device, alarm host, cascade platform) whose stored
+// record names `area` at `areaOffset`, every other byte patterned.
+inline CLocalNode* SeedWithRecordArea(const NodeFamily& family, const _GUID& guid, size_t areaOffset,
+                                      const _GUID& area) {
+    std::vector<u8> record(ConfigItemRecordSize(static_cast<ConfigItemType>(family.itemType)), 0x5A);
+    std::memcpy(record.data(), &guid, sizeof(guid));
+    std::memcpy(record.data() + areaOffset, &area, sizeof(area));
+    return SeedStored(family, guid, std::move(record));
+}
+
 inline CLocalNode* SeedServer(const _GUID& server, u32 type, const char* name = "") {
     return SeedNode(node::Server(type), server, GUID_NULL, name);
+}
+
+// A storage path of `server`, in `group` when that is not null.
+inline CLocalNode* SeedStoragePath(const _GUID& path, const _GUID& server, const _GUID& group = GUID_NULL) {
+    CLocalNode* node = SeedNode(node::kStoragePath, path, server);
+    if (group != GUID_NULL) NODESTORE_SetGuid(path, nodekeys::kPartitionGroup, group);
+    return node;
+}
+
+// A partition group of `server` storing `record`.
+template <class Record>
+CLocalNode* SeedPartitionGroup(const Record& record, const _GUID& server) {
+    return SeedStored(node::kPartitionGroup, record, "", server);
 }
 
 }  // namespace testsupport

@@ -2,6 +2,9 @@
 
 #include "NodeStoreStandIn.h"
 
+#include <cstring>
+#include <set>
+
 namespace {
 bool isDevice(u32 t) { return t > 0x100 && t < 0x1FF; }
 bool isChannel(u32 t) { return t == 129; }
@@ -45,7 +48,6 @@ COneNodeIterator::COneNodeIterator(const _GUID& guid)
     : CIteratorBase(nodestore::ByGuidOfKind(guid, {NodeKind::Tree})) {}
 COneNodeIterator::~COneNodeIterator() = default;
 
-NODESTORE_DEFINE_FAMILY_ITERATOR(CPUIterator, isDevice);
 NODESTORE_DEFINE_FAMILY_ITERATOR(CAreaIterator, isArea);
 #define DEFINE_FAMILY_ITERATOR_WITH_ALL(Name, filter, nodeType)                                              \
     Name::Name() : CIteratorBase(nodestore::ByType(nodeType, nullptr)) {}                                    \
@@ -100,6 +102,89 @@ NODESTORE_DEFINE_FAMILY_ITERATOR(CCombinationAlarmIterator, isCombinationAlarm);
 DEFINE_CHILD_ITERATOR(CDevCombinationAlarmIterator, isCombinationAlarm);
 
 namespace {
+bool isServer(u32 t) {
+    return (t >= 0x20 && t <= 0x2D) || t == 0x1201 || t == 0x1250 || t == 0x1301 || t == 0x1302 ||
+           t == 0x1401;
+}
+}  // namespace
+
+NODESTORE_DEFINE_FAMILY_ITERATOR(CServerIterator, isServer);
+
+// ---- areas, alarm hosts and cascade platforms ----
+
+namespace {
+bool isAlarmHost(u32 t) { return t > 0x500 && t < 0x5FF; }
+bool isCascadePlatform(u32 t) { return t > 0x900 && t < 0x92F; }
+bool isChannelKind(u32 t) { return t == 129 || t == 130; }
+
+// Where the stored record of a device, alarm host or cascade platform
+// holds its area.
+struct RecordArea {
+    NodeTypeFilter family;
+    size_t offset;
+};
+constexpr RecordArea kRecordAreas[] = {{isDevice, 4584}, {isAlarmHost, 548}, {isCascadePlatform, 552}};
+
+// The subtree of `area` below it, children first, through `filter`.
+void walkBelow(const _GUID& area, NodeTypeFilter filter, std::set<_GUID>& walked,
+               std::vector<CLocalNode*>& out) {
+    for (CLocalNode* node : nodestore::InArea(area)) {
+        const u32 type = node->GetNodeType();
+        if (isArea(type)) {
+            if (!walked.insert(node->GetGUID()).second) continue;
+            walkBelow(node->GetGUID(), filter, walked, out);
+        }
+        if (filter == nullptr || filter(type)) out.push_back(node);
+    }
+}
+
+std::vector<CLocalNode*> areaTree(const _GUID& area, NodeTypeFilter filter) {
+    std::vector<CLocalNode*> out;
+    std::vector<CLocalNode*> top = nodestore::ByGuid(area, isArea);
+    if (top.empty()) return out;
+    std::set<_GUID> walked{area};
+    walkBelow(area, filter, walked, out);
+    if (filter == nullptr) out.push_back(top.front());
+    return out;
+}
+}  // namespace
+
+NODESTORE_DEFINE_FAMILY_ITERATOR(CPUIterator, isDevice);
+CPUIterator::CPUIterator() : CIteratorBase(nodestore::AllOf(isDevice)) {}
+NODESTORE_DEFINE_FAMILY_ITERATOR(CAlarmHostIterator, isAlarmHost);
+CAlarmHostIterator::CAlarmHostIterator() : CIteratorBase(nodestore::AllOf(isAlarmHost)) {}
+NODESTORE_DEFINE_FAMILY_ITERATOR(CCascadePlatformIterator, isCascadePlatform);
+CCascadePlatformIterator::CCascadePlatformIterator() : CIteratorBase(nodestore::AllOf(isCascadePlatform)) {}
+
+CAreaTreeLRNIterator::CAreaTreeLRNIterator(const _GUID& area) : CIteratorBase(areaTree(area, nullptr)) {}
+CAreaTreeLRNIterator::~CAreaTreeLRNIterator() = default;
+CSensorAreaTreeLRNIterator::CSensorAreaTreeLRNIterator(const _GUID& area)
+    : CIteratorBase(areaTree(area, isSensor)) {}
+CSensorAreaTreeLRNIterator::~CSensorAreaTreeLRNIterator() = default;
+CAlarmOutAreaTreeLRNIterator::CAlarmOutAreaTreeLRNIterator(const _GUID& area)
+    : CIteratorBase(areaTree(area, isAlarmOut)) {}
+CAlarmOutAreaTreeLRNIterator::~CAlarmOutAreaTreeLRNIterator() = default;
+
+_GUID CLocalNode::GetNodeAreaGUID() const {
+    const u32 type = GetNodeType();
+    _GUID area = GUID_NULL;
+    for (const RecordArea& at : kRecordAreas) {
+        if (!at.family(type)) continue;
+        const std::vector<u8>& record = nodestore::DataOf(*this).record;
+        if (record.size() >= at.offset + sizeof(area))
+            std::memcpy(&area, record.data() + at.offset, sizeof(area));
+        return area;
+    }
+    GetAreaGUID(&area);
+    return area;
+}
+
+_GUID CLocalNode::GetDeviceGUID() const {
+    const u32 type = GetNodeType();
+    return isChannelKind(type) || isSensor(type) || isAlarmOut(type) ? GetParentGUID() : GUID_NULL;
+}
+
+namespace {
 bool isEmailRecipient(u32 t) { return t == 162; }
 }  // namespace
 
@@ -107,5 +192,3 @@ NODESTORE_DEFINE_FAMILY_ITERATOR(CEmailIterator, isEmailRecipient);
 
 CAllNodeIterator::CAllNodeIterator() : CIteratorBase(nodestore::OfKind(NodeKind::Tree)) {}
 CAllNodeIterator::~CAllNodeIterator() = default;
-
-_GUID CLocalNode::GetDeviceGUID() const { return GetParentGUID(); }

@@ -10,7 +10,8 @@
 //                                    as with the real libraries: a hot
 //                                    spot's target is found here, a hot
 //                                    area's among the map nodes
-//  CPUIterator(guid | name)          encoding devices (types 0x101 to 0x1FE)
+//  CPUIterator(guid | name)          encoding devices (types 0x101 to 0x1FE);
+//                                    () all of them
 //  CDevCHIterator(device)            the device's analogue channels (129)
 //  CDevSensorIterator(device)        its alarm inputs (0x301 to 0x3FE)
 //  CDevAlarmOutIterator(device)      its alarm outputs (0x401 to 0x4FE)
@@ -73,7 +74,8 @@ public:
         ~Name() override;                                                                                    \
     }
 
-NODESTORE_DECLARE_FAMILY_ITERATOR(DEVICETREE_API, CPUIterator);
+DEVICETREE_FAMILY_ITERATOR_WITH_ALL(CPUIterator);
+
 NODESTORE_DECLARE_FAMILY_ITERATOR(DEVICETREE_API, CAreaIterator);
 DEVICETREE_FAMILY_ITERATOR_WITH_ALL(CChannelGroupIterator);
 DEVICETREE_FAMILY_ITERATOR_WITH_ALL(CAlarmOutGroupIterator);
@@ -122,14 +124,38 @@ public:
 NODESTORE_DECLARE_FAMILY_ITERATOR(DEVICETREE_API, CCombinationAlarmIterator);
 DEVICETREE_CHILD_ITERATOR(CDevCombinationAlarmIterator);
 
+// Servers: CServerIterator(guid | name) gives the server of a GUID, or the
+// servers of a name. A server is a node whose type lies in the server block
+// 0x20 to 0x2D (system type 0x20, transfer, storage, TV-wall, JSU, CGU and
+// the other server kinds) or is one of the system types 0x1201, 0x1250,
+// 0x1301, 0x1302, 0x1401 (the local system node).
+NODESTORE_DECLARE_FAMILY_ITERATOR(DEVICETREE_API, CServerIterator);
+
+// Areas, alarm hosts and cascade platforms.
+//  CAlarmHostIterator(guid | name)         alarm hosts (0x501 to 0x5FE); () all
+//  CCascadePlatformIterator(guid | name)   cascade platforms (0x901 to 0x92E);
+//                                          () all of them
+//  CAreaTreeLRNIterator(area)              the area's subtree, children first:
+//      for each node whose area link (CLocalNode::GetAreaGUID) names the
+//      area, in the order it was put there, the subtree of that node first
+//      when it is an area (node type 131), then the node itself; the area
+//      last. An area reached again (a loop of area links) is not walked
+//      twice.
+//  CSensorAreaTreeLRNIterator(area)        the alarm inputs (0x301 to 0x3FE)
+//                                          of that walk, in its order
+//  CAlarmOutAreaTreeLRNIterator(area)      its alarm outputs (0x401 to 0x4FE)
+// An area that is not in the tree has an empty walk.
+DEVICETREE_FAMILY_ITERATOR_WITH_ALL(CAlarmHostIterator);
+DEVICETREE_FAMILY_ITERATOR_WITH_ALL(CCascadePlatformIterator);
+DEVICETREE_CHILD_ITERATOR(CAreaTreeLRNIterator);
+DEVICETREE_CHILD_ITERATOR(CSensorAreaTreeLRNIterator);
+DEVICETREE_CHILD_ITERATOR(CAlarmOutAreaTreeLRNIterator);
+
 // E-mail recipients and the whole tree:
 //  CEmailIterator(guid | name)   e-mail recipients (162)
 //  CAllNodeIterator()            every node of the device tree, whatever
 //                                its type, in insertion order (not the
 //                                accounts, e-map nodes or linkage items)
-// CLocalNode::GetDeviceGUID: the device a channel, alarm input, alarm
-// output or combination alarm belongs to (its parent in the stand-in);
-// GUID_NULL for a node without one.
 NODESTORE_DECLARE_FAMILY_ITERATOR(DEVICETREE_API, CEmailIterator);
 
 class DEVICETREE_API CAllNodeIterator : public CIteratorBase {

@@ -41,6 +41,8 @@ struct Store {
     std::vector<CLocalNode*> order;
     // Hot spots and hot areas by the GUID they point at.
     std::unordered_map<_GUID, std::vector<CLocalNode*>, GuidHash> byTarget;
+    // Nodes by the area of their area link.
+    std::unordered_map<_GUID, std::vector<CLocalNode*>, GuidHash> byArea;
 
     CLocalNode* find(const _GUID& guid) const {
         auto it = byGuid.find(guid);
@@ -54,6 +56,8 @@ struct Store {
         eraseNode(byParent[d.parent], node);
         eraseNode(order, node);
         if (d.target != GUID_NULL) eraseNode(byTarget[d.target], node);
+        auto area = d.guids.find(nodekeys::kArea);
+        if (area != d.guids.end()) eraseNode(byArea[area->second], node);
     }
 
     void index(CLocalNode* node) {
@@ -109,6 +113,19 @@ struct Store {
         if (d.target != GUID_NULL) eraseNode(byTarget[d.target], node);
         d.target = target;
         if (target != GUID_NULL) byTarget[target].push_back(node);
+        return true;
+    }
+
+    // Sets a GUID attribute; the area attribute is indexed.
+    bool setGuid(const _GUID& guid, const char* key, const _GUID& value) {
+        CLocalNode* node = find(guid);
+        if (node == nullptr || key == nullptr) return false;
+        NodeData& d = DataOf(*node);
+        const bool isArea = std::strcmp(key, nodekeys::kArea) == 0;
+        auto old = d.guids.find(key);
+        if (isArea && old != d.guids.end()) eraseNode(byArea[old->second], node);
+        d.guids[key] = value;
+        if (isArea) byArea[value].push_back(node);
         return true;
     }
 };
@@ -340,6 +357,14 @@ std::vector<CLocalNode*> Related(const _GUID& guid, const char* relation, NodeTy
     return out;
 }
 
+std::vector<CLocalNode*> AllOf(NodeTypeFilter filter) { return filtered(store().order, filter); }
+
+std::vector<CLocalNode*> InArea(const _GUID& area) {
+    auto it = store().byArea.find(area);
+    if (it == store().byArea.end()) return {};
+    return it->second;
+}
+
 void RegisterKind(NodeKind kind, NodeFactory factory) { factories()[kind] = factory; }
 
 std::vector<CLocalNode*> LinkageOf(LinkageRole role, const _GUID& node) {
@@ -365,6 +390,7 @@ void NODESTORE_Reset() {
     s.byParent.clear();
     s.order.clear();
     s.byTarget.clear();
+    s.byArea.clear();
     s.byGuid.clear();
     linkageLists().clear();
 }
@@ -409,10 +435,7 @@ bool NODESTORE_SetText(const _GUID& guid, const char* key, const char* value) {
 }
 
 bool NODESTORE_SetGuid(const _GUID& guid, const char* key, const _GUID& value) {
-    NodeData* d = dataOf(guid);
-    if (d == nullptr || key == nullptr) return false;
-    d->guids[key] = value;
-    return true;
+    return store().setGuid(guid, key, value);
 }
 
 bool NODESTORE_SetAlarmTypeSchedule(const _GUID& node, u32 alarmType, const _GUID& schedule) {

@@ -87,7 +87,14 @@ public:
     // The devices bound to a parking lane (libDeviceTree), appended to
     // `out` in stored order.
     void GetLaneDevices(std::list<_GUID>& out) const;
-    // The device the node belongs to (libDeviceTree); GUID_NULL when none.
+
+    // Areas and devices (libDeviceTree).
+    // The area of the node: for devices, alarm hosts and cascade platforms
+    // the area their stored record names (they have no area link); for
+    // every other node the area of its area link. GUID_NULL when none.
+    _GUID GetNodeAreaGUID() const;
+    // The device of a channel, alarm input or alarm output (its parent);
+    // GUID_NULL for every other node.
     _GUID GetDeviceGUID() const;
 
 private:

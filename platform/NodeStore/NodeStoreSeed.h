@@ -20,8 +20,9 @@ inline constexpr const char* kStorageServer = "storageServer";
 inline constexpr const char* kTransferServer = "transferServer";
 inline constexpr const char* kCGU = "cgu";
 inline constexpr const char* kRecordSchedule = "recordSchedule";
-inline constexpr const char* kSchedule = "schedule";      // users
-inline constexpr const char* kSourceArea = "sourceArea";  // user groups
+inline constexpr const char* kSchedule = "schedule";              // users
+inline constexpr const char* kSourceArea = "sourceArea";          // user groups
+inline constexpr const char* kPartitionGroup = "partitionGroup";  // storage paths
 // number attributes (0 or 1 for flags)
 inline constexpr const char* kChannelNo = "channelNo";
 inline constexpr const char* kSensorNo = "sensorNo";
@@ -38,7 +39,18 @@ inline constexpr const char* kRelationDefaultDiskGroup = "defaultDiskGroup";
 // What kind of object the store makes for a node. The library owning a
 // kind registers the node class of it (NodeStoreStandIn.h); a seed of a
 // kind that no loaded library registered is refused.
-enum class NodeKind { Tree, User, UserGroup, EMap, HotSpot, HotArea, Linkage };
+enum class NodeKind {
+    Tree,
+    User,
+    UserGroup,
+    EMap,
+    HotSpot,
+    HotArea,
+    Linkage,
+    // libVolumeSets
+    StoragePath,
+    PartitionGroup,
+};
 
 struct NodeSeed {
     NodeKind kind = NodeKind::Tree;

@@ -84,6 +84,12 @@ NODESTORE_API std::vector<CLocalNode*> ChildrenOfKind(const _GUID& parent,
 // order they were given it; indexed.
 NODESTORE_API std::vector<CLocalNode*> ByTarget(const _GUID& target, NodeKind kind);
 
+// Every node that passes `filter`, in insertion order.
+NODESTORE_API std::vector<CLocalNode*> AllOf(NodeTypeFilter filter);
+// The nodes whose area link names `area` (GUID attribute nodekeys::kArea),
+// in the order they were given it; indexed.
+NODESTORE_API std::vector<CLocalNode*> InArea(const _GUID& area);
+
 // The linkage items listed for `node` under `role`, in listing order;
 // items no longer in the store are left out. Indexed by node.
 NODESTORE_API std::vector<CLocalNode*> LinkageOf(LinkageRole role, const _GUID& node);

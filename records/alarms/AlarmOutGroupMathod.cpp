@@ -24,10 +24,6 @@ _GUID CAlarmOutGroupMathod::Create(CWexlor* pack, const char* name, const char* 
     return kKind.Create(pack, name, description, localServer, noFields);
 }
 
-bool CAlarmOutGroupMathod::GetExisting(const _GUID& group, AlarmOutGroupRecord* out) {
-    return kFamily.ReadStored(group, out);
-}
-
 bool CAlarmOutGroupMathod::SetName(CWexlor* pack, const _GUID& group, const char* text) {
     return kKind.SetName(pack, group, text);
 }

@@ -48,7 +48,6 @@ inline constexpr ConfigMathod::Family<AlarmOutGroupRecord, CAlarmOutGroupIterato
 // null description is empty, a null localServer the null GUID. GUID_NULL
 // when nothing was appended.
 _GUID Create(CWexlor* pack, const char* name, const char* description, const _GUID* localServer);
-bool GetExisting(const _GUID& group, AlarmOutGroupRecord* out);
 
 // Node-tree only: false, nothing appended, for a group not in the tree. A
 // null text is empty.

@@ -51,10 +51,6 @@ _GUID CAlarmTaskMethod::Create(CWexlor* pack, const char* name, const char* desc
     });
 }
 
-bool CAlarmTaskMethod::GetExisting(const _GUID& task, AlarmTaskRecord* out) {
-    return kFamily.ReadStored(task, out);
-}
-
 bool CAlarmTaskMethod::SetName(CWexlor* pack, const _GUID& task, const char* text) {
     return kFamily.Stored(pack, task, AlarmTaskFieldMask::kName, TextOrEmpty(&AlarmTaskRecord::name, text));
 }

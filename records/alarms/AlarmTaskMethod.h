@@ -75,7 +75,6 @@ _GUID Create(CWexlor* pack, const char* name, const char* description, u32 alarm
              u32 triggerTime);
 _GUID Create(CWexlor* pack, const char* name, const char* description, u32 alarmType, const _GUID* schedule,
              u32 targetType, int maxCount);
-bool GetExisting(const _GUID& task, AlarmTaskRecord* out);
 
 // Node-tree only: false, nothing appended, for a task not in the tree. A
 // null text is empty; a null schedule the null GUID.

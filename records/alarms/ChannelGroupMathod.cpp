@@ -27,10 +27,6 @@ _GUID CChannelGroupMathod::Create(CWexlor* pack, const char* name, const char* d
     });
 }
 
-bool CChannelGroupMathod::GetExisting(const _GUID& group, ChannelGroupRecord* out) {
-    return kFamily.ReadStored(group, out);
-}
-
 bool CChannelGroupMathod::SetName(CWexlor* pack, const _GUID& group, const char* text) {
     return kKind.SetName(pack, group, text);
 }

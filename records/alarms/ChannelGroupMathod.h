@@ -56,7 +56,6 @@ inline constexpr ConfigMathod::Family<ChannelGroupRecord, CChannelGroupIterator>
 // when nothing was appended.
 _GUID Create(CWexlor* pack, const char* name, const char* description, u32 keyboardIndex, u32 dwellTime,
              const _GUID* localServer, u8 flag);
-bool GetExisting(const _GUID& group, ChannelGroupRecord* out);
 
 // Node-tree only: false, nothing appended, for a group not in the tree. A
 // null text is empty.

@@ -19,8 +19,6 @@ _GUID Create(CWexlor* pack, const _GUID& device, u32 alarmValue, u8 index) {
         });
 }
 
-bool GetExisting(const _GUID& alarm, CombinationAlarmRecord* out) { return kFamily.ReadStored(alarm, out); }
-
 bool SetName(CWexlor* pack, const _GUID& alarm, const char* name) {
     return kFamily.Stored(pack, alarm, 0, ConfigMathod::RequiredText(&CombinationAlarmRecord::name, name));
 }

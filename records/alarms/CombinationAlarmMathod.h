@@ -51,9 +51,6 @@ inline constexpr ConfigMathod::Family<CombinationAlarmRecord, CCombinationAlarmI
 // index + 1, flag 0. GUID_NULL, nothing appended, for a null device.
 _GUID Create(CWexlor* pack, const _GUID& device, u32 alarmValue, u8 index);
 
-// The stored record from the tree (reported when absent).
-bool GetExisting(const _GUID& alarm, CombinationAlarmRecord* out);
-
 // Node-tree setters: the stored record with one field changed, op 4. A null
 // name is refused.
 bool SetName(CWexlor* pack, const _GUID& alarm, const char* name);

@@ -137,8 +137,6 @@ bool DeleteEMap(CWexlor* pack, const _GUID& map) {
     return true;
 }
 
-bool GetExistingEMap(const _GUID& map, EMapRecord* out) { return kEMapFamily.ReadStored(map, out); }
-
 // ---- hot spots and hot areas ----
 
 _GUID AddHotSpotOrArea(CWexlor* pack, const char* name, const _GUID& target, const _GUID& map) {

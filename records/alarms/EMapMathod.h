@@ -156,8 +156,7 @@ bool DeleteHotSpotOrArea(CWexlor* pack, const _GUID& item);
 bool AddHotSpotEvent(CWexlor* pack, const _GUID& hotSpot, u32 eventType);
 bool DeleteHotSpotEvent(CWexlor* pack, const _GUID& hotSpot, u32 eventType);
 
-// Stored records of the floor plans; the hot-spot read reports an e-map.
-bool GetExistingEMap(const _GUID& map, EMapRecord* out);
+// The stored record of a hot spot or hot area; reports an e-map.
 bool GetExistingHotSpot(const _GUID& item, HotSpotRecord* out);
 
 }  // namespace CEMapMathod

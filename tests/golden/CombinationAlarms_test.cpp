@@ -22,10 +22,8 @@ class CombinationAlarmsGolden : public testsupport::GoldenPackageFixture {
 protected:
     void SetUp() override {
         GoldenPackageFixture::SetUp();
-        NodeSeed device;
-        device.guid = DEV;
-        device.nodeType = 0x101;
-        NODESTORE_AddNode(device);
+        // The script's device was seeded without a link type.
+        testsupport::SeedNode(testsupport::node::kDevice.WithLinkType(0), DEV);
         Seed(CA1, 0, "stored alarm");
         Seed(CA2, 1, "second stored alarm");
         SeedLinkage(LinkageRole::Alarm, CA1, A1);
@@ -37,11 +35,7 @@ protected:
         r.index = index;
         Put(r.name, name);
         r.deviceGUID = DEV;
-        NodeSeed s =
-            MakeNodeSeed(guid, CTypeCheck::NODE_COMBINATION_ALARM, name, ITEM_TYPE_COMBINATION_ALARM, r);
-        s.linkNodeType = CTypeCheck::NODE_COMBINATION_ALARM;
-        s.parent = DEV;
-        NODESTORE_AddNode(s);
+        testsupport::SeedStored(testsupport::node::kCombinationAlarm, r, name, DEV);
     }
 };
 

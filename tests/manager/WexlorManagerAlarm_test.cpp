@@ -2,12 +2,14 @@
 
 #include "CombinationAlarmMathod.h"
 #include "RecordTestSupport.h"
-#include "TypeCheck.h"
+#include "TreeBuilder.h"
+#include "records/alarms/AlarmTestSupport.h"
+
+#include <vector>
 
 #include <gtest/gtest.h>
 
 using testsupport::MakeGuid;
-using testsupport::ReadHeader;
 
 namespace {
 
@@ -17,20 +19,13 @@ class WexlorManagerAlarmTest : public testsupport::ManagerFixture {
 protected:
     void SetUp() override {
         ManagerFixture::SetUp();
-        NODESTORE_AddNode(MakeNodeSeed(kAlarm, CTypeCheck::NODE_COMBINATION_ALARM, "stored",
-                                       ITEM_TYPE_COMBINATION_ALARM,
-                                       testsupport::Zeroed<CombinationAlarmRecord>()));
+        // A zeroed record: the GUID is the node's only.
+        testsupport::SeedStored(testsupport::node::kCombinationAlarm, kAlarm,
+                                std::vector<u8>(sizeof(CombinationAlarmRecord), 0), "stored");
     }
 
     CombinationAlarmRecord onlyModify() {
-        std::list<ConfigItem> all = items();
-        EXPECT_EQ(all.size(), 1u);
-        CombinationAlarmRecord r = testsupport::Zeroed<CombinationAlarmRecord>();
-        if (all.empty()) return r;
-        EXPECT_EQ(ReadHeader(all.front().pBuf).type, ITEM_TYPE_COMBINATION_ALARM);
-        EXPECT_EQ(ReadHeader(all.front().pBuf).op, ITEM_OP_MODIFY);
-        std::memcpy(&r, all.front().pBuf + 32, sizeof(r));
-        return r;
+        return testsupport::OnlyRecord<CombinationAlarmRecord>(items(), ITEM_OP_MODIFY);
     }
 };
 

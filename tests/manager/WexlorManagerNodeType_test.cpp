@@ -4,6 +4,7 @@
 
 #include "ChannelMathod.h"
 #include "DeviceMathod.h"
+#include "IPChannelMathod.h"
 #include "RecordTestSupport.h"
 #include "TypeCheck.h"
 
@@ -93,17 +94,20 @@ protected:
     size_t itemCount() { return items().size(); }
 };
 
-TEST_F(AppendInfoRouteTest, NewDeviceAndChannelEditTheirCreateRecords) {
+TEST_F(AppendInfoRouteTest, NewDevicesAndChannelsEditTheirCreateRecords) {
     const _GUID device = DeviceMathod::Create(pack(), "d", 0x101, GUID_NULL, GUID_NULL, GUID_NULL);
     const _GUID channel = CChannelMathod::CreateAnalogChannel(pack(), device, 0);
-    manager.AddNewNode(device);
-    manager.AddNewNode(channel);
+    appendRecord(pack(), ITEM_TYPE_IPCHANNEL, ITEM_OP_CREATE, IPCH, sizeof(IPChannelRecord));
+    for (const _GUID& g : {device, channel, IPCH}) manager.AddNewNode(g);
     const size_t before = itemCount();
     ASSERT_TRUE(manager.SetNodeAppendInfo(device, "<a/>"));
     ASSERT_TRUE(manager.SetNodeAppendInfo(channel, "<model>M</model>"));
+    ASSERT_TRUE(manager.SetNodeAppendInfo(IPCH, "<model>IP</model>"));
     EXPECT_EQ(itemCount(), before);
     EXPECT_STREQ(DeviceMathod::kFamily.FindInPack(pack(), device)->appendInfo, "<a/>");
     EXPECT_NE(std::string(CChannelMathod::kFamily.FindInPack(pack(), channel)->appendInfo).find("M"),
+              std::string::npos);
+    EXPECT_NE(std::string(CIPChannelMathod::kFamily.FindInPack(pack(), IPCH)->appendInfo).find("IP"),
               std::string::npos);
     EXPECT_TRUE(Reports().empty());
 }
@@ -117,9 +121,6 @@ TEST_F(AppendInfoRouteTest, NewNodesOfOtherKindsAreRefused) {
     const std::vector<Case> cases = {
         {"area", ITEM_TYPE_AREA, {{"WexlorManager", 1548}}},
         {"not in the package", 0, {kNotInPack[0], {"WexlorManager", 1548}}},
-        // The IP-channel in-package setter is not built yet; never the
-        // analogue-channel one.
-        {"IP channel", ITEM_TYPE_IPCHANNEL, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -5,6 +5,7 @@
 
 #include "NodeStoreSeed.h"
 #include "TestSupport.h"
+#include "TreeBuilder.h"
 #include "Wexlor.h"
 
 #include <gtest/gtest.h>
@@ -12,19 +13,16 @@
 #include <list>
 #include <vector>
 
+using testsupport::Data1Of;
 using testsupport::MakeGuid;
+using testsupport::NodeFamily;
 using testsupport::ReadHeader;
+namespace node = testsupport::node;
 
 namespace {
 
 const _GUID kNode = MakeGuid(0xD0);
 const _GUID kOtherNode = MakeGuid(0xD1);
-
-std::vector<u32> data1Of(CIteratorBase&& it) {
-    std::vector<u32> out;
-    while (it.HasNext()) out.push_back(it.GetNext()->GetGUID().Data1);
-    return out;
-}
 
 class AlarmIteratorsTest : public ::testing::Test {
 protected:
@@ -32,28 +30,19 @@ protected:
     void TearDown() override { NODESTORE_Reset(); }
 
     static void item(u32 d1, const std::vector<u8>& record = {}) {
-        NodeSeed s;
-        s.kind = NodeKind::Linkage;
-        s.guid = MakeGuid(d1);
-        s.itemType = ITEM_TYPE_ALARM_TRIGGER;
-        s.record = record;
-        NODESTORE_AddNode(s);
+        testsupport::SeedStored(node::kLinkage, MakeGuid(d1), record);
     }
-    static void add(u32 d1, u32 type, const _GUID& parent = GUID_NULL) {
-        NodeSeed s;
-        s.guid = MakeGuid(d1);
-        s.nodeType = type;
-        s.parent = parent;
-        NODESTORE_AddNode(s);
+    static void add(u32 d1, const NodeFamily& family, const _GUID& parent = GUID_NULL) {
+        testsupport::SeedNode(family, MakeGuid(d1), parent);
     }
 };
 
 TEST_F(AlarmIteratorsTest, OneItemByGuid) {
     item(0x71);
-    add(0x72, 129);
-    EXPECT_EQ(data1Of(CAlarmTriggerIterator(MakeGuid(0x71))), std::vector<u32>{0x71});
-    EXPECT_TRUE(data1Of(CAlarmTriggerIterator(MakeGuid(0x72))).empty());  // not a linkage item
-    EXPECT_TRUE(data1Of(CAlarmTriggerIterator(MakeGuid(0x73))).empty());
+    add(0x72, node::kChannel);
+    EXPECT_EQ(Data1Of(CAlarmTriggerIterator(MakeGuid(0x71))), std::vector<u32>{0x71});
+    EXPECT_TRUE(Data1Of(CAlarmTriggerIterator(MakeGuid(0x72))).empty());  // not a linkage item
+    EXPECT_TRUE(Data1Of(CAlarmTriggerIterator(MakeGuid(0x73))).empty());
     CAlarmTriggerIterator none(MakeGuid(0x73));
     EXPECT_EQ(none.At(), nullptr);
     EXPECT_EQ(none.GetNext(), nullptr);
@@ -67,28 +56,28 @@ TEST_F(AlarmIteratorsTest, TriggersAndAlarmsOfANodeInListingOrder) {
     EXPECT_TRUE(NODESTORE_AddNodeTrigger(kOtherNode, MakeGuid(0x74)));
     EXPECT_TRUE(NODESTORE_AddNodeAlarm(kOtherNode, MakeGuid(0x73)));  // an item may serve several nodes
 
-    EXPECT_EQ(data1Of(CTriggerIterator(kNode)), (std::vector<u32>{0x73, 0x71}));
-    EXPECT_EQ(data1Of(CAlarmIterator(kNode)), std::vector<u32>{0x72});
-    EXPECT_EQ(data1Of(CTriggerIterator(kOtherNode)), std::vector<u32>{0x74});
-    EXPECT_EQ(data1Of(CAlarmIterator(kOtherNode)), std::vector<u32>{0x73});
-    EXPECT_TRUE(data1Of(CTriggerIterator(MakeGuid(0xD9))).empty());
+    EXPECT_EQ(Data1Of(CTriggerIterator(kNode)), (std::vector<u32>{0x73, 0x71}));
+    EXPECT_EQ(Data1Of(CAlarmIterator(kNode)), std::vector<u32>{0x72});
+    EXPECT_EQ(Data1Of(CTriggerIterator(kOtherNode)), std::vector<u32>{0x74});
+    EXPECT_EQ(Data1Of(CAlarmIterator(kOtherNode)), std::vector<u32>{0x73});
+    EXPECT_TRUE(Data1Of(CTriggerIterator(MakeGuid(0xD9))).empty());
 
     // Items gone from the store drop out; a reset forgets the lists.
     NODESTORE_RemoveNode(MakeGuid(0x73));
-    EXPECT_EQ(data1Of(CTriggerIterator(kNode)), std::vector<u32>{0x71});
+    EXPECT_EQ(Data1Of(CTriggerIterator(kNode)), std::vector<u32>{0x71});
     NODESTORE_Reset();
     item(0x71);
-    EXPECT_TRUE(data1Of(CTriggerIterator(kNode)).empty());
+    EXPECT_TRUE(Data1Of(CTriggerIterator(kNode)).empty());
 }
 
 TEST_F(AlarmIteratorsTest, ListingRefusesWhatIsNoLinkageItem) {
     item(0x71);
-    add(0x72, 129);
+    add(0x72, node::kChannel);
     EXPECT_FALSE(NODESTORE_AddNodeTrigger(kNode, MakeGuid(0x72)));
     EXPECT_FALSE(NODESTORE_AddNodeAlarm(kNode, MakeGuid(0x79)));
     EXPECT_FALSE(NODESTORE_AddNodeTrigger(GUID_NULL, MakeGuid(0x71)));
-    EXPECT_TRUE(data1Of(CTriggerIterator(kNode)).empty());
-    EXPECT_TRUE(data1Of(CAlarmIterator(kNode)).empty());
+    EXPECT_TRUE(Data1Of(CTriggerIterator(kNode)).empty());
+    EXPECT_TRUE(Data1Of(CAlarmIterator(kNode)).empty());
 }
 
 TEST_F(AlarmIteratorsTest, ItemWritesItsStoredRecordOrItsGuid) {
@@ -118,25 +107,25 @@ class CombinationAlarmIteratorTest : public AlarmIteratorsTest {
 protected:
     void SetUp() override {
         AlarmIteratorsTest::SetUp();
-        add(0xD0, 0x101, GUID_NULL);  // two devices
-        add(0xD1, 0x101, GUID_NULL);
-        add(0xA2, 166, kNode);
-        add(0xC1, 129, kNode);  // a channel of the device
-        add(0xA1, 166, kNode);
-        add(0xA9, 166, kOtherNode);
+        add(0xD0, node::kDevice);  // two devices
+        add(0xD1, node::kDevice);
+        add(0xA2, node::kCombinationAlarm, kNode);
+        add(0xC1, node::kChannel, kNode);  // a channel of the device
+        add(0xA1, node::kCombinationAlarm, kNode);
+        add(0xA9, node::kCombinationAlarm, kOtherNode);
     }
 };
 
 TEST_F(CombinationAlarmIteratorTest, ByGuidFindsOnlyCombinationAlarms) {
-    EXPECT_EQ(data1Of(CCombinationAlarmIterator(MakeGuid(0xA1))), std::vector<u32>{0xA1});
-    EXPECT_TRUE(data1Of(CCombinationAlarmIterator(MakeGuid(0xC1))).empty());
-    EXPECT_TRUE(data1Of(CCombinationAlarmIterator(MakeGuid(0xEE))).empty());
+    EXPECT_EQ(Data1Of(CCombinationAlarmIterator(MakeGuid(0xA1))), std::vector<u32>{0xA1});
+    EXPECT_TRUE(Data1Of(CCombinationAlarmIterator(MakeGuid(0xC1))).empty());
+    EXPECT_TRUE(Data1Of(CCombinationAlarmIterator(MakeGuid(0xEE))).empty());
 }
 
 TEST_F(CombinationAlarmIteratorTest, ADevicesCombinationAlarmsInInsertionOrder) {
-    EXPECT_EQ(data1Of(CDevCombinationAlarmIterator(kNode)), (std::vector<u32>{0xA2, 0xA1}));
-    EXPECT_EQ(data1Of(CDevCombinationAlarmIterator(kOtherNode)), std::vector<u32>{0xA9});
-    EXPECT_TRUE(data1Of(CDevCombinationAlarmIterator(MakeGuid(0xEE))).empty());
+    EXPECT_EQ(Data1Of(CDevCombinationAlarmIterator(kNode)), (std::vector<u32>{0xA2, 0xA1}));
+    EXPECT_EQ(Data1Of(CDevCombinationAlarmIterator(kOtherNode)), std::vector<u32>{0xA9});
+    EXPECT_TRUE(Data1Of(CDevCombinationAlarmIterator(MakeGuid(0xEE))).empty());
 }
 
 }  // namespace

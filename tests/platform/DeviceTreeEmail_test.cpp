@@ -1,4 +1,4 @@
-// The e-mail recipient and whole-tree iterators, and the device of a node.
+// The e-mail recipient and whole-tree iterators.
 #include "DeviceTree.h"
 
 #include "SessionFixtures.h"
@@ -43,13 +43,6 @@ TEST_F(DeviceTreeEmailTest, AllNodeIteratorWalksTheTreeInInsertionOrder) {
     testsupport::SeedNode(node::kChannel, channel, device);
     CAllNodeIterator all;
     EXPECT_EQ(guidsOf(all), (std::vector<_GUID>{area, device, channel}));
-}
-
-TEST_F(DeviceTreeEmailTest, DeviceOfANodeIsItsParent) {
-    const _GUID device = MakeGuid(0xD1), channel = MakeGuid(0xC1);
-    testsupport::SeedNode(node::kDevice, device);
-    EXPECT_EQ(testsupport::SeedNode(node::kChannel, channel, device)->GetDeviceGUID(), device);
-    EXPECT_EQ(NODESTORE_Find(device)->GetDeviceGUID(), GUID_NULL);
 }
 
 }  // namespace

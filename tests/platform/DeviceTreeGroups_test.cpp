@@ -4,58 +4,52 @@
 #include "NodeStoreSeed.h"
 
 #include "TestSupport.h"
+#include "TreeBuilder.h"
 
 #include <gtest/gtest.h>
 
 #include <list>
 #include <vector>
 
+using testsupport::Data1Of;
 using testsupport::MakeGuid;
+using testsupport::NodeFamily;
+namespace node = testsupport::node;
 
 namespace {
-
-std::vector<u32> data1Of(CIteratorBase&& it) {
-    std::vector<u32> out;
-    while (it.HasNext()) out.push_back(it.GetNext()->GetGUID().Data1);
-    return out;
-}
 
 class DeviceTreeGroupsTest : public ::testing::Test {
 protected:
     void SetUp() override { NODESTORE_Reset(); }
     void TearDown() override { NODESTORE_Reset(); }
 
-    static void add(u32 d1, u32 type, const char* name = "") {
-        NodeSeed s;
-        s.guid = MakeGuid(d1);
-        s.nodeType = type;
-        s.name = name;
-        NODESTORE_AddNode(s);
+    static void add(u32 d1, const NodeFamily& family, const char* name = "") {
+        testsupport::SeedNode(family, MakeGuid(d1), GUID_NULL, name);
     }
 };
 
 TEST_F(DeviceTreeGroupsTest, GroupAndTaskIteratorsByGuidNameAndAll) {
-    add(3, 133, "b");
-    add(1, 161, "a");
-    add(2, 133, "a");
-    add(5, 155, "a");
-    add(4, 129, "a");
-    add(6, 155, "c");
-    add(7, 161, "b");
+    add(3, node::kChannelGroup, "b");
+    add(1, node::kAlarmOutGroup, "a");
+    add(2, node::kChannelGroup, "a");
+    add(5, node::kAlarmTask, "a");
+    add(4, node::kChannel, "a");
+    add(6, node::kAlarmTask, "c");
+    add(7, node::kAlarmOutGroup, "b");
 
-    EXPECT_EQ(data1Of(CChannelGroupIterator()), (std::vector<u32>{3, 2}));
-    EXPECT_EQ(data1Of(CAlarmOutGroupIterator()), (std::vector<u32>{1, 7}));
-    EXPECT_EQ(data1Of(CAlarmTaskIterator()), (std::vector<u32>{5, 6}));
+    EXPECT_EQ(Data1Of(CChannelGroupIterator()), (std::vector<u32>{3, 2}));
+    EXPECT_EQ(Data1Of(CAlarmOutGroupIterator()), (std::vector<u32>{1, 7}));
+    EXPECT_EQ(Data1Of(CAlarmTaskIterator()), (std::vector<u32>{5, 6}));
 
-    EXPECT_EQ(data1Of(CAlarmTaskIterator(MakeGuid(6))), (std::vector<u32>{6}));
-    EXPECT_TRUE(data1Of(CAlarmTaskIterator(MakeGuid(2))).empty());  // a channel group
-    EXPECT_EQ(data1Of(CAlarmTaskIterator("a")), (std::vector<u32>{5}));
-    EXPECT_EQ(data1Of(CChannelGroupIterator("a")), (std::vector<u32>{2}));
-    EXPECT_EQ(data1Of(CAlarmOutGroupIterator("b")), (std::vector<u32>{7}));
-    EXPECT_TRUE(data1Of(CAlarmTaskIterator("b")).empty());
+    EXPECT_EQ(Data1Of(CAlarmTaskIterator(MakeGuid(6))), (std::vector<u32>{6}));
+    EXPECT_TRUE(Data1Of(CAlarmTaskIterator(MakeGuid(2))).empty());  // a channel group
+    EXPECT_EQ(Data1Of(CAlarmTaskIterator("a")), (std::vector<u32>{5}));
+    EXPECT_EQ(Data1Of(CChannelGroupIterator("a")), (std::vector<u32>{2}));
+    EXPECT_EQ(Data1Of(CAlarmOutGroupIterator("b")), (std::vector<u32>{7}));
+    EXPECT_TRUE(Data1Of(CAlarmTaskIterator("b")).empty());
 
     NODESTORE_Reset();
-    EXPECT_TRUE(data1Of(CChannelGroupIterator()).empty());
+    EXPECT_TRUE(Data1Of(CChannelGroupIterator()).empty());
 }
 
 TEST_F(DeviceTreeGroupsTest, TypeBlockIteratorsFindTheirBlockOnly) {
@@ -69,7 +63,7 @@ TEST_F(DeviceTreeGroupsTest, TypeBlockIteratorsFindTheirBlockOnly) {
     u32 d1 = 100;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
-        add(++d1, c.type);
+        add(++d1, node::OfType(c.type));
         EXPECT_EQ(IteratorTByType<770u>(MakeGuid(d1)).At() != nullptr, c.sensor);
         EXPECT_EQ(IteratorTByType<1026u>(MakeGuid(d1)).At() != nullptr, c.alarmOut);
     }
@@ -77,8 +71,8 @@ TEST_F(DeviceTreeGroupsTest, TypeBlockIteratorsFindTheirBlockOnly) {
 }
 
 TEST_F(DeviceTreeGroupsTest, MemberListsInSeededOrderWithValues) {
-    add(1, 133);
-    add(2, 155);
+    add(1, node::kChannelGroup);
+    add(2, node::kAlarmTask);
     EXPECT_TRUE(NODESTORE_AddMember(MakeGuid(1), MakeGuid(0xA), 7));
     EXPECT_TRUE(NODESTORE_AddMember(MakeGuid(1), MakeGuid(0xB), 0));
     EXPECT_TRUE(NODESTORE_AddMember(MakeGuid(1), MakeGuid(0xA), 9));

@@ -4,70 +4,63 @@
 #include "NodeStoreSeed.h"
 
 #include "TestSupport.h"
+#include "TreeBuilder.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
+using testsupport::Data1Of;
 using testsupport::MakeGuid;
+using testsupport::NodeFamily;
+namespace node = testsupport::node;
 
 namespace {
-
-std::vector<u32> data1Of(CEMapIteratorBase& it) {
-    std::vector<u32> out;
-    while (it.HasNext()) out.push_back(it.GetNext()->GetGUID().Data1);
-    return out;
-}
 
 class FloorPlansTest : public ::testing::Test {
 protected:
     void SetUp() override {
         NODESTORE_Reset();
         // 1 holds 2 and 3, 2 holds 4; 10 and 11 sit on 1, 12 on 2; 20 on its own.
-        add(NodeKind::EMap, 1, 0x701, 0);
-        add(NodeKind::HotSpot, 10, 137, 1);
-        add(NodeKind::EMap, 2, 0x702, 1);
-        add(NodeKind::HotArea, 11, 138, 1);
-        add(NodeKind::EMap, 3, 0x701, 1);
-        add(NodeKind::EMap, 4, 0x701, 2);
-        add(NodeKind::HotSpot, 12, 137, 2);
-        add(NodeKind::EMap, 20, 0x701, 0);
-        add(NodeKind::Tree, 30, 129, 0);  // a channel
-        add(NodeKind::Tree, 31, 129, 0);
+        add(node::kEMap, 1, 0);
+        add(node::kHotSpot, 10, 1);
+        add(node::kEMap.WithType(0x702), 2, 1);
+        add(node::kHotArea, 11, 1);
+        add(node::kEMap, 3, 1);
+        add(node::kEMap, 4, 2);
+        add(node::kHotSpot, 12, 2);
+        add(node::kEMap, 20, 0);
+        add(node::kChannel, 30, 0);  // a channel
+        add(node::kChannel, 31, 0);
     }
     void TearDown() override { NODESTORE_Reset(); }
 
-    static void add(NodeKind kind, u32 d1, u32 type, u32 parent) {
-        NodeSeed s;
-        s.kind = kind;
-        s.guid = MakeGuid(d1);
-        s.nodeType = type;
-        s.parent = parent ? MakeGuid(parent) : GUID_NULL;
-        NODESTORE_AddNode(s);
+    static void add(const NodeFamily& family, u32 d1, u32 parent) {
+        testsupport::SeedNode(family, MakeGuid(d1), parent ? MakeGuid(parent) : GUID_NULL);
     }
 };
 
 TEST_F(FloorPlansTest, TreeLRNGivesChildrenBeforeParentsAndTheMapLast) {
     CEMapTreeLRNIterator all(MakeGuid(1));
-    EXPECT_EQ(data1Of(all), (std::vector<u32>{4, 2, 3, 1}));
+    EXPECT_EQ(Data1Of(all), (std::vector<u32>{4, 2, 3, 1}));
     CEMapTreeLRNIterator leaf(MakeGuid(4));
-    EXPECT_EQ(data1Of(leaf), (std::vector<u32>{4}));
+    EXPECT_EQ(Data1Of(leaf), (std::vector<u32>{4}));
     for (u32 notAMap : {10u, 30u, 99u}) {
         CEMapTreeLRNIterator none(MakeGuid(notAMap));
         EXPECT_FALSE(none.HasNext()) << notAMap;
     }
     // Parents seeded in a cycle: each map once.
-    add(NodeKind::EMap, 40, 0x701, 41);
-    add(NodeKind::EMap, 41, 0x701, 40);
+    add(node::kEMap, 40, 41);
+    add(node::kEMap, 41, 40);
     CEMapTreeLRNIterator cycle(MakeGuid(40));
-    EXPECT_EQ(data1Of(cycle), (std::vector<u32>{41, 40}));
+    EXPECT_EQ(Data1Of(cycle), (std::vector<u32>{41, 40}));
 }
 
 TEST_F(FloorPlansTest, HotAreasAndSpotsOfAMap) {
     CEMapHotAreaAndSpotIterator onRoot(MakeGuid(1));  // not the sub-maps
-    EXPECT_EQ(data1Of(onRoot), (std::vector<u32>{10, 11}));
+    EXPECT_EQ(Data1Of(onRoot), (std::vector<u32>{10, 11}));
     CEMapHotAreaAndSpotIterator onSub(MakeGuid(2));
-    EXPECT_EQ(data1Of(onSub), (std::vector<u32>{12}));
+    EXPECT_EQ(Data1Of(onSub), (std::vector<u32>{12}));
     CEMapHotAreaAndSpotIterator onEmpty(MakeGuid(20));
     EXPECT_FALSE(onEmpty.HasNext());
 }
@@ -81,9 +74,9 @@ TEST_F(FloorPlansTest, LookUpsByTarget) {
     EXPECT_FALSE(NODESTORE_SetTarget(MakeGuid(99), MakeGuid(30)));  // no such node
 
     CRHotSpotIterator atChannel(MakeGuid(30));
-    EXPECT_EQ(data1Of(atChannel), (std::vector<u32>{10, 12}));
+    EXPECT_EQ(Data1Of(atChannel), (std::vector<u32>{10, 12}));
     CRHotAreaIterator atSub(MakeGuid(2));
-    EXPECT_EQ(data1Of(atSub), (std::vector<u32>{11}));
+    EXPECT_EQ(Data1Of(atSub), (std::vector<u32>{11}));
     CRHotAreaIterator areasAtChannel(MakeGuid(30));  // hot spots only there
     EXPECT_FALSE(areasAtChannel.HasNext());
     CRHotSpotIterator spotsAtSub(MakeGuid(2));
@@ -92,8 +85,8 @@ TEST_F(FloorPlansTest, LookUpsByTarget) {
     // A new target moves the item; a replaced or removed node leaves the index.
     ASSERT_TRUE(NODESTORE_SetTarget(MakeGuid(10), MakeGuid(31)));
     CRHotSpotIterator moved(MakeGuid(31));
-    EXPECT_EQ(data1Of(moved), (std::vector<u32>{10}));
-    add(NodeKind::HotSpot, 12, 137, 2);
+    EXPECT_EQ(Data1Of(moved), (std::vector<u32>{10}));
+    add(node::kHotSpot, 12, 2);
     ASSERT_TRUE(NODESTORE_RemoveNode(MakeGuid(11)));
     CRHotSpotIterator left(MakeGuid(30));
     EXPECT_FALSE(left.HasNext());
@@ -106,8 +99,8 @@ TEST_F(FloorPlansTest, LookUpsByTarget) {
 }
 
 TEST_F(FloorPlansTest, OneNodeIteratorFindsOnlyDeviceTreeNodes) {
-    add(NodeKind::User, 50, 134, 0);
-    add(NodeKind::UserGroup, 51, 134, 0);
+    add(node::kUser, 50, 0);
+    add(node::kUserGroup, 51, 0);
     const struct {
         u32 d1;
         bool deviceTree;

@@ -1,22 +1,24 @@
 #include "AlarmTaskMethod.h"
 
 #include "AlarmTestSupport.h"
-#include "GroupTestSupport.h"
 #include "RecordTestSupport.h"
+#include "SetterCases.h"
 #include "TestSupport.h"
+#include "TreeBuilder.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-using alarmtest::MemberItem;
-using alarmtest::SeedNode;
-using alarmtest::SeedRecordNode;
 using testsupport::MakeGuid;
+using testsupport::MemberItem;
 using testsupport::Put;
 using testsupport::Reports;
 using testsupport::SameBytes;
+using testsupport::SeedNode;
+
+namespace node = testsupport::node;
 
 namespace {
 
@@ -39,9 +41,11 @@ protected:
         EXPECT_EQ(h.guid, GUID_NULL);
         return RecordAt<AlarmTaskRecord>(items().back());
     }
-    std::vector<MemberItem> memberItems() { return alarmtest::MemberItemsOf(items(), {558}); }
+    std::vector<MemberItem> memberItems() { return testsupport::MemberItemsOf(items(), {558}); }
     static MemberItem member(u16 op, const _GUID& channel) { return {558, op, channel, kTask, 0}; }
-    static void seedTask() { SeedRecordNode(testsupport::Patterned<AlarmTaskRecord>(kTask), 155, 557); }
+    static void seedTask() {
+        testsupport::SeedStored(node::kAlarmTask, testsupport::Patterned<AlarmTaskRecord>(kTask), "stored");
+    }
 };
 
 TEST_F(AlarmTaskTest, CreateFormsWriteTheirFields) {
@@ -77,9 +81,9 @@ TEST_F(AlarmTaskTest, CreateTextsAndDefaultNames) {
     CAlarmTaskMethod::Create(&pack, "", nullptr, 0, nullptr, 0);
     EXPECT_STREQ(created().name, "");
 
-    SeedNode(MakeGuid(1), 155, "AlarmTask_1");
-    SeedNode(MakeGuid(2), 155, "AlarmTask_2");
-    SeedNode(MakeGuid(3), 133, "AlarmTask_3");  // a channel group: not a task
+    SeedNode(node::kAlarmTask, MakeGuid(1), GUID_NULL, "AlarmTask_1");
+    SeedNode(node::kAlarmTask, MakeGuid(2), GUID_NULL, "AlarmTask_2");
+    SeedNode(node::kChannelGroup, MakeGuid(3), GUID_NULL, "AlarmTask_3");  // a channel group: not a task
     for (int form = 0; form < 2; ++form) {
         pack.Clear();
         if (form == 0)
@@ -91,11 +95,12 @@ TEST_F(AlarmTaskTest, CreateTextsAndDefaultNames) {
     EXPECT_EQ(CAlarmTaskMethod::Create(nullptr, "x", nullptr, 0, nullptr, 0), GUID_NULL);
 }
 
-TEST_F(AlarmTaskTest, SettersReplaceTheirFieldAndMask) {
-    const _GUID nullGuid = GUID_NULL;
-    using Case = alarmtest::SetterCase<AlarmTaskRecord>;
+using Case = testsupport::SetterCase<AlarmTaskRecord>;
+const _GUID kNullGuid = GUID_NULL;
+
+std::vector<Case> setterCases() {
     using M = CWexlor*;
-    const std::vector<Case> cases = {
+    return {
         {"name", [](M p, const _GUID& t) { return CAlarmTaskMethod::SetName(p, t, "Gate"); },
          [](AlarmTaskRecord& r) { Put(r.name, "Gate"); }, 0x1},
         {"null name is empty", [](M p, const _GUID& t) { return CAlarmTaskMethod::SetName(p, t, nullptr); },
@@ -111,7 +116,7 @@ TEST_F(AlarmTaskTest, SettersReplaceTheirFieldAndMask) {
          [](M p, const _GUID& t) { return CAlarmTaskMethod::SetScheduleID(p, t, nullptr); },
          [](AlarmTaskRecord& r) { r.scheduleGUID = GUID_NULL; }, 0x8000},
         {"pointer to the null schedule",
-         [&](M p, const _GUID& t) { return CAlarmTaskMethod::SetScheduleID(p, t, &nullGuid); },
+         [](M p, const _GUID& t) { return CAlarmTaskMethod::SetScheduleID(p, t, &kNullGuid); },
          [](AlarmTaskRecord& r) { r.scheduleGUID = GUID_NULL; }, 0x8000},
         {"alarm type", [](M p, const _GUID& t) { return CAlarmTaskMethod::SetAlarmType(p, t, 0x11223344); },
          [](AlarmTaskRecord& r) { r.alarmType = 0x11223344; }, 0x10000},
@@ -122,28 +127,29 @@ TEST_F(AlarmTaskTest, SettersReplaceTheirFieldAndMask) {
         {"maximum count", [](M p, const _GUID& t) { return CAlarmTaskMethod::SetMaxCount(p, t, -5); },
          [](AlarmTaskRecord& r) { r.maxCount = -5; }, 0x400000},
     };
-    alarmtest::RunSetterCases(cases, testsupport::Patterned<AlarmTaskRecord>(kTask), 155, 557, 552);
+}
+
+TEST_F(AlarmTaskTest, SettersReplaceTheirFieldAndMask) {
+    seedTask();
+    testsupport::RunNodeTreeSetters(CAlarmTaskMethod::kFamily, pack, kTask,
+                                    testsupport::Patterned<AlarmTaskRecord>(kTask), setterCases());
 }
 
 TEST_F(AlarmTaskTest, SettersOfATaskNotInTheTreeReportAndAppendNothing) {
-    const _GUID made = CAlarmTaskMethod::Create(&pack, "new", nullptr, 0, nullptr, 0);
-    pack.Clear();
-    for (const _GUID& task : {kTask, made}) {
-        BASERT_JournalClear();
-        EXPECT_FALSE(CAlarmTaskMethod::SetName(&pack, task, "x"));
-        EXPECT_FALSE(CAlarmTaskMethod::SetDescription(&pack, task, "x"));
-        EXPECT_FALSE(CAlarmTaskMethod::SetScheduleID(&pack, task, &kSchedule));
-        EXPECT_FALSE(CAlarmTaskMethod::SetAlarmType(&pack, task, 1));
-        EXPECT_FALSE(CAlarmTaskMethod::SetTriggerTime(&pack, task, 1));
-        EXPECT_FALSE(CAlarmTaskMethod::SetTargetType(&pack, task, 1));
-        EXPECT_FALSE(CAlarmTaskMethod::SetMaxCount(&pack, task, 1));
-        EXPECT_EQ(Reports(), Reported(7, {"AlarmTaskMethod", 308}));
-    }
-    EXPECT_TRUE(items().empty());
     AlarmTaskRecord out;
-    EXPECT_FALSE(CAlarmTaskMethod::GetExisting(kTask, &out));
+    EXPECT_FALSE(CAlarmTaskMethod::kFamily.ReadStored(kTask, &out));
+    // Also a task created in the open package: the setters read the tree only.
+    const _GUID made = CAlarmTaskMethod::Create(&pack, "new", nullptr, 0, nullptr, 0);
     seedTask();
-    ASSERT_TRUE(CAlarmTaskMethod::GetExisting(kTask, &out));
+    const testsupport::ReportList notFound = testsupport::ReportsOf(CAlarmTaskMethod::kFamily.notFound);
+    EXPECT_EQ(notFound, (Reported{{"AlarmTaskMethod", 308}}));
+    const std::vector<Case> cases = setterCases();
+    std::vector<testsupport::Refusal> refusals =
+        testsupport::WithoutRecord(cases, MakeGuid(0x15F), kTask, notFound);
+    for (testsupport::Refusal& r : testsupport::RefusedOn(cases, made, "created in the package", notFound))
+        refusals.push_back(std::move(r));
+    testsupport::RunRefusals(pack, refusals);
+    ASSERT_TRUE(CAlarmTaskMethod::kFamily.ReadStored(kTask, &out));
     EXPECT_TRUE(SameBytes(out, testsupport::Patterned<AlarmTaskRecord>(kTask)));
 }
 
@@ -176,8 +182,9 @@ TEST_F(AlarmTaskTest, DeleteRemovesSchedulesAndEveryMemberThenTheTask) {
 
 TEST_F(AlarmTaskTest, MembersAreAddedForChannelsAndRemovedPerEntry) {
     EXPECT_FALSE(CAlarmTaskMethod::AddMember(&pack, kTask, kChannelA));  // channel not in the tree
-    SeedNode(kChannelA, 129);
-    SeedNode(kChannelB, 0x402);  // an alarm output is no channel
+    SeedNode(node::kChannel, kChannelA);
+    SeedNode(node::kAlarmOut.WithType(0x402).WithLinkType(0x402),
+             kChannelB);  // an alarm output is no channel
     EXPECT_FALSE(CAlarmTaskMethod::AddMember(&pack, kTask, kChannelB));
     EXPECT_TRUE(CAlarmTaskMethod::AddMember(&pack, kTask, kChannelA));      // task not looked at
     EXPECT_FALSE(CAlarmTaskMethod::RemoveMember(&pack, kTask, kChannelA));  // task not in the tree

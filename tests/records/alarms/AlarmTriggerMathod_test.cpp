@@ -4,6 +4,7 @@
 #include "NodeStoreSeed.h"
 #include "RecordTestSupport.h"
 #include "TestSupport.h"
+#include "TreeBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -23,13 +24,6 @@ const _GUID kNodeA = MakeGuid(0xA, 0x101);
 const _GUID kNodeB = MakeGuid(0xB, 0x81);
 const _GUID kNode = MakeGuid(0xD0, 0x101);
 const _GUID kOtherNode = MakeGuid(0xD1, 0x101);
-
-void seedTreeNode(const _GUID& guid, u32 type) {
-    NodeSeed s;
-    s.guid = guid;
-    s.nodeType = type;
-    NODESTORE_AddNode(s);
-}
 
 class AlarmTriggerMathodTest : public testsupport::PackageFixture {
 protected:
@@ -111,7 +105,7 @@ TEST_F(AlarmTriggerMathodTest, DeleteWritesTheTriggersOwnDeleteItem) {
 }
 
 TEST_F(AlarmTriggerMathodTest, DeleteOfAnUnknownTriggerAppendsNothing) {
-    seedTreeNode(MakeGuid(0x7A2), 129);  // a tree node, not a linkage item
+    testsupport::SeedNode(testsupport::node::kChannel, MakeGuid(0x7A2));  // a tree node, not a linkage item
     for (const _GUID& guid : {MakeGuid(0x7A2), MakeGuid(0x7A3), GUID_NULL}) {
         EXPECT_FALSE(AlarmTriggerMathod::Delete(&pack, guid));
     }
@@ -153,7 +147,7 @@ TEST_F(AlarmTriggerMathodTest, NodeHelpersWriteEveryListedItemInOrder) {
 }
 
 TEST_F(AlarmTriggerMathodTest, NodeHelpersAnswerTrueWhenNothingIsListed) {
-    seedTreeNode(kNode, 0x101);
+    testsupport::SeedNode(testsupport::node::kDevice, kNode);
     for (const NodeHelper& helper : kNodeHelpers) {
         SCOPED_TRACE(helper.label);
         EXPECT_TRUE(helper.remove(&pack, kNode));

@@ -1,14 +1,14 @@
 #include "CombinationAlarmMathod.h"
 
 #include "AlarmTestSupport.h"
-#include "NodeStoreSeed.h"
 #include "RecordTestSupport.h"
+#include "SetterCases.h"
 #include "TestSupport.h"
+#include "TreeBuilder.h"
 #include "TypeCheck.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -34,11 +34,7 @@ protected:
     static CombinationAlarmRecord stored() { return Patterned<CombinationAlarmRecord>(kAlarm); }
 
     static CLocalNode* seedAlarm() {
-        NodeSeed s = MakeNodeSeed(kAlarm, CTypeCheck::NODE_COMBINATION_ALARM, "stored",
-                                  ITEM_TYPE_COMBINATION_ALARM, stored());
-        s.linkNodeType = CTypeCheck::NODE_COMBINATION_ALARM;
-        s.parent = kDevice;
-        return NODESTORE_AddNode(s);
+        return testsupport::SeedStored(testsupport::node::kCombinationAlarm, stored(), "stored", kDevice);
     }
 
     CombinationAlarmRecord onlyItem(u16 op) {
@@ -83,68 +79,58 @@ TEST_F(CombinationAlarmMathodTest, CreateWithoutDeviceOrPackageAppendsNothing) {
 
 // ---- node-tree setters: the whole stored record, one field changed ----
 
-struct SetterCase {
-    const char* label;
-    std::function<bool(CWexlor*)> set;
-    std::function<void(CombinationAlarmRecord&)> expect;
-};
+using Case = testsupport::SetterCase<CombinationAlarmRecord>;
 
-TEST_F(CombinationAlarmMathodTest, SettersChangeOneFieldOfTheStoredRecord) {
-    const std::string longName(300, 'n');
-    const SetterCase cases[] = {
-        {"name", [](CWexlor* p) { return CCombinationAlarmMathod::SetName(p, kAlarm, "gate alarm"); },
+std::vector<Case> setterCases(const std::string& longName) {
+    return {
+        {"name",
+         [](CWexlor* p, const _GUID& g) { return CCombinationAlarmMathod::SetName(p, g, "gate alarm"); },
          [](CombinationAlarmRecord& r) { Put(r.name, "gate alarm"); }},
         {"name of 255 characters at most",
-         [&](CWexlor* p) { return CCombinationAlarmMathod::SetName(p, kAlarm, longName.c_str()); },
-         [&](CombinationAlarmRecord& r) { Put(r.name, longName.substr(0, 255).c_str()); }},
-        {"flag on", [](CWexlor* p) { return CCombinationAlarmMathod::SetFlag(p, kAlarm, true); },
+         [longName](CWexlor* p, const _GUID& g) {
+             return CCombinationAlarmMathod::SetName(p, g, longName.c_str());
+         },
+         [longName](CombinationAlarmRecord& r) { Put(r.name, longName.substr(0, 255).c_str()); }},
+        {"flag on", [](CWexlor* p, const _GUID& g) { return CCombinationAlarmMathod::SetFlag(p, g, true); },
          [](CombinationAlarmRecord& r) { r.flag = 1; }},
-        {"flag off", [](CWexlor* p) { return CCombinationAlarmMathod::SetFlag(p, kAlarm, false); },
+        {"flag off", [](CWexlor* p, const _GUID& g) { return CCombinationAlarmMathod::SetFlag(p, g, false); },
          [](CombinationAlarmRecord& r) { r.flag = 0; }},
     };
+}
+
+TEST_F(CombinationAlarmMathodTest, SettersChangeOneFieldOfTheStoredRecord) {
     seedAlarm();
-    for (const SetterCase& c : cases) {
-        SCOPED_TRACE(c.label);
-        pack.Clear();
-        ASSERT_TRUE(c.set(&pack));
-        CombinationAlarmRecord expected = stored();
-        c.expect(expected);
-        EXPECT_TRUE(SameBytes(onlyItem(ITEM_OP_MODIFY), expected));
-    }
-    EXPECT_TRUE(Reports().empty());
+    testsupport::RunNodeTreeSetters(CCombinationAlarmMathod::kFamily, pack, kAlarm, stored(),
+                                    setterCases(std::string(300, 'n')));
 }
 
 TEST_F(CombinationAlarmMathodTest, SettersRefuse) {
-    // Not in the tree: absent, or only created in the open package.
+    // Not in the tree: absent, or only created in the open package (whose
+    // create item stays as it is); a null name; no package.
     const _GUID created = CCombinationAlarmMathod::Create(&pack, kDevice, 1, 3);
     ASSERT_NE(created, GUID_NULL);
-    for (const _GUID& guid : {MakeGuid(0x999), created}) {
-        BASERT_JournalClear();
-        EXPECT_FALSE(CCombinationAlarmMathod::SetName(&pack, guid, "x"));
-        EXPECT_FALSE(CCombinationAlarmMathod::SetFlag(&pack, guid, true));
-        EXPECT_EQ(Reports(), (std::vector<std::pair<std::string, int>>{kNotInTree, kNotInTree}));
-    }
-    EXPECT_EQ(items().size(), 1u);  // the create item, unchanged
-    EXPECT_STREQ(RecordAt<CombinationAlarmRecord>(items().front()).name, "CombinationAlarm04");
-    EXPECT_EQ(RecordAt<CombinationAlarmRecord>(items().front()).flag, 0);
-
-    // A null name, or no package.
-    pack.Clear();
     seedAlarm();
-    BASERT_JournalClear();
-    EXPECT_FALSE(CCombinationAlarmMathod::SetName(&pack, kAlarm, nullptr));
-    EXPECT_FALSE(CCombinationAlarmMathod::SetName(nullptr, kAlarm, "x"));
-    EXPECT_FALSE(CCombinationAlarmMathod::SetFlag(nullptr, kAlarm, true));
-    EXPECT_TRUE(items().empty());
-    EXPECT_TRUE(Reports().empty());
+    const testsupport::ReportList notInTree =
+        testsupport::ReportsOf(CCombinationAlarmMathod::kFamily.notFound);
+    const std::vector<Case> cases = setterCases("x");
+    std::vector<testsupport::Refusal> refusals =
+        testsupport::WithoutRecord(cases, MakeGuid(0x999), kAlarm, notInTree);
+    for (testsupport::Refusal& r :
+         testsupport::RefusedOn(cases, created, "created in the package", notInTree))
+        refusals.push_back(std::move(r));
+    refusals.push_back(
+        {"null name", [](CWexlor* p) { return CCombinationAlarmMathod::SetName(p, kAlarm, nullptr); }});
+    testsupport::RunRefusals(pack, refusals);
+    EXPECT_EQ(notInTree, (testsupport::ReportList{kNotInTree}));
+    EXPECT_STREQ(RecordAt<CombinationAlarmRecord>(items().front()).name, "CombinationAlarm04");
 }
 
-TEST_F(CombinationAlarmMathodTest, GetExistingReadsTheStoredRecord) {
+TEST_F(CombinationAlarmMathodTest, ReadStoredReadsTheStoredRecord) {
     CombinationAlarmRecord out = testsupport::Zeroed<CombinationAlarmRecord>();
-    EXPECT_FALSE(CCombinationAlarmMathod::GetExisting(kAlarm, &out));
+    EXPECT_FALSE(CCombinationAlarmMathod::kFamily.ReadStored(kAlarm, &out));
     EXPECT_EQ(Reports(), (std::vector<std::pair<std::string, int>>{kNotInTree}));
     seedAlarm();
-    ASSERT_TRUE(CCombinationAlarmMathod::GetExisting(kAlarm, &out));
+    ASSERT_TRUE(CCombinationAlarmMathod::kFamily.ReadStored(kAlarm, &out));
     EXPECT_TRUE(SameBytes(out, stored()));
 }
 

@@ -1,9 +1,12 @@
 #include "EMapMathod.h"
 
+#include "AlarmTestSupport.h"
 #include "ConfigMathod.h"
 #include "NodeStoreStandIn.h"
 #include "RecordTestSupport.h"
+#include "SetterCases.h"
 #include "TestSupport.h"
+#include "TreeBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +23,7 @@ using testsupport::ReadHeader;
 using testsupport::Reports;
 using testsupport::SameBytes;
 using testsupport::Zeroed;
+namespace node = testsupport::node;
 
 namespace {
 
@@ -70,34 +74,21 @@ protected:
         seedMap(SUB, ROOT);
         seedMap(LEAF, SUB);
         seedMap(OTHER, kNull);
-        NodeSeed channel;
-        channel.guid = CH;
-        channel.nodeType = 129;
-        NODESTORE_AddNode(channel);
+        testsupport::SeedNode(node::kChannel, CH);
         seedItem(NodeKind::HotSpot, SPOT, ROOT, CH);
         seedItem(NodeKind::HotSpot, SUB_SPOT, SUB, CH);
         seedItem(NodeKind::HotArea, AREA, ROOT, SUB);
         seedItem(NodeKind::HotArea, FAR_AREA, OTHER, SUB);
-        NodeSeed user;
-        user.kind = NodeKind::User;
-        user.guid = USER;
-        user.nodeType = 134;
-        NODESTORE_AddNode(user);
+        testsupport::SeedNode(node::kUser, USER);
     }
 
     static void seedMap(const _GUID& guid, const _GUID& parent) {
-        NodeSeed seed = MakeNodeSeed(guid, 0x701, "map", ITEM_TYPE_EMAP, Patterned<EMapRecord>(guid));
-        seed.kind = NodeKind::EMap;
-        seed.parent = parent;
-        NODESTORE_AddNode(seed);
+        testsupport::SeedStored(node::kEMap, Patterned<EMapRecord>(guid), "map", parent);
     }
 
     static void seedItem(NodeKind kind, const _GUID& guid, const _GUID& map, const _GUID& target) {
-        const u32 type = kind == NodeKind::HotSpot ? 137 : 138;
-        NodeSeed seed = MakeNodeSeed(guid, type, "item", ITEM_TYPE_HOTSPOT, Patterned<HotSpotRecord>(guid));
-        seed.kind = kind;
-        seed.parent = map;
-        NODESTORE_AddNode(seed);
+        testsupport::SeedStored(kind == NodeKind::HotSpot ? node::kHotSpot : node::kHotArea,
+                                Patterned<HotSpotRecord>(guid), "item", map);
         NODESTORE_SetTarget(guid, target);
     }
 
@@ -117,19 +108,10 @@ protected:
         return out;
     }
 
-    // The one item appended, as a record; fails the test when there is not
-    // exactly one.
+    // The one item appended, as a record.
     template <class Record>
     Record onlyRecord(u16 op) {
-        const std::list<ConfigItem> all = items();
-        EXPECT_EQ(all.size(), 1u);
-        if (all.size() != 1) return Zeroed<Record>();
-        const ConfigItemHeader h = ReadHeader(all.front().pBuf);
-        EXPECT_EQ(h.type, RecordTraits<Record>::kItemType);
-        EXPECT_EQ(h.op, op);
-        EXPECT_EQ(h.recordSize, sizeof(Record));
-        EXPECT_EQ(h.dataLen, sizeof(Record));
-        return RecordAt<Record>(all.front());
+        return testsupport::OnlyRecord<Record>(items(), op);
     }
 };
 
@@ -203,135 +185,123 @@ TEST_F(EMapTest, CreateEMapRefusesAPicturePastAnItemsLength) {
 
 TEST_F(EMapTest, EMapSettersChangeOneFieldGroup) {
     const std::string longText = Repeat('x', 300);
-    struct Case {
-        const char* what;
-        bool (*set)(CWexlor*, const _GUID&, const char*);
-        u32 mask;
-        void (*expect)(EMapRecord&);
-    };
-    const Case cases[] = {
-        {"name",
-         [](CWexlor* p, const _GUID& g, const char*) { return CEMapMathod::SetEMapName(p, g, "north"); }, 0x1,
-         [](EMapRecord& r) { Put(r.name, "north"); }},
-        {"null name: empty",
-         [](CWexlor* p, const _GUID& g, const char*) { return CEMapMathod::SetEMapName(p, g, nullptr); }, 0x1,
-         [](EMapRecord& r) { std::memset(r.name, 0, sizeof(r.name)); }},
-        {"property",
-         [](CWexlor* p, const _GUID& g, const char* t) {
-             return CEMapMathod::SetEMapProperty(p, g, t, "b", 42);
-         },
-         0x40,
-         [](EMapRecord& r) {
-             std::memset(r.secondText, 0, sizeof(r.secondText));
-             std::memset(r.secondText, 'x', 254);  // at most 254 characters
-             Put(r.thirdText, "b");
-             r.secondValue = 42;
-         }},
-        {"property with null texts: empty",
-         [](CWexlor* p, const _GUID& g, const char*) {
-             return CEMapMathod::SetEMapProperty(p, g, nullptr, nullptr, 0);
-         },
-         0x40,
-         [](EMapRecord& r) {
-             std::memset(r.secondText, 0, sizeof(r.secondText));
-             std::memset(r.thirdText, 0, sizeof(r.thirdText));
-             r.secondValue = 0;
-         }},
-    };
-    for (const Case& c : cases) {
-        pack.Clear();
-        ASSERT_TRUE(c.set(&pack, ROOT, longText.c_str())) << c.what;
-        EMapRecord want = Patterned<EMapRecord>(ROOT);
-        c.expect(want);
-        want.fieldMask = c.mask;
-        EXPECT_TRUE(SameBytes(onlyRecord<EMapRecord>(ITEM_OP_MODIFY), want)) << c.what;
-    }
+    testsupport::RunNodeTreeSetters(
+        CEMapMathod::kEMapFamily, pack, ROOT, Patterned<EMapRecord>(ROOT),
+        std::vector<testsupport::SetterCase<EMapRecord>>{
+            {"name", [](CWexlor* p, const _GUID& g) { return CEMapMathod::SetEMapName(p, g, "north"); },
+             [](EMapRecord& r) { Put(r.name, "north"); }, 0x1},
+            {"null name: empty",
+             [](CWexlor* p, const _GUID& g) { return CEMapMathod::SetEMapName(p, g, nullptr); },
+             [](EMapRecord& r) { std::memset(r.name, 0, sizeof(r.name)); }, 0x1},
+            {"property",
+             [&longText](CWexlor* p, const _GUID& g) {
+                 return CEMapMathod::SetEMapProperty(p, g, longText.c_str(), "b", 42);
+             },
+             [](EMapRecord& r) {
+                 std::memset(r.secondText, 0, sizeof(r.secondText));
+                 std::memset(r.secondText, 'x', 254);  // at most 254 characters
+                 Put(r.thirdText, "b");
+                 r.secondValue = 42;
+             },
+             0x40},
+            {"property with null texts: empty",
+             [](CWexlor* p, const _GUID& g) {
+                 return CEMapMathod::SetEMapProperty(p, g, nullptr, nullptr, 0);
+             },
+             [](EMapRecord& r) {
+                 std::memset(r.secondText, 0, sizeof(r.secondText));
+                 std::memset(r.thirdText, 0, sizeof(r.thirdText));
+                 r.secondValue = 0;
+             },
+             0x40},
+        });
 }
 
 TEST_F(EMapTest, HotSpotSettersChangeOneFieldGroup) {
     const std::string forty = Repeat('f', 40);
-    pack.Clear();
-    ASSERT_TRUE(CEMapMathod::SetHotSpotOrAreaName(&pack, AREA, "door"));
-    HotSpotRecord want = Patterned<HotSpotRecord>(AREA);
-    Put(want.name, "door");
-    want.fieldMask = 0x1;
-    EXPECT_TRUE(SameBytes(onlyRecord<HotSpotRecord>(ITEM_OP_MODIFY), want));
-
-    // The text given first is stored last (+364); the byte comes second.
-    pack.Clear();
-    ASSERT_TRUE(CEMapMathod::SetHotSpotOrAreaProperty(&pack, SPOT, forty.c_str(), 0x5A, "one", nullptr, 77));
-    want = Patterned<HotSpotRecord>(SPOT);
-    std::memcpy(want.thirdPropertyText, forty.data(), 32);  // 32 characters, no terminator
-    Put(want.firstPropertyText, "one");
-    std::memset(want.secondPropertyText, 0, sizeof(want.secondPropertyText));  // null: empty
-    want.propertyByte = 0x5A;
-    want.propertyValue = 77;
-    want.fieldMask = 0x40;
-    EXPECT_TRUE(SameBytes(onlyRecord<HotSpotRecord>(ITEM_OP_MODIFY), want));
-
-    pack.Clear();
-    ASSERT_TRUE(CEMapMathod::SetHotSpotOrAreaName(&pack, SPOT, nullptr));
-    EXPECT_EQ(onlyRecord<HotSpotRecord>(ITEM_OP_MODIFY).name[0], '\0');
-    EXPECT_TRUE(Reports().empty());
+    using Case = testsupport::SetterCase<HotSpotRecord>;
+    testsupport::RunNodeTreeSetters(
+        CEMapMathod::kHotSpotFamily, pack, AREA, Patterned<HotSpotRecord>(AREA),
+        std::vector<Case>{
+            {"name of a hot area",
+             [](CWexlor* p, const _GUID& g) { return CEMapMathod::SetHotSpotOrAreaName(p, g, "door"); },
+             [](HotSpotRecord& r) { Put(r.name, "door"); }, 0x1}});
+    testsupport::RunNodeTreeSetters(
+        CEMapMathod::kHotSpotFamily, pack, SPOT, Patterned<HotSpotRecord>(SPOT),
+        std::vector<Case>{
+            // The text given first is stored last (+364); the byte comes second.
+            {"property",
+             [&forty](CWexlor* p, const _GUID& g) {
+                 return CEMapMathod::SetHotSpotOrAreaProperty(p, g, forty.c_str(), 0x5A, "one", nullptr, 77);
+             },
+             [&forty](HotSpotRecord& r) {
+                 std::memcpy(r.thirdPropertyText, forty.data(), 32);  // 32 characters, no terminator
+                 Put(r.firstPropertyText, "one");
+                 std::memset(r.secondPropertyText, 0, sizeof(r.secondPropertyText));  // null: empty
+                 r.propertyByte = 0x5A;
+                 r.propertyValue = 77;
+             },
+             0x40},
+            {"null name: empty",
+             [](CWexlor* p, const _GUID& g) { return CEMapMathod::SetHotSpotOrAreaName(p, g, nullptr); },
+             [](HotSpotRecord& r) { Put(r.name, ""); }, 0x1},
+        });
 }
 
 TEST_F(EMapTest, SettersRefuseWhatTheTreeDoesNotHold) {
     const _GUID created = CEMapMathod::CreateEMap(&pack, "new", 0, "", "", "", 0, 0, nullptr, 0);
     const _GUID createdSpot = CEMapMathod::AddHotSpotOrArea(&pack, "new", CH, created);
     pack.Clear();
-    struct Case {
-        const char* what;
-        bool result;
-        std::vector<Report> reports;
-    };
-    const Case cases[] = {
-        {"e-map name of a missing map", CEMapMathod::SetEMapName(&pack, MISSING, "x"), {}},
-        {"e-map name of a map made in the package", CEMapMathod::SetEMapName(&pack, created, "x"), {}},
-        {"e-map property of a hot spot", CEMapMathod::SetEMapProperty(&pack, SPOT, "a", "b", 1), {}},
-        {"hot-spot name of a missing item", CEMapMathod::SetHotSpotOrAreaName(&pack, MISSING, "x"), {}},
-        {"hot-spot name of one made in the package",
-         CEMapMathod::SetHotSpotOrAreaName(&pack, createdSpot, "x"),
-         {}},
-        {"hot-spot name of an e-map",
-         CEMapMathod::SetHotSpotOrAreaName(&pack, ROOT, "x"),
-         {{"EMapMathod", 235}}},
-        {"hot-spot property of an e-map",
-         CEMapMathod::SetHotSpotOrAreaProperty(&pack, ROOT, "a", 1, "b", "c", 2),
-         {{"EMapMathod", 235}}},
-        {"in-package property of a stored hot spot",
-         CEMapMathod::SetHotSpotOrAreaPropertyInPack(&pack, SPOT, "a", 1, "b", "c", 2),
-         {}},
-    };
+    const testsupport::ReportList anEMap{{"EMapMathod", 235}};
+    testsupport::RunRefusals(
+        pack,
+        {
+            {"e-map name of a missing map",
+             [](CWexlor* p) { return CEMapMathod::SetEMapName(p, MISSING, "x"); }},
+            {"e-map name of a map made in the package",
+             [created](CWexlor* p) { return CEMapMathod::SetEMapName(p, created, "x"); }},
+            {"e-map property of a hot spot",
+             [](CWexlor* p) { return CEMapMathod::SetEMapProperty(p, SPOT, "a", "b", 1); }},
+            {"hot-spot name of a missing item",
+             [](CWexlor* p) { return CEMapMathod::SetHotSpotOrAreaName(p, MISSING, "x"); }},
+            {"hot-spot name of one made in the package",
+             [createdSpot](CWexlor* p) { return CEMapMathod::SetHotSpotOrAreaName(p, createdSpot, "x"); }},
+            {"hot-spot name of an e-map",
+             [](CWexlor* p) { return CEMapMathod::SetHotSpotOrAreaName(p, ROOT, "x"); }, anEMap},
+            {"hot-spot property of an e-map",
+             [](CWexlor* p) { return CEMapMathod::SetHotSpotOrAreaProperty(p, ROOT, "a", 1, "b", "c", 2); },
+             anEMap},
+            {"in-package property of a stored hot spot",
+             [](CWexlor* p) {
+                 return CEMapMathod::SetHotSpotOrAreaPropertyInPack(p, SPOT, "a", 1, "b", "c", 2);
+             }},
+        });
     EXPECT_TRUE(items().empty());
-    size_t reported = 0;
-    const std::vector<Report> all = Reports();
-    for (const Case& c : cases) {
-        EXPECT_FALSE(c.result) << c.what;
-        for (const Report& r : c.reports) {
-            ASSERT_LT(reported, all.size()) << c.what;
-            EXPECT_EQ(all[reported++], r) << c.what;
-        }
-    }
-    EXPECT_EQ(reported, all.size());
 }
 
 TEST_F(EMapTest, InPackPropertyEditsTheCreateRecord) {
     const _GUID guid = CEMapMathod::AddHotSpotOrArea(&pack, "new", CH, ROOT);
     ASSERT_NE(guid, GUID_NULL);
-    const size_t before = items().size();
-    ASSERT_TRUE(CEMapMathod::SetHotSpotOrAreaPropertyInPack(&pack, guid, "third", 3, "first", "second", 9));
-    EXPECT_EQ(items().size(), before);
     const HotSpotRecord* r = CEMapMathod::kHotSpotFamily.FindInPack(&pack, guid);
     ASSERT_NE(r, nullptr);
-    HotSpotRecord want = *r;
-    Put(want.firstPropertyText, "first");
-    Put(want.secondPropertyText, "second");
-    Put(want.thirdPropertyText, "third");
-    want.propertyByte = 3;
-    want.propertyValue = 9;
-    want.fieldMask = 0;  // no mask in the package
-    EXPECT_TRUE(SameBytes(*r, want));
+    const HotSpotRecord created = *r;
+    EXPECT_EQ(created.fieldMask, 0u);  // no mask in the package
+    testsupport::RunInPackSetters(CEMapMathod::kHotSpotFamily, pack, guid, created,
+                                  std::vector<testsupport::SetterCase<HotSpotRecord>>{
+                                      {"property",
+                                       [](CWexlor* p, const _GUID& g) {
+                                           return CEMapMathod::SetHotSpotOrAreaPropertyInPack(
+                                               p, g, "third", 3, "first", "second", 9);
+                                       },
+                                       [](HotSpotRecord& w) {
+                                           Put(w.firstPropertyText, "first");
+                                           Put(w.secondPropertyText, "second");
+                                           Put(w.thirdPropertyText, "third");
+                                           w.propertyByte = 3;
+                                           w.propertyValue = 9;
+                                       }}});
     EXPECT_STREQ(r->name, "new");
+    EXPECT_EQ(r->fieldMask, 0u);
 }
 
 // ---- stored reads ----
@@ -356,7 +326,7 @@ TEST_F(EMapTest, StoredReadsTakeTheirOps) {
     EMapRecord map;
     HotSpotRecord spot;
     OpRecordingNode::s_lastOp = 0;
-    const bool mapRead = CEMapMathod::GetExistingEMap(ROOT, &map);
+    const bool mapRead = CEMapMathod::kEMapFamily.ReadStored(ROOT, &map);
     const u32 mapOp = OpRecordingNode::s_lastOp;
     const bool spotRead = CEMapMathod::GetExistingHotSpot(SPOT, &spot);
     const u32 spotOp = OpRecordingNode::s_lastOp;
@@ -372,8 +342,8 @@ TEST_F(EMapTest, StoredReadsTakeTheirOps) {
 TEST_F(EMapTest, StoredReadFailures) {
     EMapRecord map;
     HotSpotRecord spot;
-    EXPECT_FALSE(CEMapMathod::GetExistingEMap(MISSING, &map));
-    EXPECT_FALSE(CEMapMathod::GetExistingEMap(CH, &map));  // not a map node
+    EXPECT_FALSE(CEMapMathod::kEMapFamily.ReadStored(MISSING, &map));
+    EXPECT_FALSE(CEMapMathod::kEMapFamily.ReadStored(CH, &map));  // not a map node
     EXPECT_FALSE(CEMapMathod::GetExistingHotSpot(MISSING, &spot));
     EXPECT_TRUE(Reports().empty());
     EXPECT_FALSE(CEMapMathod::GetExistingHotSpot(ROOT, &spot));

@@ -3,22 +3,27 @@
 #include "AlarmOutGroupMathod.h"
 #include "ChannelGroupMathod.h"
 
-#include "GroupTestSupport.h"
+#include "AlarmTestSupport.h"
 #include "RecordTestSupport.h"
+#include "SetterCases.h"
 #include "TestSupport.h"
+#include "TreeBuilder.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-using alarmtest::MemberItem;
-using alarmtest::SeedNode;
-using alarmtest::SeedRecordNode;
 using testsupport::MakeGuid;
+using testsupport::MemberItem;
+using testsupport::NodeFamily;
 using testsupport::Put;
 using testsupport::Reports;
 using testsupport::SameBytes;
+using testsupport::SeedNode;
+using testsupport::SeedStored;
+
+namespace node = testsupport::node;
 
 namespace {
 
@@ -33,8 +38,9 @@ using Reported = std::vector<std::pair<std::string, int>>;
 
 struct ChannelGroups {
     using Record = ChannelGroupRecord;
-    static constexpr u32 kItem = 530, kMemberItem = 531, kNodeType = 133, kMemberType = 129;
-    static constexpr size_t kMaskAt = 536;
+    static constexpr u32 kItem = 530, kMemberItem = 531, kNodeType = 133;
+    static constexpr const auto& kFamily = CChannelGroupMathod::kFamily;
+    static constexpr NodeFamily kNode = node::kChannelGroup, kMemberNode = node::kChannel;
     static constexpr const char* kDefault = "ChannelGroup_";
     static constexpr const char* kFile = "ChannelGroupMathod";
     static constexpr int kLine = 174;
@@ -50,8 +56,10 @@ struct ChannelGroups {
 
 struct AlarmOutGroups {
     using Record = AlarmOutGroupRecord;
-    static constexpr u32 kItem = 566, kMemberItem = 567, kNodeType = 161, kMemberType = 0x402;
-    static constexpr size_t kMaskAt = 528;
+    static constexpr u32 kItem = 566, kMemberItem = 567, kNodeType = 161;
+    static constexpr const auto& kFamily = CAlarmOutGroupMathod::kFamily;
+    static constexpr NodeFamily kNode = node::kAlarmOutGroup,
+                                kMemberNode = node::kAlarmOut.WithType(0x402).WithLinkType(0x402);
     static constexpr const char* kDefault = "AlarmOutGroup_";
     static constexpr const char* kFile = "AlarmOutGroupMathod";
     static constexpr int kLine = 142;
@@ -78,7 +86,7 @@ protected:
         return RecordAt<Record>(items().back());
     }
 
-    std::vector<MemberItem> memberItems() { return alarmtest::MemberItemsOf(items(), {Kind::kMemberItem}); }
+    std::vector<MemberItem> memberItems() { return testsupport::MemberItemsOf(items(), {Kind::kMemberItem}); }
 
     MemberItem member(u16 op, const _GUID& m, u32 value) { return {Kind::kMemberItem, op, m, kGroup, value}; }
 };
@@ -125,8 +133,8 @@ TYPED_TEST(GroupTest, DefaultNamesCountFromOneAndLookOnlyAtTheTree) {
 
     // A group of the tree holds the first name; a node of another family
     // holding the second does not count.
-    SeedNode(kParent, TypeParam::kNodeType, first.c_str());
-    SeedNode(kMemberA, 0x101, second.c_str());
+    SeedNode(TypeParam::kNode, kParent, GUID_NULL, first.c_str());
+    SeedNode(node::kDevice, kMemberA, GUID_NULL, second.c_str());
     for (int i = 0; i < 2; ++i) {
         this->pack.Clear();
         EXPECT_NE(TypeParam::Create(&this->pack, nullptr, nullptr, nullptr), GUID_NULL);
@@ -141,7 +149,7 @@ TYPED_TEST(GroupTest, CreateWithoutPackageGivesNullGuid) {
 TYPED_TEST(GroupTest, SettersReplaceTheirFieldAndMask) {
     using Record = typename TypeParam::Record;
     const std::string longText(300, 'n'), kept(255, 'n');
-    const std::vector<alarmtest::SetterCase<Record>> cases = {
+    const std::vector<testsupport::SetterCase<Record>> cases = {
         {"name", [](CWexlor* p, const _GUID& g) { return TypeParam::SetName(p, g, "Hall"); },
          [](Record& r) { Put(r.name, "Hall"); }, 0x1},
         {"long name", [&](CWexlor* p, const _GUID& g) { return TypeParam::SetName(p, g, longText.c_str()); },
@@ -155,8 +163,9 @@ TYPED_TEST(GroupTest, SettersReplaceTheirFieldAndMask) {
          [](CWexlor* p, const _GUID& g) { return TypeParam::SetDescription(p, g, nullptr); },
          [](Record& r) { Put(r.description, ""); }, 0x400},
     };
-    alarmtest::RunSetterCases(cases, testsupport::Patterned<Record>(kGroup), TypeParam::kNodeType,
-                              TypeParam::kItem, TypeParam::kMaskAt);
+    const Record stored = testsupport::Patterned<Record>(kGroup);
+    SeedStored(TypeParam::kNode, stored, "stored");
+    testsupport::RunNodeTreeSetters(TypeParam::kFamily, this->pack, kGroup, stored, cases);
 }
 
 TYPED_TEST(GroupTest, SettersOfAGroupNotInTheTreeReportAndAppendNothing) {
@@ -171,15 +180,15 @@ TYPED_TEST(GroupTest, SettersOfAGroupNotInTheTreeReportAndAppendNothing) {
                   (Reported{{TypeParam::kFile, TypeParam::kLine}, {TypeParam::kFile, TypeParam::kLine}}));
     }
     // A node of another family under the group's GUID is not a group.
-    SeedRecordNode(testsupport::Patterned<typename TypeParam::Record>(kGroup), 131, TypeParam::kItem);
+    SeedStored(TypeParam::kNode.WithType(131).WithLinkType(131),
+               testsupport::Patterned<typename TypeParam::Record>(kGroup), "stored");
     EXPECT_FALSE(TypeParam::SetName(&this->pack, kGroup, "x"));
     EXPECT_TRUE(this->items().empty());
 }
 
 TYPED_TEST(GroupTest, DeleteRemovesSchedulesMembersAndParentThenTheGroup) {
-    SeedRecordNode(testsupport::Patterned<typename TypeParam::Record>(kGroup), TypeParam::kNodeType,
-                   TypeParam::kItem);
-    SeedNode(kParent, TypeParam::kNodeType);
+    SeedStored(TypeParam::kNode, testsupport::Patterned<typename TypeParam::Record>(kGroup), "stored");
+    SeedNode(TypeParam::kNode, kParent);
     NODESTORE_SetGuid(kGroup, nodekeys::kArea, kParent);
     NODESTORE_SetAlarmTypeSchedule(kGroup, 4, kSchedule);
     NODESTORE_AddMember(kGroup, kMemberA, 1);
@@ -202,16 +211,14 @@ TYPED_TEST(GroupTest, DeleteRemovesSchedulesMembersAndParentThenTheGroup) {
 }
 
 TYPED_TEST(GroupTest, DeleteOfAGroupWithoutMembersOrParentWritesOnlyItself) {
-    SeedRecordNode(testsupport::Patterned<typename TypeParam::Record>(kGroup), TypeParam::kNodeType,
-                   TypeParam::kItem);
+    SeedStored(TypeParam::kNode, testsupport::Patterned<typename TypeParam::Record>(kGroup), "stored");
     ASSERT_TRUE(TypeParam::Delete(&this->pack, kGroup));
     EXPECT_EQ(this->memberItems(), (std::vector<MemberItem>{{TypeParam::kItem, ITEM_OP_DELETE}}));
 }
 
 TYPED_TEST(GroupTest, DeleteOfAGroupNotInTheTreeFailsSilently) {
     EXPECT_FALSE(TypeParam::Delete(&this->pack, kGroup));
-    SeedRecordNode(testsupport::Patterned<typename TypeParam::Record>(kGroup), TypeParam::kNodeType,
-                   TypeParam::kItem);
+    SeedStored(TypeParam::kNode, testsupport::Patterned<typename TypeParam::Record>(kGroup), "stored");
     EXPECT_FALSE(TypeParam::Delete(nullptr, kGroup));
     EXPECT_TRUE(this->items().empty());
     EXPECT_TRUE(Reports().empty());
@@ -219,7 +226,7 @@ TYPED_TEST(GroupTest, DeleteOfAGroupNotInTheTreeFailsSilently) {
 
 TYPED_TEST(GroupTest, RemoveWritesEveryEntryOfTheMemberWithItsValue) {
     EXPECT_FALSE(TypeParam::Remove(&this->pack, kGroup, kMemberA));  // no group
-    SeedNode(kGroup, TypeParam::kNodeType);
+    SeedNode(TypeParam::kNode, kGroup);
     NODESTORE_AddMember(kGroup, kMemberA, 7);
     NODESTORE_AddMember(kGroup, kMemberB, 8);
     NODESTORE_AddMember(kGroup, kMemberA, 9);
@@ -234,9 +241,9 @@ TYPED_TEST(GroupTest, RemoveWritesEveryEntryOfTheMemberWithItsValue) {
 
 TYPED_TEST(GroupTest, AddChecksTheMemberOnly) {
     EXPECT_FALSE(TypeParam::Add(&this->pack, kGroup, kMemberA, 5));  // member not in the tree
-    SeedNode(kMemberB, 0x101);                                       // a device is no member
+    SeedNode(node::kDevice, kMemberB);                               // a device is no member
     EXPECT_FALSE(TypeParam::Add(&this->pack, kGroup, kMemberB, 5));
-    SeedNode(kMemberA, TypeParam::kMemberType);
+    SeedNode(TypeParam::kMemberNode, kMemberA);
     EXPECT_FALSE(TypeParam::Add(nullptr, kGroup, kMemberA, 5));
     // The group is not in the tree, and a second add appends again.
     EXPECT_TRUE(TypeParam::Add(&this->pack, kGroup, kMemberA, 5));
@@ -263,31 +270,31 @@ TEST_F(ChannelGroupTest, CreateWritesKeyboardIndexDwellTimeAndFlag) {
 }
 
 TEST_F(ChannelGroupTest, KeyboardIndexAndDwellTimeSetters) {
-    const std::vector<alarmtest::SetterCase<ChannelGroupRecord>> cases = {
+    const std::vector<testsupport::SetterCase<ChannelGroupRecord>> cases = {
         {"keyboard index",
          [](CWexlor* p, const _GUID& g) { return CChannelGroupMathod::SetKeyboardIndex(p, g, 0x01020304); },
          [](ChannelGroupRecord& r) { r.keyboardIndex = 0x01020304; }, 0x200},
         {"dwell time", [](CWexlor* p, const _GUID& g) { return CChannelGroupMathod::SetDwellTime(p, g, 15); },
          [](ChannelGroupRecord& r) { r.dwellTime = 15; }, 0x40},
     };
-    alarmtest::RunSetterCases(cases, testsupport::Patterned<ChannelGroupRecord>(kGroup), 133, 530, 536);
+    const ChannelGroupRecord stored = testsupport::Patterned<ChannelGroupRecord>(kGroup);
+    SeedStored(node::kChannelGroup, stored, "stored");
+    testsupport::RunNodeTreeSetters(CChannelGroupMathod::kFamily, pack, kGroup, stored, cases);
 
     NODESTORE_Reset();
-    BASERT_JournalClear();
-    EXPECT_FALSE(CChannelGroupMathod::SetKeyboardIndex(&pack, kGroup, 1));
-    EXPECT_FALSE(CChannelGroupMathod::SetDwellTime(&pack, kGroup, 1));
-    EXPECT_TRUE(items().empty());
-    EXPECT_EQ(Reports(), (Reported{{"ChannelGroupMathod", 174}, {"ChannelGroupMathod", 174}}));
+    pack.Clear();
+    testsupport::RunRefusals(pack, testsupport::RefusedOn(cases, kGroup, "not in the tree",
+                                                          Reported{{"ChannelGroupMathod", 174}}));
 }
 
-TEST_F(ChannelGroupTest, GetExistingReadsTheStoredRecord) {
+TEST_F(ChannelGroupTest, ReadStoredReadsTheStoredRecord) {
     const ChannelGroupRecord stored = testsupport::Patterned<ChannelGroupRecord>(kGroup);
-    SeedRecordNode(stored, 133, 530);
+    SeedStored(node::kChannelGroup, stored, "stored");
     ChannelGroupRecord out;
-    ASSERT_TRUE(CChannelGroupMathod::GetExisting(kGroup, &out));
+    ASSERT_TRUE(CChannelGroupMathod::kFamily.ReadStored(kGroup, &out));
     EXPECT_TRUE(SameBytes(out, stored));
     AlarmOutGroupRecord other;
-    EXPECT_FALSE(CAlarmOutGroupMathod::GetExisting(kGroup, &other));
+    EXPECT_FALSE(CAlarmOutGroupMathod::kFamily.ReadStored(kGroup, &other));
     EXPECT_EQ(Reports(), (Reported{{"AlarmOutGroupMathod", 142}}));
 }
 

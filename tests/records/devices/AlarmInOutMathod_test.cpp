@@ -150,8 +150,10 @@ TEST_F(AlarmInOutTest, NodeTreeSettersRewriteTheWholeStoredRecord) {
 TEST_F(AlarmInOutTest, InPackSettersEditTheCreateRecord) {
     const _GUID sensor = CSensorMathod::Create(&pack, kDevice, 769, 2);
     const _GUID output = CAlarmOutMathod::Create(&pack, kDevice, 1025, 2);
+    const SensorRecord sensorBefore = *CSensorMathod::kFamily.FindInPack(&pack, sensor);
+    const AlarmOutRecord outputBefore = *CAlarmOutMathod::kFamily.FindInPack(&pack, output);
     testsupport::RunInPackSetters(
-        CSensorMathod::kFamily, pack, sensor, *CSensorMathod::kFamily.FindInPack(&pack, sensor),
+        CSensorMathod::kFamily, pack, sensor, sensorBefore,
         std::vector<SetterCase<SensorRecord>>{
             {"property",
              [](CWexlor* p, const _GUID& g) { return CSensorMathod::SetPropertyInPack(p, g, false, true); },
@@ -160,7 +162,7 @@ TEST_F(AlarmInOutTest, InPackSettersEditTheCreateRecord) {
                  r.propertyFlag = 1;
              }}});
     testsupport::RunInPackSetters(
-        CAlarmOutMathod::kFamily, pack, output, *CAlarmOutMathod::kFamily.FindInPack(&pack, output),
+        CAlarmOutMathod::kFamily, pack, output, outputBefore,
         std::vector<SetterCase<AlarmOutRecord>>{
             {"holding time",
              [](CWexlor* p, const _GUID& g) { return CAlarmOutMathod::SetHoldingTimeInPack(p, g, 9); },

@@ -1,0 +1,94 @@
+// Arbitrary contents of the IP-channel GUID file given to the allocation:
+// it never crashes; a file that loads keeps every item it had, in order,
+// and gains at most one; a file that does not load stays byte for byte as
+// it was.
+#include "BaseRuntime.h"
+#include "ConfigProperty.h"
+#include "IPChannelMathod.h"
+#include "XmlDoc.h"
+
+#include <stdlib.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+class FileHost : public CWexlorInfoHelp {
+public:
+    explicit FileHost(std::string at) : path(std::move(at)) {}
+    u32 GetSystemType() override { return 0x1201; }
+    bool QueryFlag() override { return false; }
+    _GUID GetLocalServerGUID() override { return GUID_NULL; }
+    bool GetIPChannelFilePath(char* buffer, u32 size) override {
+        std::snprintf(buffer, size + 1, "%s", path.c_str());
+        return true;
+    }
+    std::string path;
+};
+
+const std::string& FilePath() {
+    static const std::string path = [] {
+        char pattern[] = "/tmp/wexlor-fuzz-ipch-XXXXXX";
+        const char* dir = mkdtemp(pattern);
+        return std::string(dir != nullptr ? dir : "/tmp") + "/ipchannels.xml";
+    }();
+    return path;
+}
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// ip, port and text of every item, in order; false when the file does not load.
+bool Items(const std::string& path, std::vector<std::string>& out) {
+    CXmlDoc doc;
+    if (!doc.LoadFile(path)) return false;
+    CXmlDoc::XMLElement* root = doc.GetNode("channelInfo");
+    if (root == nullptr) return true;
+    for (auto* item = doc.GetChild(root, "item"); item != nullptr; item = doc.NextSibling(item, "item")) {
+        std::string ip, port, text;
+        doc.GetAttr(item, "ip", ip);
+        doc.GetAttr(item, "port", port);
+        doc.GetText(item, text);
+        out.push_back(ip + '\n' + port + '\n' + text);
+    }
+    return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    BASERT_SetQuiet(true);
+    const std::string& path = FilePath();
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+
+    std::vector<std::string> before;
+    const bool loads = Items(path, before);
+
+    FileHost host(path);
+    CConfigProperty property;
+    property.Initial(&host);
+    const bool packed = size > 0 && (data[0] & 1) != 0;
+    CIPChannelMathod::AllocateGUID("192.168.1.20", 8000, 1, packed, nullptr, &property);
+    property.Quit();
+    BASERT_JournalClear();
+
+    if (!loads) {
+        if (ReadAll(path) != bytes) __builtin_trap();
+        return 0;
+    }
+    std::vector<std::string> after;
+    if (!Items(path, after) || after.size() < before.size() || after.size() > before.size() + 1)
+        __builtin_trap();
+    for (size_t i = 0; i < before.size(); ++i)
+        if (after[i] != before[i]) __builtin_trap();
+    return 0;
+}
