@@ -337,3 +337,41 @@ bool WEXLOR_SetAlarmTypeSchedule(const _GUID& node, const _GUID& schedule, unsig
 bool WEXLOR_SetTaskTypeSchedule(const _GUID& node, const _GUID& schedule, unsigned int taskType) {
     return g_wexlorManager.SetTaskTypeSchedule(node, schedule, taskType);
 }
+
+// ---- alarm inputs and outputs, e-mail recipients ----
+_GUID WEXLOR_CreateAlarmIn(const _GUID& device, u16 index) {
+    return g_wexlorManager.CreateAlarmIn(device, index);
+}
+_GUID WEXLOR_CreateAlarmOut(const _GUID& parent, u16 index) {
+    return g_wexlorManager.CreateAlarmOut(parent, index);
+}
+bool WEXLOR_SetAlarmInProperty(const _GUID& sensor, bool mode, bool flag) {
+    return g_wexlorManager.SetAlarmInProperty(sensor, mode, flag);
+}
+bool WEXLOR_SetAlarmOutHoldingTime(const _GUID& output, u32 holdingTime) {
+    return g_wexlorManager.SetAlarmOutHoldingTime(output, holdingTime);
+}
+bool WEXLOR_SetSensorName(const _GUID& alarmInput, const char* name) {
+    return g_wexlorManager.SetSensorName(alarmInput, name);
+}
+bool WEXLOR_SetAlarmOutName(const _GUID& alarmOut, const char* name) {
+    return g_wexlorManager.SetAlarmOutName(alarmOut, name);
+}
+_GUID WEXLOR_CreateEmail(const char* name, const char* address, const char* text, u32 value) {
+    return g_wexlorManager.CreateEmail(name, address, text, value);
+}
+bool WEXLOR_SetEmailProperty(const _GUID& recipient, const char* name, const char* address,
+                             const char* text) {
+    return g_wexlorManager.SetEmailProperty(recipient, name, address, text);
+}
+bool WEXLOR_DeleteEmail(const _GUID& recipient) { return g_wexlorManager.DeleteEmail(recipient); }
+
+// ---- append info, deletes ----
+bool WEXLOR_SetNodeAppendInfo(const _GUID& node, const char* text) {
+    return g_wexlorManager.SetNodeAppendInfo(node, text);
+}
+bool WEXLOR_DeleteDevice(const _GUID& device) { return g_wexlorManager.DeleteDevice(device); }
+bool WEXLOR_DeleteChannel(const _GUID& channel) { return g_wexlorManager.DeleteChannel(channel); }
+bool WEXLOR_DeleteAreaRelation(const _GUID& area, const _GUID& node) {
+    return g_wexlorManager.DeleteAreaRelation(area, node);
+}

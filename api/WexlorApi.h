@@ -225,4 +225,32 @@ WEXLOR_EXPORT bool WEXLOR_SetAlarmTypeSchedule(const _GUID& node, const _GUID& s
 WEXLOR_EXPORT bool WEXLOR_SetTaskTypeSchedule(const _GUID& node, const _GUID& schedule,
                                               unsigned int taskType);
 
+// ---- alarm inputs and outputs, e-mail recipients ----
+// Inputs and outputs are numbered from 0 within their device; an alarm
+// input is created without an area link. Names change in the node tree
+// only; e-mail recipients too (a recipient created in the open package
+// cannot be changed in it), and a null text there is refused.
+WEXLOR_EXPORT _GUID WEXLOR_CreateAlarmIn(const _GUID& device, u16 index);
+WEXLOR_EXPORT _GUID WEXLOR_CreateAlarmOut(const _GUID& parent, u16 index);
+WEXLOR_EXPORT bool WEXLOR_SetAlarmInProperty(const _GUID& sensor, bool mode, bool flag);
+WEXLOR_EXPORT bool WEXLOR_SetAlarmOutHoldingTime(const _GUID& output, u32 holdingTime);
+WEXLOR_EXPORT bool WEXLOR_SetSensorName(const _GUID& alarmInput, const char* name);
+WEXLOR_EXPORT bool WEXLOR_SetAlarmOutName(const _GUID& alarmOut, const char* name);
+WEXLOR_EXPORT _GUID WEXLOR_CreateEmail(const char* name, const char* address, const char* text, u32 value);
+WEXLOR_EXPORT bool WEXLOR_SetEmailProperty(const _GUID& recipient, const char* name, const char* address,
+                                           const char* text);
+WEXLOR_EXPORT bool WEXLOR_DeleteEmail(const _GUID& recipient);
+
+// ---- append info, deletes ----
+// The append-info text of a device (stored as given) or an analogue
+// channel (merged key by key), new or of the node tree.
+WEXLOR_EXPORT bool WEXLOR_SetNodeAppendInfo(const _GUID& node, const char* text);
+// A device of the tree with all that belongs to it.
+WEXLOR_EXPORT bool WEXLOR_DeleteDevice(const _GUID& device);
+// An analogue channel of the tree; the whole device when it is the
+// device's only channel.
+WEXLOR_EXPORT bool WEXLOR_DeleteChannel(const _GUID& channel);
+// The node's area link, whichever area is given.
+WEXLOR_EXPORT bool WEXLOR_DeleteAreaRelation(const _GUID& area, const _GUID& node);
+
 #endif

@@ -103,6 +103,13 @@ void describeChanges() {
     WEXLOR_SetDeviceIPPort(device, "192.168.10.21", 8000, nullptr);
     WEXLOR_SetDeviceUserNamePSW(device, "admin", "example");
 
+    // An alarm input of the new device (this system type would link it to
+    // an area, which is not known here: the input is reported, and made),
+    // the device's append info, and a recipient for alarm mail.
+    WEXLOR_CreateAlarmIn(device, 0);
+    WEXLOR_SetNodeAppendInfo(device, "<model>IPC-2</model>");
+    WEXLOR_CreateEmail("Night shift", "night@example.com", "Alarm at the lobby", 0);
+
     const _GUID group = WEXLOR_CreateUserGroup("Operators", false);
     const _GUID user = WEXLOR_CreateOperatorUser("alice", "example");
     WEXLOR_SetUserGroup(user, group);

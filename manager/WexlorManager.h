@@ -232,10 +232,34 @@ public:
     bool SetAlarmTypeSchedule(const _GUID& node, const _GUID& schedule, unsigned int alarmType);
     bool SetTaskTypeSchedule(const _GUID& node, const _GUID& schedule, unsigned int taskType);
 
-    // ---- new-node typing ----
-    // The node type of a node created in the package, from its record there;
-    // 0 (reported) when the package does not hold it.
-    u32 GetNewNodeType(CWexlor* pack, const _GUID& guid);
+    // ---- alarm inputs and outputs ----
+    static constexpr int kLineAlarmInWithoutArea = 1903;
+    _GUID CreateAlarmIn(const _GUID& device, u16 index);
+    _GUID CreateAlarmOut(const _GUID& parent, u16 index);
+    bool SetAlarmInProperty(const _GUID& sensor, bool mode, bool flag);
+    bool SetAlarmOutHoldingTime(const _GUID& output, u32 holdingTime);
+    bool SetSensorName(const _GUID& sensor, const char* name);
+    bool SetAlarmOutName(const _GUID& output, const char* name);
+
+    // ---- e-mail recipients ----
+    _GUID CreateEmail(const char* name, const char* address, const char* text, u32 value);
+    bool SetEmailProperty(const _GUID& recipient, const char* name, const char* address, const char* text);
+    bool DeleteEmail(const _GUID& recipient);
+
+    // ---- new-node typing and append-info routing ----
+    static constexpr int kLineAppendInfoNotADevice = 1548;
+    static constexpr int kLineAppendInfoNotInTree = 1565;
+    // The node type of a node created in `pack`, from the first of its
+    // records in insertion order among the typed item types, whatever the
+    // item's op; 0, reported ("./ConfigMathod", 248), when none.
+    static u32 GetNewNodeType(CWexlor* pack, const _GUID& guid);
+    bool SetNodeAppendInfo(const _GUID& node, const char* text);
+
+    // ---- device, channel and area-relation deletes ----
+    static constexpr int kLineChannelWithoutRecordSchedule = 1301;
+    bool DeleteDevice(const _GUID& device);
+    bool DeleteChannel(const _GUID& channel);
+    bool DeleteAreaRelation(const _GUID& area, const _GUID& node);
 
 private:
     // The two routes of a builder call. Build: the package check, then the

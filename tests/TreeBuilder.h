@@ -41,6 +41,7 @@ inline constexpr NodeFamily kChannelGroup{NodeKind::Tree, 133, 133, ITEM_TYPE_CH
 inline constexpr NodeFamily kAlarmOutGroup{NodeKind::Tree, 161, 161, ITEM_TYPE_ALARM_OUT_GROUP};
 inline constexpr NodeFamily kAlarmTask{NodeKind::Tree, 155, 155, ITEM_TYPE_ALARM_TASK};
 inline constexpr NodeFamily kCombinationAlarm{NodeKind::Tree, 166, 166, ITEM_TYPE_COMBINATION_ALARM};
+inline constexpr NodeFamily kEmail{NodeKind::Tree, 162, 162, ITEM_TYPE_EMAIL};
 inline constexpr NodeFamily kUser{NodeKind::User, 134, 134, ITEM_TYPE_USER};
 inline constexpr NodeFamily kUserGroup{NodeKind::UserGroup, 134, 134, ITEM_TYPE_USER};
 // Parking lanes, as the stand-in stores them (DeviceTree.h).

@@ -184,11 +184,17 @@ _GUID CLocalNode::GetDeviceGUID() const {
     return isChannelKind(type) || isSensor(type) || isAlarmOut(type) ? GetParentGUID() : GUID_NULL;
 }
 
-CAllNodeIterator::CAllNodeIterator() : CIteratorBase(nodestore::OfKind(NodeKind::Tree)) {}
-CAllNodeIterator::~CAllNodeIterator() = default;
-
 _GUID CLocalNode::GetScheduleGUID() const {
     _GUID schedule = GUID_NULL;
     nodestore::Guid(*this, nodekeys::kSchedule, &schedule);
     return schedule;
 }
+
+namespace {
+bool isEmailRecipient(u32 t) { return t == 162; }
+}  // namespace
+
+NODESTORE_DEFINE_FAMILY_ITERATOR(CEmailIterator, isEmailRecipient);
+
+CAllNodeIterator::CAllNodeIterator() : CIteratorBase(nodestore::OfKind(NodeKind::Tree)) {}
+CAllNodeIterator::~CAllNodeIterator() = default;

@@ -151,8 +151,13 @@ DEVICETREE_CHILD_ITERATOR(CAreaTreeLRNIterator);
 DEVICETREE_CHILD_ITERATOR(CSensorAreaTreeLRNIterator);
 DEVICETREE_CHILD_ITERATOR(CAlarmOutAreaTreeLRNIterator);
 
-// Every node of the device tree, in insertion order (not the nodes of the
-// other libraries).
+// E-mail recipients and the whole tree:
+//  CEmailIterator(guid | name)   e-mail recipients (162)
+//  CAllNodeIterator()            every node of the device tree, whatever
+//                                its type, in insertion order (not the
+//                                accounts, e-map nodes or linkage items)
+NODESTORE_DECLARE_FAMILY_ITERATOR(DEVICETREE_API, CEmailIterator);
+
 class DEVICETREE_API CAllNodeIterator : public CIteratorBase {
 public:
     CAllNodeIterator();
