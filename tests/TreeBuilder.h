@@ -54,6 +54,9 @@ inline constexpr NodeFamily kLinkage{NodeKind::Linkage, 0, 0, ITEM_TYPE_ALARM_TR
 // Alarm hosts and cascade platforms hold their area in their record.
 inline constexpr NodeFamily kAlarmHost{NodeKind::Tree, 0x501, 1281, ITEM_TYPE_ALARM_HOST};
 inline constexpr NodeFamily kCascadePlatform{NodeKind::Tree, 0x901, 2305, ITEM_TYPE_CASCADE_PLATFORM};
+// Zone groups and the zones they collect.
+inline constexpr NodeFamily kZoneGroup{NodeKind::Tree, 163, 163, ITEM_TYPE_ZONE_GROUP};
+inline constexpr NodeFamily kZone{NodeKind::Tree, 136, 136, ITEM_TYPE_ZONE};
 // Servers: transfer 33, storage 34, CGU 43, the local server of the
 // host's system type.
 constexpr NodeFamily Server(u32 type) { return {NodeKind::Tree, type, type, 0}; }
