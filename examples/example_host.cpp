@@ -102,6 +102,13 @@ void describeChanges() {
     const _GUID hall = WEXLOR_CreateArea_Ex("Hall", site);
     WEXLOR_SetAreaType(hall, 2);
     WEXLOR_SetAreaGB28181id(hall, "34020000002160000001");
+
+    // A zone group, and a cascade platform in the site owned by a CGU server.
+    WEXLOR_CreateZoneGroup("Perimeter", "fence zones", "");
+    const _GUID cgu = WEXLOR_CreateServer("Cascade gateway", 0x2B, 0, 0, 0, 0);
+    const _GUID platform =
+        WEXLOR_CreateCascadePlatform("Upper platform", 0x901, "34020000002000000001", cgu, site);
+    WEXLOR_SetCascadePlatformIPPort(platform, "192.168.10.40", 5060);
 }
 
 // Lists the items of a serialized package, read back with the package's
