@@ -13,11 +13,7 @@ using ConfigMathod::RequiredText;
 namespace {
 
 auto Address(const char* ip, u16 port) {
-    return [=](CascadePlatformRecord& r) {
-        ConfigMathod::OptionalText(&CascadePlatformRecord::ip, ip)(r);
-        ConfigMathod::PutField(r, &CascadePlatformRecord::port, port);
-        return true;
-    };
+    return ConfigMathod::IPPort(&CascadePlatformRecord::ip, &CascadePlatformRecord::port, ip, port);
 }
 
 auto Account(const char* userName, const char* password) {
