@@ -375,3 +375,63 @@ bool WEXLOR_DeleteChannel(const _GUID& channel) { return g_wexlorManager.DeleteC
 bool WEXLOR_DeleteAreaRelation(const _GUID& area, const _GUID& node) {
     return g_wexlorManager.DeleteAreaRelation(area, node);
 }
+
+// ---- zone groups and cascade platforms ----
+_GUID WEXLOR_CreateZoneGroup(const char* name, const char* description, const char* resource) {
+    return g_wexlorManager.CreateZoneGroup(name, description, resource);
+}
+
+bool WEXLOR_SetZoneGroupName(const _GUID& group, const char* name) {
+    return g_wexlorManager.SetZoneGroupName(group, name);
+}
+
+bool WEXLOR_SetZoneGroupDescription(const _GUID& group, const char* description) {
+    return g_wexlorManager.SetZoneGroupDescription(group, description);
+}
+
+bool WEXLOR_SetZoneGroupRes(const _GUID& group, const char* resource) {
+    return g_wexlorManager.SetZoneGroupRes(group, resource);
+}
+
+bool WEXLOR_DeleteZoneGroup(const _GUID& group) { return g_wexlorManager.DeleteZoneGroup(group); }
+
+bool WEXLOR_DelZoneFromGroup(const _GUID& group, const _GUID& zone) {
+    return g_wexlorManager.DelZoneFromGroup(group, zone);
+}
+
+bool WEXLOR_AddZoneToGroup(const _GUID& group, const _GUID& zone, const char* text) {
+    return g_wexlorManager.AddZoneToGroup(group, zone, text);
+}
+
+_GUID WEXLOR_CreateCascadePlatform(const char* name, u32 platformType, const char* gb28181ID,
+                                   const _GUID& cgu, const _GUID& area) {
+    return g_wexlorManager.CreateCascadePlatform(name, platformType, gb28181ID, cgu, area);
+}
+
+bool WEXLOR_SetCascadePlatformName(const _GUID& platform, const char* name) {
+    return g_wexlorManager.SetCascadePlatformName(platform, name);
+}
+
+bool WEXLOR_SetCascadePlatformCGU(const _GUID& platform, const _GUID& cgu) {
+    return g_wexlorManager.SetCascadePlatformCGU(platform, cgu);
+}
+
+bool WEXLOR_SetCascadePlatformIPPort(const _GUID& platform, const char* ip, u16 port) {
+    return g_wexlorManager.SetCascadePlatformIPPort(platform, ip, port);
+}
+
+bool WEXLOR_ModifyCascadePlatformArea(const _GUID& platform, const _GUID& area) {
+    return g_wexlorManager.ModifyCascadePlatformArea(platform, area);
+}
+
+bool WEXLOR_ModifyCascadePlatformCGU(const _GUID& platform, const _GUID& cgu) {
+    return g_wexlorManager.ModifyCascadePlatformCGU(platform, cgu);
+}
+
+bool WEXLOR_ModifyCascadePlatformGB28181ID(const _GUID& platform, const char* gb28181ID) {
+    return g_wexlorManager.ModifyCascadePlatformGB28181ID(platform, gb28181ID);
+}
+
+bool WEXLOR_DeleteCascadePlatform(const _GUID& platform) {
+    return g_wexlorManager.DeleteCascadePlatform(platform);
+}

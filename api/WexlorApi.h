@@ -253,4 +253,28 @@ WEXLOR_EXPORT bool WEXLOR_DeleteChannel(const _GUID& channel);
 // The node's area link, whichever area is given.
 WEXLOR_EXPORT bool WEXLOR_DeleteAreaRelation(const _GUID& area, const _GUID& node);
 
+// ---- zone groups ----
+// The setters are node-tree only: false for a group created in the open
+// package.
+WEXLOR_EXPORT _GUID WEXLOR_CreateZoneGroup(const char* name, const char* description, const char* resource);
+WEXLOR_EXPORT bool WEXLOR_SetZoneGroupName(const _GUID& group, const char* name);
+WEXLOR_EXPORT bool WEXLOR_SetZoneGroupDescription(const _GUID& group, const char* description);
+WEXLOR_EXPORT bool WEXLOR_SetZoneGroupRes(const _GUID& group, const char* resource);
+WEXLOR_EXPORT bool WEXLOR_DeleteZoneGroup(const _GUID& group);
+WEXLOR_EXPORT bool WEXLOR_DelZoneFromGroup(const _GUID& group, const _GUID& zone);
+WEXLOR_EXPORT bool WEXLOR_AddZoneToGroup(const _GUID& group, const _GUID& zone, const char* text);
+
+// ---- cascade platforms ----
+// The area is a record field of the platform; moving the platform's area
+// moves its devices and their children, not the platform's field.
+WEXLOR_EXPORT _GUID WEXLOR_CreateCascadePlatform(const char* name, u32 platformType, const char* gb28181ID,
+                                                 const _GUID& cgu, const _GUID& area);
+WEXLOR_EXPORT bool WEXLOR_SetCascadePlatformName(const _GUID& platform, const char* name);
+WEXLOR_EXPORT bool WEXLOR_SetCascadePlatformCGU(const _GUID& platform, const _GUID& cgu);
+WEXLOR_EXPORT bool WEXLOR_SetCascadePlatformIPPort(const _GUID& platform, const char* ip, u16 port);
+WEXLOR_EXPORT bool WEXLOR_ModifyCascadePlatformArea(const _GUID& platform, const _GUID& area);
+WEXLOR_EXPORT bool WEXLOR_ModifyCascadePlatformCGU(const _GUID& platform, const _GUID& cgu);
+WEXLOR_EXPORT bool WEXLOR_ModifyCascadePlatformGB28181ID(const _GUID& platform, const char* gb28181ID);
+WEXLOR_EXPORT bool WEXLOR_DeleteCascadePlatform(const _GUID& platform);
+
 #endif

@@ -146,6 +146,13 @@ void describeChanges() {
     // The stored device has four channels now: two more, with GB28181 and
     // GA/T 1400 codes and free keyboard indexes.
     WEXLOR_SetDeviceProperty(kStoredDevice, 4, 0, 0, GUID_NULL, kArea, GUID_NULL, std::set<_GUID>(), false);
+
+    // A zone group, and a cascade platform in the site owned by a CGU server.
+    WEXLOR_CreateZoneGroup("Perimeter", "fence zones", "");
+    const _GUID cgu = WEXLOR_CreateServer("Cascade gateway", 0x2B, 0, 0, 0, 0);
+    const _GUID platform =
+        WEXLOR_CreateCascadePlatform("Upper platform", 0x901, "34020000002000000001", cgu, site);
+    WEXLOR_SetCascadePlatformIPPort(platform, "192.168.10.40", 5060);
 }
 
 // Lists the items of a serialized package, read back with the package's

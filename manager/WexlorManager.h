@@ -261,6 +261,30 @@ public:
     bool DeleteChannel(const _GUID& channel);
     bool DeleteAreaRelation(const _GUID& area, const _GUID& node);
 
+    // ---- zone groups ----
+    // The setters are node-tree only.
+    _GUID CreateZoneGroup(const char* name, const char* description, const char* resource);
+    bool SetZoneGroupName(const _GUID& group, const char* name);
+    bool SetZoneGroupDescription(const _GUID& group, const char* description);
+    bool SetZoneGroupRes(const _GUID& group, const char* resource);
+    bool DeleteZoneGroup(const _GUID& group);
+    bool DelZoneFromGroup(const _GUID& group, const _GUID& zone);
+    bool AddZoneToGroup(const _GUID& group, const _GUID& zone, const char* text);
+
+    // ---- cascade platforms ----
+    // A GB28181 ID change without a package.
+    static constexpr int kLinePlatformGB28181IdWithoutPackage = 4313;
+
+    _GUID CreateCascadePlatform(const char* name, u32 platformType, const char* gb28181ID, const _GUID& cgu,
+                                const _GUID& area);
+    bool SetCascadePlatformName(const _GUID& platform, const char* name);
+    bool SetCascadePlatformCGU(const _GUID& platform, const _GUID& cgu);
+    bool SetCascadePlatformIPPort(const _GUID& platform, const char* ip, u16 port);
+    bool ModifyCascadePlatformArea(const _GUID& platform, const _GUID& area);
+    bool ModifyCascadePlatformCGU(const _GUID& platform, const _GUID& cgu);
+    bool ModifyCascadePlatformGB28181ID(const _GUID& platform, const char* gb28181ID);
+    bool DeleteCascadePlatform(const _GUID& platform);
+
 private:
     // The two routes of a builder call. Build: the package check, then the
     // builder with the open package. BuildNewOrStored: the in-package builder

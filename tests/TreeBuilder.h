@@ -59,6 +59,10 @@ inline constexpr NodeFamily kCascadePlatform{NodeKind::Tree, 0x901, 2305, ITEM_T
 // Schedules and time-section rates (libTimetable): read by GUID and name.
 inline constexpr NodeFamily kSchedule{NodeKind::Schedule, 164, 164, 0};
 inline constexpr NodeFamily kTimeSecRate{NodeKind::TimeSecRate, 0, 0, 0};
+
+// Zone groups and the zones they collect.
+inline constexpr NodeFamily kZoneGroup{NodeKind::Tree, 163, 163, ITEM_TYPE_ZONE_GROUP};
+inline constexpr NodeFamily kZone{NodeKind::Tree, 136, 136, ITEM_TYPE_ZONE};
 // Servers: transfer 33, storage 34, CGU 43, the local server of the
 // host's system type.
 constexpr NodeFamily Server(u32 type) { return {NodeKind::Tree, type, type, 0}; }

@@ -198,3 +198,25 @@ NODESTORE_DEFINE_FAMILY_ITERATOR(CEmailIterator, isEmailRecipient);
 
 CAllNodeIterator::CAllNodeIterator() : CIteratorBase(nodestore::OfKind(NodeKind::Tree)) {}
 CAllNodeIterator::~CAllNodeIterator() = default;
+
+// ---- zone groups and cascade platforms ----
+
+namespace {
+bool isZoneGroup(u32 t) { return t == 163; }
+bool isZone(u32 t) { return t == 136; }
+}  // namespace
+
+NODESTORE_DEFINE_FAMILY_ITERATOR(CZoneGroupIterator, isZoneGroup);
+NODESTORE_DEFINE_FAMILY_ITERATOR(CZoneIterator, isZone);
+DEFINE_CHILD_ITERATOR(CCascadePlatformDeviceIterator, isDevice);
+
+void CLocalNode::GetZoneGroupMembers(std::list<ZoneGroupMember>& out) const {
+    const std::vector<ZoneGroupMember>& members = nodestore::DataOf(*this).zoneGroupMembers;
+    out.insert(out.end(), members.begin(), members.end());
+}
+
+_GUID CLocalNode::GetJSUGUID() const {
+    _GUID jsu = GUID_NULL;
+    nodestore::Guid(*this, nodekeys::kJSU, &jsu);
+    return jsu;
+}

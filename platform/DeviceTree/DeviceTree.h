@@ -164,4 +164,17 @@ public:
     ~CAllNodeIterator() override;
 };
 
+// Zone groups and cascade platforms.
+//  CZoneGroupIterator(guid | name)           zone groups (163)
+//  CZoneIterator(guid | name)                alarm-host zones (136)
+//  CCascadePlatformDeviceIterator(platform)  the platform's devices: the
+//      encoding devices (0x101 to 0x1FE) whose parent is the platform, in
+//      insertion order
+// A zone group's members (CLocalNode::GetZoneGroupMembers) are its seeded
+// zone-group member list. A node's JSU server (CLocalNode::GetJSUGUID) is
+// its "jsu" GUID attribute.
+NODESTORE_DECLARE_FAMILY_ITERATOR(DEVICETREE_API, CZoneGroupIterator);
+NODESTORE_DECLARE_FAMILY_ITERATOR(DEVICETREE_API, CZoneIterator);
+DEVICETREE_CHILD_ITERATOR(CCascadePlatformDeviceIterator);
+
 #endif

@@ -474,6 +474,16 @@ bool NODESTORE_AddMember(const _GUID& node, const _GUID& member, u32 value) {
     return true;
 }
 
+bool NODESTORE_AddZoneGroupMember(const _GUID& group, const _GUID& zone, const char* text) {
+    NodeData* d = dataOf(group);
+    if (d == nullptr) return false;
+    ZoneGroupMember entry{};
+    entry.zone = zone;
+    if (text != nullptr) std::memcpy(entry.text, text, strnlen(text, sizeof(entry.text)));
+    d->zoneGroupMembers.push_back(entry);
+    return true;
+}
+
 bool NODESTORE_SetRight(const _GUID& user, const _GUID& node, u64 rights) {
     NodeData* d = dataOf(user);
     if (d == nullptr || (d->kind != NodeKind::User && d->kind != NodeKind::UserGroup)) return false;

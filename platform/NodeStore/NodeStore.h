@@ -40,6 +40,13 @@ struct NodeMember {
     u32 value;
 };
 
+// One entry of a zone group's member list: the zone and the 64-byte text
+// it was added with (not necessarily terminated).
+struct ZoneGroupMember {
+    _GUID zone;
+    char text[64];
+};
+
 namespace nodestore {
 struct NodeData;
 struct NodeAccess;
@@ -107,6 +114,12 @@ public:
     // The device of a channel, alarm input or alarm output (its parent);
     // GUID_NULL for every other node.
     _GUID GetDeviceGUID() const;
+
+    // Zone groups and access control (libDeviceTree).
+    // The members of a zone group, appended to `out` in stored order.
+    void GetZoneGroupMembers(std::list<ZoneGroupMember>& out) const;
+    // The JSU server of the node (GUID attribute "jsu"); GUID_NULL when none.
+    _GUID GetJSUGUID() const;
 
 private:
     friend struct nodestore::NodeAccess;
