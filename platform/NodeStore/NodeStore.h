@@ -97,6 +97,11 @@ public:
     // GUID_NULL for every other node.
     _GUID GetDeviceGUID() const;
 
+    // Access control (libDeviceTree).
+    // The JSU server (type 40) that owns the node: the first such server of
+    // its owner servers; GUID_NULL when none.
+    _GUID GetJSUGUID() const;
+
 private:
     friend struct nodestore::NodeAccess;
     nodestore::NodeData* m_data;
