@@ -54,6 +54,12 @@ inline constexpr NodeFamily kLinkage{NodeKind::Linkage, 0, 0, ITEM_TYPE_ALARM_TR
 // Alarm hosts and cascade platforms hold their area in their record.
 inline constexpr NodeFamily kAlarmHost{NodeKind::Tree, 0x501, 1281, ITEM_TYPE_ALARM_HOST};
 inline constexpr NodeFamily kCascadePlatform{NodeKind::Tree, 0x901, 2305, ITEM_TYPE_CASCADE_PLATFORM};
+// Access control: a device's parent is its system, a door's its device, a
+// reader's its door.
+inline constexpr NodeFamily kAcsSystem{NodeKind::Tree, 0x801, 2049, ITEM_TYPE_ACS_SYSTEM};
+inline constexpr NodeFamily kAcsDevice{NodeKind::Tree, 141, 141, ITEM_TYPE_ACS_DEVICE};
+inline constexpr NodeFamily kAcsDoor{NodeKind::Tree, 142, 142, ITEM_TYPE_ACS_DOOR};
+inline constexpr NodeFamily kAcsReader{NodeKind::Tree, 143, 143, ITEM_TYPE_ACS_READER};
 // Servers: transfer 33, storage 34, CGU 43, the local server of the
 // host's system type.
 constexpr NodeFamily Server(u32 type) { return {NodeKind::Tree, type, type, 0}; }
