@@ -102,6 +102,15 @@ void describeChanges() {
     const _GUID hall = WEXLOR_CreateArea_Ex("Hall", site);
     WEXLOR_SetAreaType(hall, 2);
     WEXLOR_SetAreaGB28181id(hall, "34020000002160000001");
+
+    // An access-control system with a controller, a door and a card reader
+    // (no JSU owns them yet: GUID_NULL).
+    const _GUID acs = WEXLOR_CreateAcsSystem("Access control", 0x801, "", GUID_NULL);
+    WEXLOR_SetAcsSystemIPPort(acs, "192.168.10.40", 4370);
+    WEXLOR_SetAcsSystemUserNamePSW(acs, "admin", "example", "");
+    const _GUID controller = WEXLOR_CreateAcsDevice("Controller", 0, "", "", "1", "", "", acs, GUID_NULL);
+    const _GUID door = WEXLOR_CreateAcsDoor("Main door", "1", controller, "", GUID_NULL);
+    WEXLOR_CreateAcsReader("Entry reader", "1", "", 0, door, "", GUID_NULL);
 }
 
 // Lists the items of a serialized package, read back with the package's
