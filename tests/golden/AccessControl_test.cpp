@@ -45,14 +45,8 @@ protected:
         SeedServer(JSU2, 40);
         SeedSystem(SYS);
         SeedSystem(OLD);
-        savedCounter = g_defaultNameCounter;
-        g_defaultNameCounter = 1;
     }
-    void TearDown() override {
-        g_defaultNameCounter = savedCounter;
-        GoldenHostSession::TearDown();
-    }
-    u32 savedCounter = 0;
+    testsupport::DefaultNamesFromOne names;
 };
 
 TEST_F(AccessControlGolden, Session) {

@@ -48,6 +48,52 @@ protected:
     }
 };
 
+// The records of devices, doors and readers as their builders write them,
+// in the builders' argument order; `mask` 0 for a create, 0xFFFFFFFF for a
+// modify.
+AcsDeviceRecord DeviceRecordOf(const _GUID& guid, const char* name, u32 value, const char* t1, const char* t2,
+                               const char* index, const char* t4, const char* t5, const _GUID& system,
+                               u32 mask = 0) {
+    AcsDeviceRecord r = Zeroed<AcsDeviceRecord>();
+    r.guid = guid;
+    Put(r.name, name);
+    r.deviceValue = value;
+    Put(r.deviceText1, t1);
+    Put(r.deviceText2, t2);
+    Put(r.indexText, index);
+    Put(r.deviceText4, t4);
+    r.systemGUID = system;
+    Put(r.deviceText5, t5);
+    r.fieldMask = mask;
+    return r;
+}
+
+AcsDoorRecord DoorRecordOf(const _GUID& guid, const char* name, const char* index, const char* text,
+                           const _GUID& device, u32 mask = 0) {
+    AcsDoorRecord r = Zeroed<AcsDoorRecord>();
+    r.guid = guid;
+    Put(r.name, name);
+    r.deviceGUID = device;
+    Put(r.indexText, index);
+    Put(r.doorText, text);
+    r.fieldMask = mask;
+    return r;
+}
+
+AcsReaderRecord ReaderRecordOf(const _GUID& guid, const char* name, const char* index, const char* t1,
+                               u32 value, const char* t2, const _GUID& door, u32 mask = 0) {
+    AcsReaderRecord r = Zeroed<AcsReaderRecord>();
+    r.guid = guid;
+    Put(r.name, name);
+    r.doorGUID = door;
+    Put(r.indexText, index);
+    Put(r.readerText1, t1);
+    r.readerValue = value;
+    Put(r.readerText2, t2);
+    r.fieldMask = mask;
+    return r;
+}
+
 // ---- creates ----
 
 TEST_F(AcsMathodTest, SystemCreateWritesItsFieldsAndATimeGuid) {
@@ -72,39 +118,17 @@ TEST_F(AcsMathodTest, SystemCreateWritesItsFieldsAndATimeGuid) {
 
 TEST_F(AcsMathodTest, ChildCreatesWriteTheirFieldsWithAGuidFromParentAndIndex) {
     const _GUID device = AcsDeviceMathod::Create(&pack, "ctl", 7, "t1", "t2", "12", "t4", "t5", kSystem);
-    AcsDeviceRecord d = Zeroed<AcsDeviceRecord>();
-    d.guid = device;
-    Put(d.name, "ctl");
-    d.deviceValue = 7;
-    Put(d.deviceText1, "t1");
-    Put(d.deviceText2, "t2");
-    Put(d.indexText, "12");
-    Put(d.deviceText4, "t4");
-    d.systemGUID = kSystem;
-    Put(d.deviceText5, "t5");
-    EXPECT_TRUE(SameBytes(created<AcsDeviceRecord>(), d));
+    EXPECT_TRUE(SameBytes(created<AcsDeviceRecord>(),
+                          DeviceRecordOf(device, "ctl", 7, "t1", "t2", "12", "t4", "t5", kSystem)));
 
     pack.Clear();
     const _GUID door = AcsDoorMathod::Create(&pack, "door", "3", "dt", kDevice);
-    AcsDoorRecord o = Zeroed<AcsDoorRecord>();
-    o.guid = door;
-    Put(o.name, "door");
-    o.deviceGUID = kDevice;
-    Put(o.indexText, "3");
-    Put(o.doorText, "dt");
-    EXPECT_TRUE(SameBytes(created<AcsDoorRecord>(), o));
+    EXPECT_TRUE(SameBytes(created<AcsDoorRecord>(), DoorRecordOf(door, "door", "3", "dt", kDevice)));
 
     pack.Clear();
     const _GUID reader = AcsReaderMathod::Create(&pack, "rd", "2", "r1", 0xABCD, "r2", kDoor);
-    AcsReaderRecord r = Zeroed<AcsReaderRecord>();
-    r.guid = reader;
-    Put(r.name, "rd");
-    r.doorGUID = kDoor;
-    Put(r.indexText, "2");
-    Put(r.readerText1, "r1");
-    r.readerValue = 0xABCD;
-    Put(r.readerText2, "r2");
-    EXPECT_TRUE(SameBytes(created<AcsReaderRecord>(), r));
+    EXPECT_TRUE(
+        SameBytes(created<AcsReaderRecord>(), ReaderRecordOf(reader, "rd", "2", "r1", 0xABCD, "r2", kDoor)));
 
     for (const auto& [guid, parent, index] :
          {std::tuple<_GUID, _GUID, u16>{device, kSystem, 12}, {door, kDevice, 3}, {reader, kDoor, 2}}) {
@@ -277,41 +301,19 @@ TEST_F(AcsMathodTest, ModifiesReplaceEveryFieldButTheGuidWithTheWholeMask) {
     const _GUID otherParent = MakeGuid(0x0B);
 
     ASSERT_TRUE(AcsDeviceMathod::Modify(&pack, kDevice, "", 5, "a", "b", "99", "d", "e", otherParent));
-    AcsDeviceRecord d = Zeroed<AcsDeviceRecord>();
-    d.guid = kDevice;  // not derived again from the new index
-    d.deviceValue = 5;
-    Put(d.deviceText1, "a");
-    Put(d.deviceText2, "b");
-    Put(d.indexText, "99");
-    Put(d.deviceText4, "d");
-    d.systemGUID = otherParent;
-    Put(d.deviceText5, "e");
-    d.fieldMask = 0xFFFFFFFF;
-    EXPECT_TRUE(SameBytes(OnlyRecord<AcsDeviceRecord>(items(), ITEM_OP_MODIFY), d));  // empty name kept empty
+    // The empty name stays empty; the GUID is not derived again from the new index.
+    EXPECT_TRUE(SameBytes(OnlyRecord<AcsDeviceRecord>(items(), ITEM_OP_MODIFY),
+                          DeviceRecordOf(kDevice, "", 5, "a", "b", "99", "d", "e", otherParent, 0xFFFFFFFF)));
 
     pack.Clear();
     ASSERT_TRUE(AcsDoorMathod::Modify(&pack, kDoor, "front", "4", "text", otherParent));
-    AcsDoorRecord o = Zeroed<AcsDoorRecord>();
-    o.guid = kDoor;
-    Put(o.name, "front");
-    o.deviceGUID = otherParent;
-    Put(o.indexText, "4");
-    Put(o.doorText, "text");
-    o.fieldMask = 0xFFFFFFFF;
-    EXPECT_TRUE(SameBytes(OnlyRecord<AcsDoorRecord>(items(), ITEM_OP_MODIFY), o));
+    EXPECT_TRUE(SameBytes(OnlyRecord<AcsDoorRecord>(items(), ITEM_OP_MODIFY),
+                          DoorRecordOf(kDoor, "front", "4", "text", otherParent, 0xFFFFFFFF)));
 
     pack.Clear();
     ASSERT_TRUE(AcsReaderMathod::Modify(&pack, kReader, "in", "1", "x", 3, "y", otherParent));
-    AcsReaderRecord r = Zeroed<AcsReaderRecord>();
-    r.guid = kReader;
-    Put(r.name, "in");
-    r.doorGUID = otherParent;
-    Put(r.indexText, "1");
-    Put(r.readerText1, "x");
-    r.readerValue = 3;
-    Put(r.readerText2, "y");
-    r.fieldMask = 0xFFFFFFFF;
-    EXPECT_TRUE(SameBytes(OnlyRecord<AcsReaderRecord>(items(), ITEM_OP_MODIFY), r));
+    EXPECT_TRUE(SameBytes(OnlyRecord<AcsReaderRecord>(items(), ITEM_OP_MODIFY),
+                          ReaderRecordOf(kReader, "in", "1", "x", 3, "y", otherParent, 0xFFFFFFFF)));
 }
 
 TEST_F(AcsMathodTest, ModifiesRefuseNullTextsAbsentOrNewNodesAndNoPackage) {
