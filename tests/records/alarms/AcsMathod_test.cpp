@@ -132,9 +132,9 @@ TEST_F(AcsMathodTest, ChildCreatesWriteTheirFieldsWithAGuidFromParentAndIndex) {
 
     for (const auto& [guid, parent, index] :
          {std::tuple<_GUID, _GUID, u16>{device, kSystem, 12}, {door, kDevice, 3}, {reader, kDoor, 2}}) {
-        EXPECT_EQ(guid.Data1, parent.Data1);
-        EXPECT_EQ(guid.Data2, parent.Data2);
-        EXPECT_EQ(guid.Data3, index);
+        EXPECT_EQ(+guid.Data1, +parent.Data1);  // copies: the fields of a packed GUID
+        EXPECT_EQ(+guid.Data2, +parent.Data2);
+        EXPECT_EQ(+guid.Data3, +index);
     }
 }
 
@@ -156,7 +156,7 @@ TEST_F(AcsMathodTest, IndexTextsReadAsADecimalCutToSixteenBits) {
         EXPECT_EQ(AcsIndexOf(c.text), c.index);
         pack.Clear();
         const _GUID door = AcsDoorMathod::Create(&pack, "d", c.text, "x", kDevice);
-        EXPECT_EQ(door.Data3, c.index);
+        EXPECT_EQ(+door.Data3, +c.index);
         const AcsDoorRecord r = created<AcsDoorRecord>();
         EXPECT_EQ(std::string(r.indexText), c.stored ? std::string(c.stored) : longIndex.substr(0, 63));
     }
