@@ -435,3 +435,64 @@ bool WEXLOR_ModifyCascadePlatformGB28181ID(const _GUID& platform, const char* gb
 bool WEXLOR_DeleteCascadePlatform(const _GUID& platform) {
     return g_wexlorManager.DeleteCascadePlatform(platform);
 }
+
+// ---- access control ----
+_GUID WEXLOR_CreateAcsSystem(const char* name, u32 protocolType, const char* resource, const _GUID& jsu) {
+    return g_wexlorManager.CreateAcsSystem(name, protocolType, resource, jsu);
+}
+bool WEXLOR_SetAcsSystemIPPort(const _GUID& system, const char* ip, u16 port) {
+    return g_wexlorManager.SetAcsSystemIPPort(system, ip, port);
+}
+bool WEXLOR_SetAcsSystemUserNamePSW(const _GUID& system, const char* user, const char* password,
+                                    const char* text) {
+    return g_wexlorManager.SetAcsSystemUserNamePSW(system, user, password, text);
+}
+bool WEXLOR_SetAcsSystemProtocalType(const _GUID& system, u32 type) {
+    return g_wexlorManager.SetAcsSystemProtocalType(system, type);
+}
+bool WEXLOR_SetAcsSystemName(const _GUID& system, const char* name) {
+    return g_wexlorManager.SetAcsSystemName(system, name);
+}
+bool WEXLOR_SetAcsSystemJSU(const _GUID& system, const _GUID& jsu) {
+    return g_wexlorManager.SetAcsSystemJSU(system, jsu);
+}
+bool WEXLOR_ModifyAcsSystemJSU(const _GUID& system, const _GUID& jsu) {
+    return g_wexlorManager.ModifyAcsSystemJSU(system, jsu);
+}
+bool WEXLOR_ModifyAcsSystemRes(const _GUID& system, const char* resource) {
+    return g_wexlorManager.ModifyAcsSystemRes(system, resource);
+}
+bool WEXLOR_DeleteAcsSystem(const _GUID& system) { return g_wexlorManager.DeleteAcsSystem(system); }
+_GUID WEXLOR_CreateAcsDevice(const char* name, u32 deviceValue, const char* deviceText1,
+                             const char* deviceText2, const char* indexText, const char* deviceText4,
+                             const char* deviceText5, const _GUID& system, const _GUID& jsu) {
+    return g_wexlorManager.CreateAcsDevice(name, deviceValue, deviceText1, deviceText2, indexText,
+                                           deviceText4, deviceText5, system, jsu);
+}
+bool WEXLOR_ModifyAcsDeviceInfo(const _GUID& device, const char* name, u32 deviceValue,
+                                const char* deviceText1, const char* deviceText2, const char* indexText,
+                                const char* deviceText4, const char* deviceText5, const _GUID& system) {
+    return g_wexlorManager.ModifyAcsDeviceInfo(device, name, deviceValue, deviceText1, deviceText2, indexText,
+                                               deviceText4, deviceText5, system);
+}
+bool WEXLOR_DeleteAcsDevice(const _GUID& device) { return g_wexlorManager.DeleteAcsDevice(device); }
+_GUID WEXLOR_CreateAcsDoor(const char* name, const char* indexText, const _GUID& device, const char* doorText,
+                           const _GUID& jsu) {
+    return g_wexlorManager.CreateAcsDoor(name, indexText, device, doorText, jsu);
+}
+bool WEXLOR_ModifyAcsDoorInfo(const _GUID& door, const char* name, const char* indexText, const _GUID& device,
+                              const char* doorText) {
+    return g_wexlorManager.ModifyAcsDoorInfo(door, name, indexText, device, doorText);
+}
+bool WEXLOR_DeleteAcsDoor(const _GUID& door) { return g_wexlorManager.DeleteAcsDoor(door); }
+_GUID WEXLOR_CreateAcsReader(const char* name, const char* indexText, const char* readerText1,
+                             u32 readerValue, const _GUID& door, const char* readerText2, const _GUID& jsu) {
+    return g_wexlorManager.CreateAcsReader(name, indexText, readerText1, readerValue, door, readerText2, jsu);
+}
+bool WEXLOR_ModifyAcsReaderInfo(const _GUID& reader, const char* name, const char* indexText,
+                                const char* readerText1, u32 readerValue, const _GUID& door,
+                                const char* readerText2) {
+    return g_wexlorManager.ModifyAcsReaderInfo(reader, name, indexText, readerText1, readerValue, door,
+                                               readerText2);
+}
+bool WEXLOR_DeleteAcsReader(const _GUID& reader) { return g_wexlorManager.DeleteAcsReader(reader); }

@@ -277,4 +277,44 @@ WEXLOR_EXPORT bool WEXLOR_ModifyCascadePlatformCGU(const _GUID& platform, const 
 WEXLOR_EXPORT bool WEXLOR_ModifyCascadePlatformGB28181ID(const _GUID& platform, const char* gb28181ID);
 WEXLOR_EXPORT bool WEXLOR_DeleteCascadePlatform(const _GUID& platform);
 
+// ---- access control ----
+// Systems hold devices, devices doors, doors readers. A system created in
+// the open package has its address and account edited in its create record;
+// the other system setters work on the node tree only. A non-null JSU given
+// to a create owns the new node. The modify exports answer the builder
+// (false for a node the tree does not hold); the deletes of devices, doors
+// and readers answer true for a node already absent.
+WEXLOR_EXPORT _GUID WEXLOR_CreateAcsSystem(const char* name, u32 protocolType, const char* resource,
+                                           const _GUID& jsu);
+WEXLOR_EXPORT bool WEXLOR_SetAcsSystemIPPort(const _GUID& system, const char* ip, u16 port);
+WEXLOR_EXPORT bool WEXLOR_SetAcsSystemUserNamePSW(const _GUID& system, const char* user, const char* password,
+                                                  const char* text);
+WEXLOR_EXPORT bool WEXLOR_SetAcsSystemProtocalType(const _GUID& system, u32 type);
+WEXLOR_EXPORT bool WEXLOR_SetAcsSystemName(const _GUID& system, const char* name);
+WEXLOR_EXPORT bool WEXLOR_SetAcsSystemJSU(const _GUID& system, const _GUID& jsu);
+WEXLOR_EXPORT bool WEXLOR_ModifyAcsSystemJSU(const _GUID& system, const _GUID& jsu);
+WEXLOR_EXPORT bool WEXLOR_ModifyAcsSystemRes(const _GUID& system, const char* resource);
+WEXLOR_EXPORT bool WEXLOR_DeleteAcsSystem(const _GUID& system);
+WEXLOR_EXPORT _GUID WEXLOR_CreateAcsDevice(const char* name, u32 deviceValue, const char* deviceText1,
+                                           const char* deviceText2, const char* indexText,
+                                           const char* deviceText4, const char* deviceText5,
+                                           const _GUID& system, const _GUID& jsu);
+WEXLOR_EXPORT bool WEXLOR_ModifyAcsDeviceInfo(const _GUID& device, const char* name, u32 deviceValue,
+                                              const char* deviceText1, const char* deviceText2,
+                                              const char* indexText, const char* deviceText4,
+                                              const char* deviceText5, const _GUID& system);
+WEXLOR_EXPORT bool WEXLOR_DeleteAcsDevice(const _GUID& device);
+WEXLOR_EXPORT _GUID WEXLOR_CreateAcsDoor(const char* name, const char* indexText, const _GUID& device,
+                                         const char* doorText, const _GUID& jsu);
+WEXLOR_EXPORT bool WEXLOR_ModifyAcsDoorInfo(const _GUID& door, const char* name, const char* indexText,
+                                            const _GUID& device, const char* doorText);
+WEXLOR_EXPORT bool WEXLOR_DeleteAcsDoor(const _GUID& door);
+WEXLOR_EXPORT _GUID WEXLOR_CreateAcsReader(const char* name, const char* indexText, const char* readerText1,
+                                           u32 readerValue, const _GUID& door, const char* readerText2,
+                                           const _GUID& jsu);
+WEXLOR_EXPORT bool WEXLOR_ModifyAcsReaderInfo(const _GUID& reader, const char* name, const char* indexText,
+                                              const char* readerText1, u32 readerValue, const _GUID& door,
+                                              const char* readerText2);
+WEXLOR_EXPORT bool WEXLOR_DeleteAcsReader(const _GUID& reader);
+
 #endif

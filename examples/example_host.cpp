@@ -153,6 +153,15 @@ void describeChanges() {
     const _GUID platform =
         WEXLOR_CreateCascadePlatform("Upper platform", 0x901, "34020000002000000001", cgu, site);
     WEXLOR_SetCascadePlatformIPPort(platform, "192.168.10.40", 5060);
+
+    // An access-control system with a controller, a door and a card reader
+    // (no JSU owns them yet: GUID_NULL).
+    const _GUID acs = WEXLOR_CreateAcsSystem("Access control", 0x801, "", GUID_NULL);
+    WEXLOR_SetAcsSystemIPPort(acs, "192.168.10.40", 4370);
+    WEXLOR_SetAcsSystemUserNamePSW(acs, "admin", "example", "");
+    const _GUID controller = WEXLOR_CreateAcsDevice("Controller", 0, "", "", "1", "", "", acs, GUID_NULL);
+    const _GUID door = WEXLOR_CreateAcsDoor("Main door", "1", controller, "", GUID_NULL);
+    WEXLOR_CreateAcsReader("Entry reader", "1", "", 0, door, "", GUID_NULL);
 }
 
 // Lists the items of a serialized package, read back with the package's

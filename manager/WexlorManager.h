@@ -285,6 +285,36 @@ public:
     bool ModifyCascadePlatformGB28181ID(const _GUID& platform, const char* gb28181ID);
     bool DeleteCascadePlatform(const _GUID& platform);
 
+    // ---- access control ----
+    _GUID CreateAcsSystem(const char* name, u32 protocolType, const char* resource, const _GUID& jsu);
+    bool SetAcsSystemIPPort(const _GUID& system, const char* ip, u16 port);
+    bool SetAcsSystemUserNamePSW(const _GUID& system, const char* user, const char* password,
+                                 const char* text);
+    bool SetAcsSystemProtocalType(const _GUID& system, u32 type);
+    bool SetAcsSystemName(const _GUID& system, const char* name);
+    bool SetAcsSystemJSU(const _GUID& system, const _GUID& jsu);
+    bool ModifyAcsSystemJSU(const _GUID& system, const _GUID& jsu);
+    bool ModifyAcsSystemRes(const _GUID& system, const char* resource);
+    bool DeleteAcsSystem(const _GUID& system);
+    _GUID CreateAcsDevice(const char* name, u32 deviceValue, const char* deviceText1, const char* deviceText2,
+                          const char* indexText, const char* deviceText4, const char* deviceText5,
+                          const _GUID& system, const _GUID& jsu);
+    bool ModifyAcsDeviceInfo(const _GUID& device, const char* name, u32 deviceValue, const char* deviceText1,
+                             const char* deviceText2, const char* indexText, const char* deviceText4,
+                             const char* deviceText5, const _GUID& system);
+    bool DeleteAcsDevice(const _GUID& device);
+    _GUID CreateAcsDoor(const char* name, const char* indexText, const _GUID& device, const char* doorText,
+                        const _GUID& jsu);
+    bool ModifyAcsDoorInfo(const _GUID& door, const char* name, const char* indexText, const _GUID& device,
+                           const char* doorText);
+    bool DeleteAcsDoor(const _GUID& door);
+    _GUID CreateAcsReader(const char* name, const char* indexText, const char* readerText1, u32 readerValue,
+                          const _GUID& door, const char* readerText2, const _GUID& jsu);
+    bool ModifyAcsReaderInfo(const _GUID& reader, const char* name, const char* indexText,
+                             const char* readerText1, u32 readerValue, const _GUID& door,
+                             const char* readerText2);
+    bool DeleteAcsReader(const _GUID& reader);
+
 private:
     // The two routes of a builder call. Build: the package check, then the
     // builder with the open package. BuildNewOrStored: the in-package builder
@@ -328,6 +358,10 @@ private:
     void CreateChild(Reconciliation& r, const ChildKind& kind, u16 index);
     void ReconcileChannelSet(Reconciliation& r, const std::set<_GUID>& channelSet);
     _GUID CreateCodedChannel(Reconciliation& r, u16 index);
+
+    // Records a new access-control node and, for a non-null JSU, its owner
+    // link; the node's GUID.
+    _GUID LinkNewAcsNode(CWexlor* pack, const _GUID& node, const _GUID& jsu, u32 nodeType);
 
     CConfigProperty m_property;
     std::set<_GUID> m_newNodes;

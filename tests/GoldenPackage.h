@@ -5,6 +5,7 @@
 #ifndef WEXLOR_GOLDEN_PACKAGE_H
 #define WEXLOR_GOLDEN_PACKAGE_H
 
+#include "DeviceMathod.h"
 #include "GuidString.h"
 #include "NodeStoreSeed.h"
 #include "RecordTestSupport.h"
@@ -186,6 +187,19 @@ Record Lettered(const _GUID& guid) {
     std::memcpy(&r, &guid, sizeof(guid));
     return r;
 }
+
+// While alive, default names count from 1 (g_defaultNameCounter), whatever
+// the tests before used; the counter is restored afterwards.
+class DefaultNamesFromOne {
+public:
+    DefaultNamesFromOne() : m_saved(g_defaultNameCounter) { g_defaultNameCounter = 1; }
+    ~DefaultNamesFromOne() { g_defaultNameCounter = m_saved; }
+    DefaultNamesFromOne(const DefaultNamesFromOne&) = delete;
+    DefaultNamesFromOne& operator=(const DefaultNamesFromOne&) = delete;
+
+private:
+    u32 m_saved;
+};
 
 // A host session through the exports with deterministic GUIDs.
 class GoldenHostSession : public HostSession {

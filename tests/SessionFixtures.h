@@ -7,6 +7,7 @@
 #include "BaseRuntime.h"
 #include "NodeStoreSeed.h"
 #include "TestSupport.h"
+#include "Wexlor.h"
 #include "WexlorApi.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,21 @@
 #include <vector>
 
 namespace testsupport {
+
+// Takes the open package's bytes (closing the package) and reads them back
+// with the checked loader.
+inline std::vector<Item> TakeItems() {
+    int length = 0;
+    const char* data = WEXLOR_GetConfigData(length);
+    CWexlor pack;
+    if (length > 0) {
+        EXPECT_EQ(pack.LoadConfigData(reinterpret_cast<const u8*>(data), static_cast<size_t>(length)), 0);
+    }
+    WEXLOR_End(data);
+    std::list<ConfigItem> items;
+    pack.GetItemList(items);
+    return CopyItems(items);
+}
 
 // Reports go to the journal only; the journal and the node store are empty
 // when a test starts and when it ends.

@@ -63,6 +63,13 @@ inline constexpr NodeFamily kTimeSecRate{NodeKind::TimeSecRate, 0, 0, 0};
 // Zone groups and the zones they collect.
 inline constexpr NodeFamily kZoneGroup{NodeKind::Tree, 163, 163, ITEM_TYPE_ZONE_GROUP};
 inline constexpr NodeFamily kZone{NodeKind::Tree, 136, 136, ITEM_TYPE_ZONE};
+
+// Access control: a device's parent is its system, a door's its device, a
+// reader's its door.
+inline constexpr NodeFamily kAcsSystem{NodeKind::Tree, 0x801, 2049, ITEM_TYPE_ACS_SYSTEM};
+inline constexpr NodeFamily kAcsDevice{NodeKind::Tree, 141, 141, ITEM_TYPE_ACS_DEVICE};
+inline constexpr NodeFamily kAcsDoor{NodeKind::Tree, 142, 142, ITEM_TYPE_ACS_DOOR};
+inline constexpr NodeFamily kAcsReader{NodeKind::Tree, 143, 143, ITEM_TYPE_ACS_READER};
 // Servers: transfer 33, storage 34, CGU 43, the local server of the
 // host's system type.
 constexpr NodeFamily Server(u32 type) { return {NodeKind::Tree, type, type, 0}; }

@@ -215,8 +215,46 @@ void CLocalNode::GetZoneGroupMembers(std::list<ZoneGroupMember>& out) const {
     out.insert(out.end(), members.begin(), members.end());
 }
 
+// ---- access control ----
+
+namespace {
+bool isAcsSystem(u32 t) { return t > 0x800 && t < 0x8FF; }
+bool isAcsDevice(u32 t) { return t == 141; }
+bool isAcsDoor(u32 t) { return t == 142; }
+bool isAcsReader(u32 t) { return t == 143; }
+constexpr u32 kJSUServerType = 40;
+
+// The children through `filter` of each of `parents`, parent by parent.
+std::vector<CLocalNode*> childrenOfEach(const std::vector<CLocalNode*>& parents, NodeTypeFilter filter) {
+    std::vector<CLocalNode*> out;
+    for (CLocalNode* parent : parents) {
+        std::vector<CLocalNode*> children = nodestore::Children(parent->GetGUID(), filter);
+        out.insert(out.end(), children.begin(), children.end());
+    }
+    return out;
+}
+
+std::vector<CLocalNode*> systemDoors(const _GUID& system) {
+    return childrenOfEach(nodestore::Children(system, isAcsDevice), isAcsDoor);
+}
+}  // namespace
+
+NODESTORE_DEFINE_FAMILY_ITERATOR(CAcsSystemIterator, isAcsSystem);
+NODESTORE_DEFINE_FAMILY_ITERATOR(CAcsDeviceIterator, isAcsDevice);
+NODESTORE_DEFINE_FAMILY_ITERATOR(CAcsDoorIterator, isAcsDoor);
+NODESTORE_DEFINE_FAMILY_ITERATOR(CAcsReaderIterator, isAcsReader);
+DEFINE_CHILD_ITERATOR(CAcsSystemAcsDeviceIterator, isAcsDevice);
+DEFINE_CHILD_ITERATOR(CAcsDeviceAcsDoorIterator, isAcsDoor);
+DEFINE_CHILD_ITERATOR(CAcsDoorAcsReaderIterator, isAcsReader);
+CAcsSystemAcsDoorIterator::CAcsSystemAcsDoorIterator(const _GUID& system)
+    : CIteratorBase(systemDoors(system)) {}
+CAcsSystemAcsDoorIterator::~CAcsSystemAcsDoorIterator() = default;
+CAcsSystemAcsReaderIterator::CAcsSystemAcsReaderIterator(const _GUID& system)
+    : CIteratorBase(childrenOfEach(systemDoors(system), isAcsReader)) {}
+CAcsSystemAcsReaderIterator::~CAcsSystemAcsReaderIterator() = default;
+
 _GUID CLocalNode::GetJSUGUID() const {
-    _GUID jsu = GUID_NULL;
-    nodestore::Guid(*this, nodekeys::kJSU, &jsu);
-    return jsu;
+    for (CLocalNode* server : nodestore::Related(GetGUID(), nodekeys::kOwnerServers, nullptr))
+        if (server->GetNodeType() == kJSUServerType) return server->GetGUID();
+    return GUID_NULL;
 }

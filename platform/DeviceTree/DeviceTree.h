@@ -177,4 +177,30 @@ NODESTORE_DECLARE_FAMILY_ITERATOR(DEVICETREE_API, CZoneGroupIterator);
 NODESTORE_DECLARE_FAMILY_ITERATOR(DEVICETREE_API, CZoneIterator);
 DEVICETREE_CHILD_ITERATOR(CCascadePlatformDeviceIterator);
 
+// Access control: systems (0x801 to 0x8FE) hold devices (141), a device
+// holds doors (142), a door holds readers (143); a node is the child of the
+// node its parent names (seeded parent), in insertion order.
+//  CAcsSystemIterator(guid | name)       access-control systems
+//  CAcsDeviceIterator(guid | name)       access-control devices
+//  CAcsDoorIterator(guid | name)         doors
+//  CAcsReaderIterator(guid | name)       readers
+//  CAcsSystemAcsDeviceIterator(system)   the system's devices
+//  CAcsDeviceAcsDoorIterator(device)     the device's doors
+//  CAcsDoorAcsReaderIterator(door)       the door's readers
+//  CAcsSystemAcsDoorIterator(system)     the doors of the system's devices:
+//                                        device by device, in the order of
+//                                        CAcsSystemAcsDeviceIterator
+//  CAcsSystemAcsReaderIterator(system)   the readers of those doors, door
+//                                        by door in the order of
+//                                        CAcsSystemAcsDoorIterator
+NODESTORE_DECLARE_FAMILY_ITERATOR(DEVICETREE_API, CAcsSystemIterator);
+NODESTORE_DECLARE_FAMILY_ITERATOR(DEVICETREE_API, CAcsDeviceIterator);
+NODESTORE_DECLARE_FAMILY_ITERATOR(DEVICETREE_API, CAcsDoorIterator);
+NODESTORE_DECLARE_FAMILY_ITERATOR(DEVICETREE_API, CAcsReaderIterator);
+DEVICETREE_CHILD_ITERATOR(CAcsSystemAcsDeviceIterator);
+DEVICETREE_CHILD_ITERATOR(CAcsDeviceAcsDoorIterator);
+DEVICETREE_CHILD_ITERATOR(CAcsDoorAcsReaderIterator);
+DEVICETREE_CHILD_ITERATOR(CAcsSystemAcsDoorIterator);
+DEVICETREE_CHILD_ITERATOR(CAcsSystemAcsReaderIterator);
+
 #endif

@@ -118,7 +118,8 @@ public:
     // Zone groups and access control (libDeviceTree).
     // The members of a zone group, appended to `out` in stored order.
     void GetZoneGroupMembers(std::list<ZoneGroupMember>& out) const;
-    // The JSU server of the node (GUID attribute "jsu"); GUID_NULL when none.
+    // The JSU server (type 40) that owns the node: the first such server of
+    // its owner servers; GUID_NULL when none.
     _GUID GetJSUGUID() const;
 
 private:

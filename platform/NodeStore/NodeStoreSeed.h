@@ -19,7 +19,6 @@ inline constexpr const char* kStorage = "storage";
 inline constexpr const char* kStorageServer = "storageServer";
 inline constexpr const char* kTransferServer = "transferServer";
 inline constexpr const char* kCGU = "cgu";
-inline constexpr const char* kJSU = "jsu";
 inline constexpr const char* kRecordSchedule = "recordSchedule";
 inline constexpr const char* kSchedule = "schedule";              // users, alarm tasks
 inline constexpr const char* kSourceArea = "sourceArea";          // user groups

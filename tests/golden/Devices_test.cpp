@@ -99,14 +99,8 @@ protected:
         host.localServer = LOCAL;
         GoldenHostSession::SetUp();
         SeedTree();
-        savedCounter = g_defaultNameCounter;
-        g_defaultNameCounter = 1;
     }
-    void TearDown() override {
-        g_defaultNameCounter = savedCounter;
-        GoldenHostSession::TearDown();
-    }
-    u32 savedCounter = 0;
+    testsupport::DefaultNamesFromOne names;
 };
 
 TEST_F(DevicesGolden, Session) {

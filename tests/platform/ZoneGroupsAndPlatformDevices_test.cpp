@@ -73,11 +73,14 @@ TEST_F(ZoneGroupsAndPlatformDevicesTest, ZoneGroupMembersKeepTheirOrderAndSixtyF
     EXPECT_EQ(std::string(it->text, sizeof(it->text)), std::string(64, '\0'));
 }
 
-TEST_F(ZoneGroupsAndPlatformDevicesTest, JSUIsTheNodesJsuAttribute) {
-    const _GUID system = MakeGuid(0x801), jsu = MakeGuid(0x28);
+TEST_F(ZoneGroupsAndPlatformDevicesTest, JSUIsTheFirstOwnerServerOfTypeForty) {
+    const _GUID system = MakeGuid(0x801), transfer = MakeGuid(0x21), jsu = MakeGuid(0x28);
     SeedNode(node::OfType(0x801), system);
     EXPECT_EQ(NODESTORE_Find(system)->GetJSUGUID(), GUID_NULL);
-    NODESTORE_SetGuid(system, nodekeys::kJSU, jsu);
+    testsupport::SeedServer(transfer, 33);
+    testsupport::SeedServer(jsu, 40);
+    NODESTORE_AddRelation(system, nodekeys::kOwnerServers, transfer);
+    NODESTORE_AddRelation(system, nodekeys::kOwnerServers, jsu);
     EXPECT_EQ(NODESTORE_Find(system)->GetJSUGUID(), jsu);
 }
 
