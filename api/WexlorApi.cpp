@@ -121,6 +121,23 @@ bool WEXLOR_SetChannelFaceCaptureSource(const _GUID& channel, u32 source) {
     return g_wexlorManager.SetChannelFaceCaptureSource(channel, source);
 }
 
+// ---- device property reconciliation ----
+namespace {
+u16 low16(int count) { return static_cast<u16>(count); }
+}  // namespace
+bool WEXLOR_SetDeviceProperty(const _GUID& device, int channels, int sensors, int alarmOuts) {
+    return g_wexlorManager.SetDeviceProperty(device, low16(channels), low16(sensors), low16(alarmOuts));
+}
+bool WEXLOR_SetDeviceProperty(const _GUID& device, int channels, int sensors, int alarmOuts,
+                              const _GUID& ownerServer, const _GUID& area, const _GUID& storageServer,
+                              std::set<_GUID> channelSet, bool ownerIsCgu) {
+    return g_wexlorManager.SetDeviceProperty(device, low16(channels), low16(sensors), low16(alarmOuts),
+                                             ownerServer, area, storageServer, channelSet, ownerIsCgu);
+}
+bool WEXLOR_SetChannelNo(const _GUID& channel, u8 number) {
+    return g_wexlorManager.SetChannelNo(channel, number);
+}
+
 // ---- users, user groups, rights, source areas, user schedules ----
 _GUID WEXLOR_CreateOperatorUser(const char* name, const char* password) {
     return g_wexlorManager.CreateOperatorUser(name, password);
@@ -292,6 +309,193 @@ bool WEXLOR_SetRecStream(const _GUID& channel, DROVAK_DEFINE::PRAVET_STREAM_TYPE
 bool WEXLOR_SetStoragePath(const _GUID& channel, const _GUID& storage) {
     return g_wexlorManager.SetStoragePath(channel, storage);
 }
+
+// ---- schedules and time-section rates ----
+_GUID WEXLOR_CreateSchedule(const char* name, const SCHE_TIME_SECTION* sections, int count) {
+    return g_wexlorManager.CreateSchedule(name, sections, count);
+}
+bool WEXLOR_DeleteSchedule(const _GUID& schedule) { return g_wexlorManager.DeleteSchedule(schedule); }
+bool WEXLOR_SetScheduleName(const _GUID& schedule, const char* name) {
+    return g_wexlorManager.SetScheduleName(schedule, name);
+}
+bool WEXLOR_SetScheduleTimeSect(const _GUID& schedule, const SCHE_TIME_SECTION* sections, int count) {
+    return g_wexlorManager.SetScheduleTimeSect(schedule, sections, count);
+}
+bool WEXLOR_SetRecordSchedule(const _GUID& node, const _GUID& schedule) {
+    return g_wexlorManager.SetRecordSchedule(node, schedule);
+}
+_GUID WEXLOR_CreateTimeSecRate(const char* name, const char* text) {
+    return g_wexlorManager.CreateTimeSecRate(name, text);
+}
+bool WEXLOR_DeleteTimeSecRate(const _GUID& rate) { return g_wexlorManager.DeleteTimeSecRate(rate); }
+bool WEXLOR_ModifyTimeSecRate(const _GUID& rate, const char* name, const char* text) {
+    return g_wexlorManager.ModifyTimeSecRate(rate, name, text);
+}
+bool WEXLOR_SetAlarmTypeSchedule(const _GUID& node, const _GUID& schedule, unsigned int alarmType) {
+    return g_wexlorManager.SetAlarmTypeSchedule(node, schedule, alarmType);
+}
+bool WEXLOR_SetTaskTypeSchedule(const _GUID& node, const _GUID& schedule, unsigned int taskType) {
+    return g_wexlorManager.SetTaskTypeSchedule(node, schedule, taskType);
+}
+
+// ---- alarm inputs and outputs, e-mail recipients ----
+_GUID WEXLOR_CreateAlarmIn(const _GUID& device, u16 index) {
+    return g_wexlorManager.CreateAlarmIn(device, index);
+}
+_GUID WEXLOR_CreateAlarmOut(const _GUID& parent, u16 index) {
+    return g_wexlorManager.CreateAlarmOut(parent, index);
+}
+bool WEXLOR_SetAlarmInProperty(const _GUID& sensor, bool mode, bool flag) {
+    return g_wexlorManager.SetAlarmInProperty(sensor, mode, flag);
+}
+bool WEXLOR_SetAlarmOutHoldingTime(const _GUID& output, u32 holdingTime) {
+    return g_wexlorManager.SetAlarmOutHoldingTime(output, holdingTime);
+}
+bool WEXLOR_SetSensorName(const _GUID& alarmInput, const char* name) {
+    return g_wexlorManager.SetSensorName(alarmInput, name);
+}
+bool WEXLOR_SetAlarmOutName(const _GUID& alarmOut, const char* name) {
+    return g_wexlorManager.SetAlarmOutName(alarmOut, name);
+}
+_GUID WEXLOR_CreateEmail(const char* name, const char* address, const char* text, u32 value) {
+    return g_wexlorManager.CreateEmail(name, address, text, value);
+}
+bool WEXLOR_SetEmailProperty(const _GUID& recipient, const char* name, const char* address,
+                             const char* text) {
+    return g_wexlorManager.SetEmailProperty(recipient, name, address, text);
+}
+bool WEXLOR_DeleteEmail(const _GUID& recipient) { return g_wexlorManager.DeleteEmail(recipient); }
+
+// ---- append info, deletes ----
+bool WEXLOR_SetNodeAppendInfo(const _GUID& node, const char* text) {
+    return g_wexlorManager.SetNodeAppendInfo(node, text);
+}
+bool WEXLOR_DeleteDevice(const _GUID& device) { return g_wexlorManager.DeleteDevice(device); }
+bool WEXLOR_DeleteChannel(const _GUID& channel) { return g_wexlorManager.DeleteChannel(channel); }
+bool WEXLOR_DeleteAreaRelation(const _GUID& area, const _GUID& node) {
+    return g_wexlorManager.DeleteAreaRelation(area, node);
+}
+
+// ---- zone groups and cascade platforms ----
+_GUID WEXLOR_CreateZoneGroup(const char* name, const char* description, const char* resource) {
+    return g_wexlorManager.CreateZoneGroup(name, description, resource);
+}
+
+bool WEXLOR_SetZoneGroupName(const _GUID& group, const char* name) {
+    return g_wexlorManager.SetZoneGroupName(group, name);
+}
+
+bool WEXLOR_SetZoneGroupDescription(const _GUID& group, const char* description) {
+    return g_wexlorManager.SetZoneGroupDescription(group, description);
+}
+
+bool WEXLOR_SetZoneGroupRes(const _GUID& group, const char* resource) {
+    return g_wexlorManager.SetZoneGroupRes(group, resource);
+}
+
+bool WEXLOR_DeleteZoneGroup(const _GUID& group) { return g_wexlorManager.DeleteZoneGroup(group); }
+
+bool WEXLOR_DelZoneFromGroup(const _GUID& group, const _GUID& zone) {
+    return g_wexlorManager.DelZoneFromGroup(group, zone);
+}
+
+bool WEXLOR_AddZoneToGroup(const _GUID& group, const _GUID& zone, const char* text) {
+    return g_wexlorManager.AddZoneToGroup(group, zone, text);
+}
+
+_GUID WEXLOR_CreateCascadePlatform(const char* name, u32 platformType, const char* gb28181ID,
+                                   const _GUID& cgu, const _GUID& area) {
+    return g_wexlorManager.CreateCascadePlatform(name, platformType, gb28181ID, cgu, area);
+}
+
+bool WEXLOR_SetCascadePlatformName(const _GUID& platform, const char* name) {
+    return g_wexlorManager.SetCascadePlatformName(platform, name);
+}
+
+bool WEXLOR_SetCascadePlatformCGU(const _GUID& platform, const _GUID& cgu) {
+    return g_wexlorManager.SetCascadePlatformCGU(platform, cgu);
+}
+
+bool WEXLOR_SetCascadePlatformIPPort(const _GUID& platform, const char* ip, u16 port) {
+    return g_wexlorManager.SetCascadePlatformIPPort(platform, ip, port);
+}
+
+bool WEXLOR_ModifyCascadePlatformArea(const _GUID& platform, const _GUID& area) {
+    return g_wexlorManager.ModifyCascadePlatformArea(platform, area);
+}
+
+bool WEXLOR_ModifyCascadePlatformCGU(const _GUID& platform, const _GUID& cgu) {
+    return g_wexlorManager.ModifyCascadePlatformCGU(platform, cgu);
+}
+
+bool WEXLOR_ModifyCascadePlatformGB28181ID(const _GUID& platform, const char* gb28181ID) {
+    return g_wexlorManager.ModifyCascadePlatformGB28181ID(platform, gb28181ID);
+}
+
+bool WEXLOR_DeleteCascadePlatform(const _GUID& platform) {
+    return g_wexlorManager.DeleteCascadePlatform(platform);
+}
+
+// ---- access control ----
+_GUID WEXLOR_CreateAcsSystem(const char* name, u32 protocolType, const char* resource, const _GUID& jsu) {
+    return g_wexlorManager.CreateAcsSystem(name, protocolType, resource, jsu);
+}
+bool WEXLOR_SetAcsSystemIPPort(const _GUID& system, const char* ip, u16 port) {
+    return g_wexlorManager.SetAcsSystemIPPort(system, ip, port);
+}
+bool WEXLOR_SetAcsSystemUserNamePSW(const _GUID& system, const char* user, const char* password,
+                                    const char* text) {
+    return g_wexlorManager.SetAcsSystemUserNamePSW(system, user, password, text);
+}
+bool WEXLOR_SetAcsSystemProtocalType(const _GUID& system, u32 type) {
+    return g_wexlorManager.SetAcsSystemProtocalType(system, type);
+}
+bool WEXLOR_SetAcsSystemName(const _GUID& system, const char* name) {
+    return g_wexlorManager.SetAcsSystemName(system, name);
+}
+bool WEXLOR_SetAcsSystemJSU(const _GUID& system, const _GUID& jsu) {
+    return g_wexlorManager.SetAcsSystemJSU(system, jsu);
+}
+bool WEXLOR_ModifyAcsSystemJSU(const _GUID& system, const _GUID& jsu) {
+    return g_wexlorManager.ModifyAcsSystemJSU(system, jsu);
+}
+bool WEXLOR_ModifyAcsSystemRes(const _GUID& system, const char* resource) {
+    return g_wexlorManager.ModifyAcsSystemRes(system, resource);
+}
+bool WEXLOR_DeleteAcsSystem(const _GUID& system) { return g_wexlorManager.DeleteAcsSystem(system); }
+_GUID WEXLOR_CreateAcsDevice(const char* name, u32 deviceValue, const char* deviceText1,
+                             const char* deviceText2, const char* indexText, const char* deviceText4,
+                             const char* deviceText5, const _GUID& system, const _GUID& jsu) {
+    return g_wexlorManager.CreateAcsDevice(name, deviceValue, deviceText1, deviceText2, indexText,
+                                           deviceText4, deviceText5, system, jsu);
+}
+bool WEXLOR_ModifyAcsDeviceInfo(const _GUID& device, const char* name, u32 deviceValue,
+                                const char* deviceText1, const char* deviceText2, const char* indexText,
+                                const char* deviceText4, const char* deviceText5, const _GUID& system) {
+    return g_wexlorManager.ModifyAcsDeviceInfo(device, name, deviceValue, deviceText1, deviceText2, indexText,
+                                               deviceText4, deviceText5, system);
+}
+bool WEXLOR_DeleteAcsDevice(const _GUID& device) { return g_wexlorManager.DeleteAcsDevice(device); }
+_GUID WEXLOR_CreateAcsDoor(const char* name, const char* indexText, const _GUID& device, const char* doorText,
+                           const _GUID& jsu) {
+    return g_wexlorManager.CreateAcsDoor(name, indexText, device, doorText, jsu);
+}
+bool WEXLOR_ModifyAcsDoorInfo(const _GUID& door, const char* name, const char* indexText, const _GUID& device,
+                              const char* doorText) {
+    return g_wexlorManager.ModifyAcsDoorInfo(door, name, indexText, device, doorText);
+}
+bool WEXLOR_DeleteAcsDoor(const _GUID& door) { return g_wexlorManager.DeleteAcsDoor(door); }
+_GUID WEXLOR_CreateAcsReader(const char* name, const char* indexText, const char* readerText1,
+                             u32 readerValue, const _GUID& door, const char* readerText2, const _GUID& jsu) {
+    return g_wexlorManager.CreateAcsReader(name, indexText, readerText1, readerValue, door, readerText2, jsu);
+}
+bool WEXLOR_ModifyAcsReaderInfo(const _GUID& reader, const char* name, const char* indexText,
+                                const char* readerText1, u32 readerValue, const _GUID& door,
+                                const char* readerText2) {
+    return g_wexlorManager.ModifyAcsReaderInfo(reader, name, indexText, readerText1, readerValue, door,
+                                               readerText2);
+}
+bool WEXLOR_DeleteAcsReader(const _GUID& reader) { return g_wexlorManager.DeleteAcsReader(reader); }
 
 // ---- alarm hosts, subsystems and zones ----
 _GUID WEXLOR_CreateAlarmHost(const char* name, u32 protocolType, u32 model, const char* resource,

@@ -10,6 +10,8 @@
 #include "WexlorTypes.h"
 #include "WexlorXmlConfig.h"
 
+#include <set>
+
 // ---- host callback ----
 // Registers the host's callback object; always true.
 WEXLOR_EXPORT bool WEXLOR_Initial(CWexlorInfoHelp* host);
@@ -100,6 +102,25 @@ WEXLOR_EXPORT bool WEXLOR_SetChannelName(const _GUID& channel, const char* name)
 WEXLOR_EXPORT bool WEXLOR_SetChannelKeyboardIndex(const _GUID& channel, u32 keyboardIndex);
 WEXLOR_EXPORT bool WEXLOR_SetChannelFaceCaptureSource(const _GUID& channel, u32 source);
 
+// ---- device property reconciliation ----
+// The counts are taken modulo 65536. Both forms write the counts into the
+// device record and make the device's children in the package follow them
+// (the kinds the host's system type manages): missing channels, alarm
+// inputs and alarm outputs are created with their links, surplus ones
+// deleted. The first form counts the children from the record; the second
+// counts them in the node tree, gives each new channel GB28181 and GA/T 1400
+// codes (from the GB28181 settings), a free keyboard index and main-stream
+// append info, and, with a non-empty `channelSet`, keeps exactly the
+// channels whose numbers the elements' Data1 name and numbers them 0 to n-1.
+// False, nothing appended, without a package or for a device neither in the
+// package nor in the node tree.
+WEXLOR_EXPORT bool WEXLOR_SetDeviceProperty(const _GUID& device, int channels, int sensors, int alarmOuts);
+WEXLOR_EXPORT bool WEXLOR_SetDeviceProperty(const _GUID& device, int channels, int sensors, int alarmOuts,
+                                            const _GUID& ownerServer, const _GUID& area,
+                                            const _GUID& storageServer, std::set<_GUID> channelSet,
+                                            bool ownerIsCgu);
+WEXLOR_EXPORT bool WEXLOR_SetChannelNo(const _GUID& channel, u8 number);
+
 // ---- users, user groups, rights, source areas, user schedules ----
 // A change to a user of the node tree appends one modify item holding the
 // whole record; later changes to that user in the same package edit it.
@@ -181,6 +202,120 @@ WEXLOR_EXPORT bool WEXLOR_SetChannelUpperGAT1400id(const _GUID& channel, const c
 WEXLOR_EXPORT bool WEXLOR_ModifyChannelGAT1400ID(const _GUID& channel, const char* id);
 WEXLOR_EXPORT bool WEXLOR_SetRecStream(const _GUID& channel, DROVAK_DEFINE::PRAVET_STREAM_TYPE stream);
 WEXLOR_EXPORT bool WEXLOR_SetStoragePath(const _GUID& channel, const _GUID& storage);
+
+// ---- schedules and time-section rates ----
+// Schedules and rates are read from the node tree: one created in the open
+// package cannot be renamed, changed or deleted in it (false). Creates take
+// a null text as empty; at most 65535 sections are kept.
+WEXLOR_EXPORT _GUID WEXLOR_CreateSchedule(const char* name, const SCHE_TIME_SECTION* sections, int count);
+WEXLOR_EXPORT bool WEXLOR_DeleteSchedule(const _GUID& schedule);
+WEXLOR_EXPORT bool WEXLOR_SetScheduleName(const _GUID& schedule, const char* name);
+WEXLOR_EXPORT bool WEXLOR_SetScheduleTimeSect(const _GUID& schedule, const SCHE_TIME_SECTION* sections,
+                                              int count);
+// A node created in the open package is typed from its record there (false
+// when it is not); a stored node's current record schedule is replaced, or
+// removed for the null schedule.
+WEXLOR_EXPORT bool WEXLOR_SetRecordSchedule(const _GUID& node, const _GUID& schedule);
+WEXLOR_EXPORT _GUID WEXLOR_CreateTimeSecRate(const char* name, const char* text);
+WEXLOR_EXPORT bool WEXLOR_DeleteTimeSecRate(const _GUID& rate);
+WEXLOR_EXPORT bool WEXLOR_ModifyTimeSecRate(const _GUID& rate, const char* name, const char* text);
+// The null schedule removes the node's schedule of that type.
+WEXLOR_EXPORT bool WEXLOR_SetAlarmTypeSchedule(const _GUID& node, const _GUID& schedule,
+                                               unsigned int alarmType);
+WEXLOR_EXPORT bool WEXLOR_SetTaskTypeSchedule(const _GUID& node, const _GUID& schedule,
+                                              unsigned int taskType);
+
+// ---- alarm inputs and outputs, e-mail recipients ----
+// Inputs and outputs are numbered from 0 within their device; an alarm
+// input is created without an area link. Names change in the node tree
+// only; e-mail recipients too (a recipient created in the open package
+// cannot be changed in it), and a null text there is refused.
+WEXLOR_EXPORT _GUID WEXLOR_CreateAlarmIn(const _GUID& device, u16 index);
+WEXLOR_EXPORT _GUID WEXLOR_CreateAlarmOut(const _GUID& parent, u16 index);
+WEXLOR_EXPORT bool WEXLOR_SetAlarmInProperty(const _GUID& sensor, bool mode, bool flag);
+WEXLOR_EXPORT bool WEXLOR_SetAlarmOutHoldingTime(const _GUID& output, u32 holdingTime);
+WEXLOR_EXPORT bool WEXLOR_SetSensorName(const _GUID& alarmInput, const char* name);
+WEXLOR_EXPORT bool WEXLOR_SetAlarmOutName(const _GUID& alarmOut, const char* name);
+WEXLOR_EXPORT _GUID WEXLOR_CreateEmail(const char* name, const char* address, const char* text, u32 value);
+WEXLOR_EXPORT bool WEXLOR_SetEmailProperty(const _GUID& recipient, const char* name, const char* address,
+                                           const char* text);
+WEXLOR_EXPORT bool WEXLOR_DeleteEmail(const _GUID& recipient);
+
+// ---- append info, deletes ----
+// The append-info text of a device (stored as given) or an analogue
+// channel (merged key by key), new or of the node tree.
+WEXLOR_EXPORT bool WEXLOR_SetNodeAppendInfo(const _GUID& node, const char* text);
+// A device of the tree with all that belongs to it.
+WEXLOR_EXPORT bool WEXLOR_DeleteDevice(const _GUID& device);
+// An analogue channel of the tree; the whole device when it is the
+// device's only channel.
+WEXLOR_EXPORT bool WEXLOR_DeleteChannel(const _GUID& channel);
+// The node's area link, whichever area is given.
+WEXLOR_EXPORT bool WEXLOR_DeleteAreaRelation(const _GUID& area, const _GUID& node);
+
+// ---- zone groups ----
+// The setters are node-tree only: false for a group created in the open
+// package.
+WEXLOR_EXPORT _GUID WEXLOR_CreateZoneGroup(const char* name, const char* description, const char* resource);
+WEXLOR_EXPORT bool WEXLOR_SetZoneGroupName(const _GUID& group, const char* name);
+WEXLOR_EXPORT bool WEXLOR_SetZoneGroupDescription(const _GUID& group, const char* description);
+WEXLOR_EXPORT bool WEXLOR_SetZoneGroupRes(const _GUID& group, const char* resource);
+WEXLOR_EXPORT bool WEXLOR_DeleteZoneGroup(const _GUID& group);
+WEXLOR_EXPORT bool WEXLOR_DelZoneFromGroup(const _GUID& group, const _GUID& zone);
+WEXLOR_EXPORT bool WEXLOR_AddZoneToGroup(const _GUID& group, const _GUID& zone, const char* text);
+
+// ---- cascade platforms ----
+// The area is a record field of the platform; moving the platform's area
+// moves its devices and their children, not the platform's field.
+WEXLOR_EXPORT _GUID WEXLOR_CreateCascadePlatform(const char* name, u32 platformType, const char* gb28181ID,
+                                                 const _GUID& cgu, const _GUID& area);
+WEXLOR_EXPORT bool WEXLOR_SetCascadePlatformName(const _GUID& platform, const char* name);
+WEXLOR_EXPORT bool WEXLOR_SetCascadePlatformCGU(const _GUID& platform, const _GUID& cgu);
+WEXLOR_EXPORT bool WEXLOR_SetCascadePlatformIPPort(const _GUID& platform, const char* ip, u16 port);
+WEXLOR_EXPORT bool WEXLOR_ModifyCascadePlatformArea(const _GUID& platform, const _GUID& area);
+WEXLOR_EXPORT bool WEXLOR_ModifyCascadePlatformCGU(const _GUID& platform, const _GUID& cgu);
+WEXLOR_EXPORT bool WEXLOR_ModifyCascadePlatformGB28181ID(const _GUID& platform, const char* gb28181ID);
+WEXLOR_EXPORT bool WEXLOR_DeleteCascadePlatform(const _GUID& platform);
+
+// ---- access control ----
+// Systems hold devices, devices doors, doors readers. A system created in
+// the open package has its address and account edited in its create record;
+// the other system setters work on the node tree only. A non-null JSU given
+// to a create owns the new node. The modify exports answer the builder
+// (false for a node the tree does not hold); the deletes of devices, doors
+// and readers answer true for a node already absent.
+WEXLOR_EXPORT _GUID WEXLOR_CreateAcsSystem(const char* name, u32 protocolType, const char* resource,
+                                           const _GUID& jsu);
+WEXLOR_EXPORT bool WEXLOR_SetAcsSystemIPPort(const _GUID& system, const char* ip, u16 port);
+WEXLOR_EXPORT bool WEXLOR_SetAcsSystemUserNamePSW(const _GUID& system, const char* user, const char* password,
+                                                  const char* text);
+WEXLOR_EXPORT bool WEXLOR_SetAcsSystemProtocalType(const _GUID& system, u32 type);
+WEXLOR_EXPORT bool WEXLOR_SetAcsSystemName(const _GUID& system, const char* name);
+WEXLOR_EXPORT bool WEXLOR_SetAcsSystemJSU(const _GUID& system, const _GUID& jsu);
+WEXLOR_EXPORT bool WEXLOR_ModifyAcsSystemJSU(const _GUID& system, const _GUID& jsu);
+WEXLOR_EXPORT bool WEXLOR_ModifyAcsSystemRes(const _GUID& system, const char* resource);
+WEXLOR_EXPORT bool WEXLOR_DeleteAcsSystem(const _GUID& system);
+WEXLOR_EXPORT _GUID WEXLOR_CreateAcsDevice(const char* name, u32 deviceValue, const char* deviceText1,
+                                           const char* deviceText2, const char* indexText,
+                                           const char* deviceText4, const char* deviceText5,
+                                           const _GUID& system, const _GUID& jsu);
+WEXLOR_EXPORT bool WEXLOR_ModifyAcsDeviceInfo(const _GUID& device, const char* name, u32 deviceValue,
+                                              const char* deviceText1, const char* deviceText2,
+                                              const char* indexText, const char* deviceText4,
+                                              const char* deviceText5, const _GUID& system);
+WEXLOR_EXPORT bool WEXLOR_DeleteAcsDevice(const _GUID& device);
+WEXLOR_EXPORT _GUID WEXLOR_CreateAcsDoor(const char* name, const char* indexText, const _GUID& device,
+                                         const char* doorText, const _GUID& jsu);
+WEXLOR_EXPORT bool WEXLOR_ModifyAcsDoorInfo(const _GUID& door, const char* name, const char* indexText,
+                                            const _GUID& device, const char* doorText);
+WEXLOR_EXPORT bool WEXLOR_DeleteAcsDoor(const _GUID& door);
+WEXLOR_EXPORT _GUID WEXLOR_CreateAcsReader(const char* name, const char* indexText, const char* readerText1,
+                                           u32 readerValue, const _GUID& door, const char* readerText2,
+                                           const _GUID& jsu);
+WEXLOR_EXPORT bool WEXLOR_ModifyAcsReaderInfo(const _GUID& reader, const char* name, const char* indexText,
+                                              const char* readerText1, u32 readerValue, const _GUID& door,
+                                              const char* readerText2);
+WEXLOR_EXPORT bool WEXLOR_DeleteAcsReader(const _GUID& reader);
 
 // ---- alarm hosts, subsystems and zones ----
 // Setters of a host created in the open package edit its create record;

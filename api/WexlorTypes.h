@@ -44,6 +44,17 @@ inline bool operator<(const _GUID& a, const _GUID& b) {
     return std::memcmp(a.Data4, b.Data4, sizeof(a.Data4)) < 0;
 }
 
+#pragma pack(push, 1)
+// One time section of a schedule, as the host gives it. The library does
+// not interpret the values; only the low byte of `kind` is kept.
+struct SCHE_TIME_SECTION {
+    u32 kind;
+    u32 startTime;
+    u32 endTime;
+};
+#pragma pack(pop)
+static_assert(sizeof(SCHE_TIME_SECTION) == 12, "SCHE_TIME_SECTION is 12 bytes");
+
 // Stream types of live and recorded video. The values are the host's; the
 // library stores them as given.
 namespace DROVAK_DEFINE {

@@ -2,8 +2,10 @@
 //  Serialize vs MemcpyFloor   one fresh buffer holding every item's bytes
 //  Append    vs AppendFloor   N times new[] + zero + copy of one record
 //  FindInPack per lookup at 1k, 10k and 100k records of one type
+//  GetNewNodeType per call at 1k, 10k and 100k records of mixed types
 #include "ConfigMathod.h"
 #include "Wexlor.h"
+#include "WexlorManager.h"
 
 #include <benchmark/benchmark.h>
 
@@ -98,16 +100,23 @@ struct SmallRecord {
 };
 #pragma pack(pop)
 
-void FindInPack(benchmark::State& state) {
-    const u32 n = static_cast<u32>(state.range(0));
-    CWexlor pack;
+// n small records, the i-th of item type typeOf(i); their GUIDs in order.
+template <class TypeOf>
+std::vector<_GUID> fillSmall(CWexlor& pack, u32 n, TypeOf typeOf) {
     std::vector<_GUID> guids(n);
     for (u32 i = 0; i < n; ++i) {
         SmallRecord r{};
         r.guid = _GUID{i * 2654435761u, static_cast<u16>(i), 0, {1, 2, 3, 4, 5, 6, 7, 8}};
         guids[i] = r.guid;
-        ConfigMathod::Append(&pack, &r, ITEM_TYPE_AREA, ITEM_OP_CREATE);
+        ConfigMathod::Append(&pack, &r, typeOf(i), ITEM_OP_CREATE);
     }
+    return guids;
+}
+
+void FindInPack(benchmark::State& state) {
+    const u32 n = static_cast<u32>(state.range(0));
+    CWexlor pack;
+    const std::vector<_GUID> guids = fillSmall(pack, n, [](u32) { return ITEM_TYPE_AREA; });
     for (auto _ : state) {
         for (const _GUID& g : guids)
             benchmark::DoNotOptimize(ConfigMathod::FindInPack<SmallRecord>(&pack, ITEM_TYPE_AREA, g));
@@ -115,11 +124,33 @@ void FindInPack(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * n);
 }
 
+// Records of typed and untyped item types in turn (340 bytes each, so the
+// package stays small); every GUID of a typed record asked once per
+// iteration (an untyped one is reported).
+void GetNewNodeType(benchmark::State& state) {
+    constexpr ConfigItemType kTypes[] = {ITEM_TYPE_DEVICE,   ITEM_TYPE_CHANNEL,   ITEM_TYPE_AREA,
+                                         ITEM_TYPE_ALARM_IN, ITEM_TYPE_EMAIL,     ITEM_TYPE_ALARM_HOST,
+                                         ITEM_TYPE_USER,     ITEM_TYPE_ZONE_GROUP};
+    constexpr u32 kCount = sizeof(kTypes) / sizeof(kTypes[0]);
+    const u32 n = static_cast<u32>(state.range(0));
+    CWexlor pack;
+    const std::vector<_GUID> guids = fillSmall(pack, n, [&](u32 i) { return kTypes[i % kCount]; });
+    std::vector<_GUID> typed;
+    for (u32 i = 0; i < n; ++i)
+        if (kTypes[i % kCount] != ITEM_TYPE_ALARM_HOST && kTypes[i % kCount] != ITEM_TYPE_USER)
+            typed.push_back(guids[i]);
+    for (auto _ : state) {
+        for (const _GUID& g : typed) benchmark::DoNotOptimize(CWexlorManager::GetNewNodeType(&pack, g));
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(typed.size()));
+}
+
 BENCHMARK(Serialize)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(MemcpyFloor)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(Append)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(AppendFloor)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(FindInPack)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(GetNewNodeType)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

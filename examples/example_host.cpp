@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iterator>
 #include <list>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -48,6 +49,31 @@ const _GUID kLocalServer = {0x5F000001, 0x0001, 0x0001, {0, 0, 0, 0, 0, 0, 0, 1}
 const _GUID kArea = {0x5F000002, 0x0002, 0x0002, {0, 0, 0, 0, 0, 0, 0, 2}};
 const _GUID kStoredDevice = {0x5F000003, 0x0003, 0x0003, {0, 0, 0, 0, 0, 0, 0, 3}};
 
+// Two channels of the stored device, numbered 0 and 1, their GUIDs
+// carrying their index as derived channel GUIDs do.
+void seedStoredDeviceChannels() {
+    for (u16 index = 0; index < 2; ++index) {
+        _GUID guid = kStoredDevice;
+        guid.Data3 = index;
+        guid.Data4[6] = 0xC0;
+        std::vector<u8> record(4604, 0);  // the channel record: GUID, device, name
+        std::memcpy(record.data(), &guid, sizeof(guid));
+        std::memcpy(record.data() + 16, &kStoredDevice, sizeof(kStoredDevice));
+        std::snprintf(reinterpret_cast<char*>(record.data() + 48), 256, "CAM%03u", index + 1u);
+        NodeSeed channel;
+        channel.guid = guid;
+        channel.nodeType = 129;
+        channel.linkNodeType = 129;
+        channel.parent = kStoredDevice;
+        channel.name = reinterpret_cast<const char*>(record.data() + 48);
+        channel.itemType = 514;
+        channel.record = record;
+        NODESTORE_AddNode(channel);
+        NODESTORE_SetNumber(guid, nodekeys::kChannelNo, index);
+        NODESTORE_SetNumber(guid, nodekeys::kKeyboardIndex, index + 1u);
+    }
+}
+
 // What the node tree holds before the package: the local server (a node of
 // the host's system type) and one encoding device with its stored record.
 void seedNodeTree() {
@@ -68,6 +94,7 @@ void seedNodeTree() {
     device.itemType = 513;
     device.record = record;
     NODESTORE_AddNode(device);
+    seedStoredDeviceChannels();
 }
 
 // The changes this host describes in its package.
@@ -75,6 +102,13 @@ void describeChanges() {
     const _GUID device = WEXLOR_CreateDevice(nullptr, 0x101, kArea);  // default name, owner link
     WEXLOR_SetDeviceIPPort(device, "192.168.10.21", 8000, nullptr);
     WEXLOR_SetDeviceUserNamePSW(device, "admin", "example");
+
+    // An alarm input of the new device (this system type would link it to
+    // an area, which is not known here: the input is reported, and made),
+    // the device's append info, and a recipient for alarm mail.
+    WEXLOR_CreateAlarmIn(device, 0);
+    WEXLOR_SetNodeAppendInfo(device, "<model>IPC-2</model>");
+    WEXLOR_CreateEmail("Night shift", "night@example.com", "Alarm at the lobby", 0);
 
     const _GUID group = WEXLOR_CreateUserGroup("Operators", false);
     const _GUID user = WEXLOR_CreateOperatorUser("alice", "example");
@@ -103,10 +137,36 @@ void describeChanges() {
     WEXLOR_SetAreaType(hall, 2);
     WEXLOR_SetAreaGB28181id(hall, "34020000002160000001");
 
+    // Office hours on weekdays as the record schedule of the channel with the host's GUID, and a rate.
+    const SCHE_TIME_SECTION officeHours[] = {{1, 8 * 3600, 18 * 3600}};
+    const _GUID schedule = WEXLOR_CreateSchedule("Office hours", officeHours, 1);
+    WEXLOR_SetRecordSchedule(hostChannel, schedule);
+    WEXLOR_CreateTimeSecRate("Peak", "08:00-18:00");
+
+    // The stored device has four channels now: two more, with GB28181 and
+    // GA/T 1400 codes and free keyboard indexes.
+    WEXLOR_SetDeviceProperty(kStoredDevice, 4, 0, 0, GUID_NULL, kArea, GUID_NULL, std::set<_GUID>(), false);
+
+    // A zone group, and a cascade platform in the site owned by a CGU server.
+    WEXLOR_CreateZoneGroup("Perimeter", "fence zones", "");
+    const _GUID cgu = WEXLOR_CreateServer("Cascade gateway", 0x2B, 0, 0, 0, 0);
+    const _GUID platform =
+        WEXLOR_CreateCascadePlatform("Upper platform", 0x901, "34020000002000000001", cgu, site);
+    WEXLOR_SetCascadePlatformIPPort(platform, "192.168.10.40", 5060);
+
+    // An access-control system with a controller, a door and a card reader
+    // (no JSU owns them yet: GUID_NULL).
+    const _GUID acs = WEXLOR_CreateAcsSystem("Access control", 0x801, "", GUID_NULL);
+    WEXLOR_SetAcsSystemIPPort(acs, "192.168.10.40", 4370);
+    WEXLOR_SetAcsSystemUserNamePSW(acs, "admin", "example", "");
+    const _GUID controller = WEXLOR_CreateAcsDevice("Controller", 0, "", "", "1", "", "", acs, GUID_NULL);
+    const _GUID door = WEXLOR_CreateAcsDoor("Main door", "1", controller, "", GUID_NULL);
+    WEXLOR_CreateAcsReader("Entry reader", "1", "", 0, door, "", GUID_NULL);
+
     // An alarm host in the hall: its counts generate two subsystems, four
     // zones (of subsystem 1) and one output.
     const _GUID alarmHost = WEXLOR_CreateAlarmHost("Hall panel", 0x502, 1, "", hall, GUID_NULL);
-    WEXLOR_SetAlarmHostIPPort(alarmHost, "192.168.10.40", 4001);
+    WEXLOR_SetAlarmHostIPPort(alarmHost, "192.168.10.41", 4001);
     WEXLOR_SetAlarmHostUserNamePSW(alarmHost, "installer", "example");
     WEXLOR_SetAlarmHostProperty(alarmHost, 0x502, 2, 4, 1, GUID_NULL, GUID_NULL);
 }

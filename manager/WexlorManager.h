@@ -118,6 +118,31 @@ public:
     bool SetChannelKeyboardIndex(const _GUID& channel, u32 keyboardIndex);
     bool SetChannelFaceCaptureSource(const _GUID& channel, u32 source);
 
+    // ---- device property reconciliation ----
+    // Report and log lines ("WexlorManager", line).
+    static constexpr int kLineDeviceOfOtherServer = 198;
+    static constexpr int kLineLogGB28181Id = 472;
+    static constexpr int kLineLogGAT1400Id = 503;
+    static constexpr int kLineChannelSetMismatch = 572;
+    // The level of the code-assignment log lines, and the function text
+    // they carry.
+    static constexpr int kCodeLogLevel = 20000;
+    static constexpr const char* kSetDevicePropertySignature =
+        "bool CWexlorManager::SetDeviceProperty(const GUID &, tuint16, tuint16, tuint16, const GUID &, "
+        "const GUID &, const GUID &, std::set<GUID>, bool)";
+
+    // Writes the counts into the device record, then creates the missing
+    // channels, alarm inputs and alarm outputs (those the host's system type
+    // manages) and deletes the surplus ones, counting from the record.
+    bool SetDeviceProperty(const _GUID& device, u16 channels, u16 sensors, u16 alarmOuts);
+    // As above, counting from the node tree; new channels get codes, a
+    // keyboard index and append info. A non-empty `channelSet` names the
+    // wanted channel numbers (Data1 of each element) instead of the count.
+    bool SetDeviceProperty(const _GUID& device, u16 channels, u16 sensors, u16 alarmOuts,
+                           const _GUID& ownerServer, const _GUID& area, const _GUID& storageServer,
+                           const std::set<_GUID>& channelSet, bool ownerIsCgu);
+    bool SetChannelNo(const _GUID& channel, u8 number);
+
     // ---- users, user groups, rights, source areas, user schedules ----
     _GUID CreateOperatorUser(const char* name, const char* password);
     _GUID CreateAdminUser(const char* name, const char* password);
@@ -192,6 +217,104 @@ public:
     bool SetCombinationAlarmName(const _GUID& alarm, const char* name);
     bool SetCombinationAlarmFlag(const _GUID& alarm, bool flag);
 
+    // ---- schedules, record schedules, schedule types, time-section rates ----
+    // A new node's record schedule set to the null schedule.
+    static constexpr int kLineNullRecordScheduleOfNewNode = 1812;
+
+    _GUID CreateSchedule(const char* name, const SCHE_TIME_SECTION* sections, int count);
+    bool DeleteSchedule(const _GUID& schedule);
+    bool SetScheduleName(const _GUID& schedule, const char* name);
+    bool SetScheduleTimeSect(const _GUID& schedule, const SCHE_TIME_SECTION* sections, int count);
+    bool SetRecordSchedule(const _GUID& node, const _GUID& schedule);
+    _GUID CreateTimeSecRate(const char* name, const char* text);
+    bool DeleteTimeSecRate(const _GUID& rate);
+    bool ModifyTimeSecRate(const _GUID& rate, const char* name, const char* text);
+    bool SetAlarmTypeSchedule(const _GUID& node, const _GUID& schedule, unsigned int alarmType);
+    bool SetTaskTypeSchedule(const _GUID& node, const _GUID& schedule, unsigned int taskType);
+
+    // ---- alarm inputs and outputs ----
+    static constexpr int kLineAlarmInWithoutArea = 1903;
+    _GUID CreateAlarmIn(const _GUID& device, u16 index);
+    _GUID CreateAlarmOut(const _GUID& parent, u16 index);
+    bool SetAlarmInProperty(const _GUID& sensor, bool mode, bool flag);
+    bool SetAlarmOutHoldingTime(const _GUID& output, u32 holdingTime);
+    bool SetSensorName(const _GUID& sensor, const char* name);
+    bool SetAlarmOutName(const _GUID& output, const char* name);
+
+    // ---- e-mail recipients ----
+    _GUID CreateEmail(const char* name, const char* address, const char* text, u32 value);
+    bool SetEmailProperty(const _GUID& recipient, const char* name, const char* address, const char* text);
+    bool DeleteEmail(const _GUID& recipient);
+
+    // ---- new-node typing and append-info routing ----
+    static constexpr int kLineAppendInfoNotADevice = 1548;
+    static constexpr int kLineAppendInfoNotInTree = 1565;
+    // The node type of a node created in `pack`, from the first of its
+    // records in insertion order among the typed item types, whatever the
+    // item's op; 0, reported ("./ConfigMathod", 248), when none.
+    static u32 GetNewNodeType(CWexlor* pack, const _GUID& guid);
+    bool SetNodeAppendInfo(const _GUID& node, const char* text);
+
+    // ---- device, channel and area-relation deletes ----
+    static constexpr int kLineChannelWithoutRecordSchedule = 1301;
+    bool DeleteDevice(const _GUID& device);
+    bool DeleteChannel(const _GUID& channel);
+    bool DeleteAreaRelation(const _GUID& area, const _GUID& node);
+
+    // ---- zone groups ----
+    // The setters are node-tree only.
+    _GUID CreateZoneGroup(const char* name, const char* description, const char* resource);
+    bool SetZoneGroupName(const _GUID& group, const char* name);
+    bool SetZoneGroupDescription(const _GUID& group, const char* description);
+    bool SetZoneGroupRes(const _GUID& group, const char* resource);
+    bool DeleteZoneGroup(const _GUID& group);
+    bool DelZoneFromGroup(const _GUID& group, const _GUID& zone);
+    bool AddZoneToGroup(const _GUID& group, const _GUID& zone, const char* text);
+
+    // ---- cascade platforms ----
+    // A GB28181 ID change without a package.
+    static constexpr int kLinePlatformGB28181IdWithoutPackage = 4313;
+
+    _GUID CreateCascadePlatform(const char* name, u32 platformType, const char* gb28181ID, const _GUID& cgu,
+                                const _GUID& area);
+    bool SetCascadePlatformName(const _GUID& platform, const char* name);
+    bool SetCascadePlatformCGU(const _GUID& platform, const _GUID& cgu);
+    bool SetCascadePlatformIPPort(const _GUID& platform, const char* ip, u16 port);
+    bool ModifyCascadePlatformArea(const _GUID& platform, const _GUID& area);
+    bool ModifyCascadePlatformCGU(const _GUID& platform, const _GUID& cgu);
+    bool ModifyCascadePlatformGB28181ID(const _GUID& platform, const char* gb28181ID);
+    bool DeleteCascadePlatform(const _GUID& platform);
+
+    // ---- access control ----
+    _GUID CreateAcsSystem(const char* name, u32 protocolType, const char* resource, const _GUID& jsu);
+    bool SetAcsSystemIPPort(const _GUID& system, const char* ip, u16 port);
+    bool SetAcsSystemUserNamePSW(const _GUID& system, const char* user, const char* password,
+                                 const char* text);
+    bool SetAcsSystemProtocalType(const _GUID& system, u32 type);
+    bool SetAcsSystemName(const _GUID& system, const char* name);
+    bool SetAcsSystemJSU(const _GUID& system, const _GUID& jsu);
+    bool ModifyAcsSystemJSU(const _GUID& system, const _GUID& jsu);
+    bool ModifyAcsSystemRes(const _GUID& system, const char* resource);
+    bool DeleteAcsSystem(const _GUID& system);
+    _GUID CreateAcsDevice(const char* name, u32 deviceValue, const char* deviceText1, const char* deviceText2,
+                          const char* indexText, const char* deviceText4, const char* deviceText5,
+                          const _GUID& system, const _GUID& jsu);
+    bool ModifyAcsDeviceInfo(const _GUID& device, const char* name, u32 deviceValue, const char* deviceText1,
+                             const char* deviceText2, const char* indexText, const char* deviceText4,
+                             const char* deviceText5, const _GUID& system);
+    bool DeleteAcsDevice(const _GUID& device);
+    _GUID CreateAcsDoor(const char* name, const char* indexText, const _GUID& device, const char* doorText,
+                        const _GUID& jsu);
+    bool ModifyAcsDoorInfo(const _GUID& door, const char* name, const char* indexText, const _GUID& device,
+                           const char* doorText);
+    bool DeleteAcsDoor(const _GUID& door);
+    _GUID CreateAcsReader(const char* name, const char* indexText, const char* readerText1, u32 readerValue,
+                          const _GUID& door, const char* readerText2, const _GUID& jsu);
+    bool ModifyAcsReaderInfo(const _GUID& reader, const char* name, const char* indexText,
+                             const char* readerText1, u32 readerValue, const _GUID& door,
+                             const char* readerText2);
+    bool DeleteAcsReader(const _GUID& reader);
+
     // ---- alarm hosts, subsystems and zones ----
     // Creates of a subsystem or a zone for a host the tree does not hold.
     static constexpr int kLineSubSystemHostNotFound = 3663;
@@ -260,6 +383,19 @@ private:
         bool ownerIsCgu;
     };
     _GUID LinkNewDevice(CWexlor* pack, const _GUID& device, const _GUID& area, const DeviceOwners* owners);
+    // Device property reconciliation (WexlorManagerReconcile.cpp).
+    struct Reconciliation;
+    struct ChildKind;
+    static const ChildKind kChildKinds[3];  // channels, alarm inputs, alarm outputs
+    bool WriteDeviceCounts(Reconciliation& r, bool checkServer);
+    void ReconcileChildren(Reconciliation& r, const std::set<_GUID>& channelSet);
+    void CreateChild(Reconciliation& r, const ChildKind& kind, u16 index);
+    void ReconcileChannelSet(Reconciliation& r, const std::set<_GUID>& channelSet);
+    _GUID CreateCodedChannel(Reconciliation& r, u16 index);
+
+    // Records a new access-control node and, for a non-null JSU, its owner
+    // link; the node's GUID.
+    _GUID LinkNewAcsNode(CWexlor* pack, const _GUID& node, const _GUID& jsu, u32 nodeType);
 
     CConfigProperty m_property;
     std::set<_GUID> m_newNodes;

@@ -59,11 +59,19 @@ bool CWexlorManager::SetAreaGB28181Info(const _GUID& area, _GUID gbGUID, const c
     return BuildNewOrStored(&AreaMathod::SetGB28181InfoInPack, &AreaMathod::SetGB28181Info, area, gbGUID, id);
 }
 
+namespace {
+
+// A node created in the open package is typed from its record there; no
+// link is written with type 0.
+bool linkNewNodeToArea(CWexlor* pack, const _GUID& area, const _GUID& node) {
+    const u32 type = CWexlorManager::GetNewNodeType(pack, node);
+    return type != 0 && NodeRelationMathod::AddToArea(pack, area, node, type);
+}
+
+}  // namespace
+
 bool CWexlorManager::CreateAreaRelation(const _GUID& area, const _GUID& node) {
-    // A node created in the open package is not in the tree; until its type
-    // is read from the package (GetNewNodeType) it gets no link.
-    if (IsNewNode(node)) return false;
-    return Build(&linkStoredNodeToArea, area, node);
+    return IsNewNode(node) ? Build(&linkNewNodeToArea, area, node) : Build(&linkStoredNodeToArea, area, node);
 }
 
 bool CWexlorManager::ModifyAreaRelation(const _GUID& area, const _GUID& node) {

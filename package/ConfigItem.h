@@ -78,6 +78,8 @@ enum ConfigItemType : u32 {
     ITEM_TYPE_ALARM_OUT_GROUP = 566,
     ITEM_TYPE_ALARM_OUT_GROUP_MEMBER = 567,
     ITEM_TYPE_EMAIL = 568,
+    // Written by no builder; a package item of it is typed as an alarm output.
+    ITEM_TYPE_ALARM_OUT_570 = 570,
     ITEM_TYPE_PMS_VEHICLE = 571,
     ITEM_TYPE_PMS_VEHICLE_GROUP = 572,
     ITEM_TYPE_PMS_GROUP_VEHICLE = 573,

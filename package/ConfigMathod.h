@@ -403,14 +403,24 @@ auto Account(char (Record::*userName)[N], char (Record::*password)[M], const cha
     };
 }
 
-// The address triple of a record (IP, port, second address); the port is
-// always written, a null text keeps its field.
+// The address pair of a record (IP, port); the port is always written, a
+// null text keeps its field.
+template <class Record, size_t N, class Port>
+auto IPPort(char (Record::*ip)[N], Port Record::*port, const char* ipText, u16 portValue) {
+    return [=](Record& r) {
+        OptionalText(ip, ipText)(r);
+        PutField(r, port, static_cast<Port>(portValue));
+        return true;
+    };
+}
+
+// The address triple of a record (IP, port, second address), as IPPort; a
+// null second address keeps its field.
 template <class Record, size_t N, size_t M, class Port>
 auto Address(char (Record::*ip)[N], Port Record::*port, char (Record::*second)[M], const char* ipText,
              u16 portValue, const char* secondText) {
     return [=](Record& r) {
-        OptionalText(ip, ipText)(r);
-        PutField(r, port, static_cast<Port>(portValue));
+        IPPort(ip, port, ipText, portValue)(r);
         OptionalText(second, secondText)(r);
         return true;
     };

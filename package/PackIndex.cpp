@@ -8,14 +8,20 @@ constexpr size_t kFirstCapacity = 64;
 constexpr u32 kDeleteBit = 0x80000000u;
 }  // namespace
 
+// Low 32 bits (the home slot) from the GUID alone, so that the records of
+// one node under several item types are probed in the same cache lines;
+// high 32 bits (the fingerprint) from the GUID and the type.
 u64 CWexlorPackIndex::HashOf(u32 type, const _GUID& guid) {
     u64 a, b;
     std::memcpy(&a, &guid, 8);
     std::memcpy(&b, reinterpret_cast<const u8*>(&guid) + 8, 8);
-    u64 h = (a ^ (static_cast<u64>(type) << 32)) * 0x9E3779B97F4A7C15ULL;
+    u64 h = a * 0x9E3779B97F4A7C15ULL;
     h ^= b + 0x632BE59BD9B4E019ULL + (h << 6) + (h >> 2);
     h *= 0xBF58476D1CE4E5B9ULL;
-    return h ^ (h >> 31);
+    h ^= h >> 31;
+    u64 f = (h ^ (static_cast<u64>(type) << 32 | type)) * 0x94D049BB133111EBULL;
+    f ^= f >> 29;
+    return (f & 0xFFFFFFFF00000000ULL) | (h & 0xFFFFFFFFULL);
 }
 
 size_t CWexlorPackIndex::Probe(u32 type, const _GUID& guid, u64 hash) const {
@@ -56,11 +62,12 @@ void CWexlorPackIndex::Insert(u32 type, const _GUID& guid, u8* item, u32 offsetD
 }
 
 CWexlorPackIndex::Hit CWexlorPackIndex::Find(u32 type, const _GUID& guid) const {
-    if (m_slots.empty()) return Hit{nullptr, 0, false};
+    if (m_slots.empty()) return Hit{nullptr, 0, false, 0};
     const u64 slot = m_slots[Probe(type, guid, HashOf(type, guid))];
-    if (slot == 0) return Hit{nullptr, 0, false};
-    const Entry& e = m_entries[static_cast<u32>(slot) - 1];
-    return Hit{e.item, e.offsetDel & ~kDeleteBit, (e.offsetDel & kDeleteBit) != 0};
+    if (slot == 0) return Hit{nullptr, 0, false, 0};
+    const size_t n = static_cast<u32>(slot) - 1;
+    const Entry& e = m_entries[n];
+    return Hit{e.item, e.offsetDel & ~kDeleteBit, (e.offsetDel & kDeleteBit) != 0, n};
 }
 
 void CWexlorPackIndex::Grow() {

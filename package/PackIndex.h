@@ -17,6 +17,7 @@ public:
         u8* item;           // item buffer, null when absent
         u32 offset;         // offset of the record in it
         bool inDeleteItem;  // the item's op is ITEM_OP_DELETE
+        size_t order;       // insertion order among the indexed records
     };
 
     // Indexes every whole record of `item` whose key is not yet present

@@ -139,6 +139,8 @@ public:
         NODE_CASCADE_PLATFORM = 2305,
         // The device model whose owner link names a CGU server.
         NODE_CGU_DEVICE = 268,
+        // Access-control systems: the kind in links.
+        NODE_ACS_SYSTEM = 2049,
     };
 #undef WEXLOR_TC_ENUM
 

@@ -302,12 +302,32 @@ CWexlor* CWexlor::Clone() {
 
 void CWexlor::SetFlag(u32 flag) { m_flag = flag; }
 
-u8* CWexlor::FindRecord(u32 type, const _GUID& guid, u32 recordSize, bool* inDeleteItem) {
+const CWexlorPackIndex& CWexlor::BuiltIndex() {
     if (!m_indexBuilt) {
         for (const ConfigItem& item : m_itemList) m_index->AddItem(item);
         m_indexBuilt = true;
     }
-    const CWexlorPackIndex::Hit hit = m_index->Find(type, guid);
+    return *m_index;
+}
+
+u8* CWexlor::FindFirstRecordOfTypes(const u32* types, size_t count, const _GUID& guid, u32* type,
+                                    u32* recordSize) {
+    const CWexlorPackIndex& index = BuiltIndex();
+    CWexlorPackIndex::Hit first{nullptr, 0, false, 0};
+    for (size_t i = 0; i < count; ++i) {
+        const CWexlorPackIndex::Hit hit = index.Find(types[i], guid);
+        if (hit.item != nullptr && (first.item == nullptr || hit.order < first.order)) first = hit;
+    }
+    if (first.item == nullptr) return nullptr;
+    ConfigItemHeader h;
+    std::memcpy(&h, first.item, sizeof(h));
+    if (type) *type = h.type;
+    if (recordSize) *recordSize = h.recordSize;
+    return first.item + first.offset;
+}
+
+u8* CWexlor::FindRecord(u32 type, const _GUID& guid, u32 recordSize, bool* inDeleteItem) {
+    const CWexlorPackIndex::Hit hit = BuiltIndex().Find(type, guid);
     if (hit.item == nullptr) return nullptr;
     ConfigItemHeader h;
     std::memcpy(&h, hit.item, sizeof(h));

@@ -71,10 +71,17 @@ public:
     // dropped by every removal. A record's first 16 bytes (its node's GUID)
     // are never rewritten in place.
     u8* FindRecord(u32 type, const _GUID& guid, u32 recordSize, bool* inDeleteItem);
+    // The first record, in insertion order over all items of the `count`
+    // item types at `types`, whose leading 16 bytes equal `guid`, whatever
+    // the item's op; null when none. *type receives its item type and
+    // *recordSize its item's record size. One index look-up per type.
+    u8* FindFirstRecordOfTypes(const u32* types, size_t count, const _GUID& guid, u32* type, u32* recordSize);
 
 private:
     void Append(u32 type, const ConfigItem& item);
     void DropIndex();
+    // The index, built on first use.
+    const CWexlorPackIndex& BuiltIndex();
 
     typedef std::pmr::list<ConfigItem> ItemList;
 

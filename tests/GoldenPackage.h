@@ -5,6 +5,7 @@
 #ifndef WEXLOR_GOLDEN_PACKAGE_H
 #define WEXLOR_GOLDEN_PACKAGE_H
 
+#include "DeviceMathod.h"
 #include "GuidString.h"
 #include "NodeStoreSeed.h"
 #include "RecordTestSupport.h"
@@ -187,25 +188,23 @@ Record Lettered(const _GUID& guid) {
     return r;
 }
 
+// While alive, default names count from 1 (g_defaultNameCounter), whatever
+// the tests before used; the counter is restored afterwards.
+class DefaultNamesFromOne {
+public:
+    DefaultNamesFromOne() : m_saved(g_defaultNameCounter) { g_defaultNameCounter = 1; }
+    ~DefaultNamesFromOne() { g_defaultNameCounter = m_saved; }
+    DefaultNamesFromOne(const DefaultNamesFromOne&) = delete;
+    DefaultNamesFromOne& operator=(const DefaultNamesFromOne&) = delete;
+
+private:
+    u32 m_saved;
+};
+
 // A host session through the exports with deterministic GUIDs.
 class GoldenHostSession : public HostSession {
 protected:
     DeterministicGuids guids;
-};
-
-// Sets a variable for the life of a fixture and restores it afterwards
-// (the shared default-name counter of a golden session).
-template <class T>
-class ScopedValue {
-public:
-    ScopedValue(T& variable, T value) : m_variable(variable), m_saved(variable) { variable = value; }
-    ~ScopedValue() { m_variable = m_saved; }
-    ScopedValue(const ScopedValue&) = delete;
-    ScopedValue& operator=(const ScopedValue&) = delete;
-
-private:
-    T& m_variable;
-    T m_saved;
 };
 
 // Builders driven on a package directly, with deterministic GUIDs.

@@ -7,13 +7,30 @@
 #include "BaseRuntime.h"
 #include "NodeStoreSeed.h"
 #include "TestSupport.h"
+#include "Wexlor.h"
 #include "WexlorApi.h"
 
 #include <gtest/gtest.h>
 
+#include <list>
 #include <vector>
 
 namespace testsupport {
+
+// Takes the open package's bytes (closing the package) and reads them back
+// with the checked loader.
+inline std::vector<Item> TakeItems() {
+    int length = 0;
+    const char* data = WEXLOR_GetConfigData(length);
+    CWexlor pack;
+    if (length > 0) {
+        EXPECT_EQ(pack.LoadConfigData(reinterpret_cast<const u8*>(data), static_cast<size_t>(length)), 0);
+    }
+    WEXLOR_End(data);
+    std::list<ConfigItem> items;
+    pack.GetItemList(items);
+    return CopyItems(items);
+}
 
 // Reports go to the journal only; the journal and the node store are empty
 // when a test starts and when it ends.
@@ -53,6 +70,18 @@ protected:
         std::vector<u8> out(bytes, bytes + (length > 0 ? length : 0));
         WEXLOR_End(data);
         return out;
+    }
+
+    // The package taken as above, read back with the checked loader.
+    static std::vector<Item> TakeItems() {
+        const std::vector<u8> bytes = TakePackage();
+        CWexlor pack;
+        if (!bytes.empty()) {
+            EXPECT_EQ(pack.LoadConfigData(bytes.data(), bytes.size()), 0);
+        }
+        std::list<ConfigItem> items;
+        pack.GetItemList(items);
+        return CopyItems(items);
     }
 
     FakeHost host;

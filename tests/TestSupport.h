@@ -134,6 +134,14 @@ struct Item {
         std::memcpy(&r, data.data() + i * sizeof(Record), sizeof(Record));
         return r;
     }
+    // A value, or a NUL-terminated text, at a payload offset.
+    template <class T>
+    T at(size_t offset) const {
+        T v;
+        std::memcpy(&v, data.data() + offset, sizeof(T));
+        return v;
+    }
+    std::string textAt(size_t offset) const { return reinterpret_cast<const char*>(data.data() + offset); }
 };
 
 inline std::vector<Item> CopyItems(const std::list<ConfigItem>& items) {

@@ -41,6 +41,7 @@ inline constexpr NodeFamily kChannelGroup{NodeKind::Tree, 133, 133, ITEM_TYPE_CH
 inline constexpr NodeFamily kAlarmOutGroup{NodeKind::Tree, 161, 161, ITEM_TYPE_ALARM_OUT_GROUP};
 inline constexpr NodeFamily kAlarmTask{NodeKind::Tree, 155, 155, ITEM_TYPE_ALARM_TASK};
 inline constexpr NodeFamily kCombinationAlarm{NodeKind::Tree, 166, 166, ITEM_TYPE_COMBINATION_ALARM};
+inline constexpr NodeFamily kEmail{NodeKind::Tree, 162, 162, ITEM_TYPE_EMAIL};
 inline constexpr NodeFamily kUser{NodeKind::User, 134, 134, ITEM_TYPE_USER};
 inline constexpr NodeFamily kUserGroup{NodeKind::UserGroup, 134, 134, ITEM_TYPE_USER};
 // Parking lanes, as the stand-in stores them (DeviceTree.h).
@@ -54,9 +55,23 @@ inline constexpr NodeFamily kLinkage{NodeKind::Linkage, 0, 0, ITEM_TYPE_ALARM_TR
 // Alarm hosts and cascade platforms hold their area in their record.
 inline constexpr NodeFamily kAlarmHost{NodeKind::Tree, 0x501, 1281, ITEM_TYPE_ALARM_HOST};
 inline constexpr NodeFamily kCascadePlatform{NodeKind::Tree, 0x901, 2305, ITEM_TYPE_CASCADE_PLATFORM};
-// Subsystems and zones: children of their alarm host (the seed's parent).
-inline constexpr NodeFamily kSubSystem{NodeKind::Tree, 135, 135, ITEM_TYPE_SUBSYSTEM};
+
+// Schedules and time-section rates (libTimetable): read by GUID and name.
+inline constexpr NodeFamily kSchedule{NodeKind::Schedule, 164, 164, 0};
+inline constexpr NodeFamily kTimeSecRate{NodeKind::TimeSecRate, 0, 0, 0};
+
+// Zone groups and the zones they collect.
+inline constexpr NodeFamily kZoneGroup{NodeKind::Tree, 163, 163, ITEM_TYPE_ZONE_GROUP};
 inline constexpr NodeFamily kZone{NodeKind::Tree, 136, 136, ITEM_TYPE_ZONE};
+
+// Access control: a device's parent is its system, a door's its device, a
+// reader's its door.
+inline constexpr NodeFamily kAcsSystem{NodeKind::Tree, 0x801, 2049, ITEM_TYPE_ACS_SYSTEM};
+inline constexpr NodeFamily kAcsDevice{NodeKind::Tree, 141, 141, ITEM_TYPE_ACS_DEVICE};
+inline constexpr NodeFamily kAcsDoor{NodeKind::Tree, 142, 142, ITEM_TYPE_ACS_DOOR};
+inline constexpr NodeFamily kAcsReader{NodeKind::Tree, 143, 143, ITEM_TYPE_ACS_READER};
+// Subsystems: children of their alarm host (the seed's parent), as zones are.
+inline constexpr NodeFamily kSubSystem{NodeKind::Tree, 135, 135, ITEM_TYPE_SUBSYSTEM};
 // Servers: transfer 33, storage 34, CGU 43, the local server of the
 // host's system type.
 constexpr NodeFamily Server(u32 type) { return {NodeKind::Tree, type, type, 0}; }
@@ -177,6 +192,14 @@ inline CLocalNode* SeedStoragePath(const _GUID& path, const _GUID& server, const
 template <class Record>
 CLocalNode* SeedPartitionGroup(const Record& record, const _GUID& server) {
     return SeedStored(node::kPartitionGroup, record, "", server);
+}
+
+inline CLocalNode* SeedSchedule(const _GUID& schedule, const char* name) {
+    return SeedNode(node::kSchedule, schedule, GUID_NULL, name);
+}
+
+inline CLocalNode* SeedTimeSecRate(const _GUID& rate, const char* name) {
+    return SeedNode(node::kTimeSecRate, rate, GUID_NULL, name);
 }
 
 }  // namespace testsupport

@@ -22,6 +22,7 @@ public:
     virtual bool AcceptsSourceArea() const;
     virtual bool HasSchedule() const;
     virtual bool GetScheduleGUID(_GUID* out) const;
+    using CLocalNode::GetScheduleGUID;
     virtual bool HasSourceArea() const;
     virtual bool GetSourceAreaGUID(_GUID* out) const;
     // Node GUID -> 64-bit right mask.

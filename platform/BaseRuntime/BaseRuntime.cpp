@@ -44,6 +44,11 @@ void BASERT_NormalOutput(const char* text) {
     add({BaseRtCall::Normal, "", orEmpty(text), "", 0, 0}, echo.c_str());
 }
 
+void BASERT_NormalOutput(const char* text, const char* file, int line) {
+    std::string echo = std::string(orEmpty(text)) + " (" + orEmpty(file) + ":" + std::to_string(line) + ")\n";
+    add({BaseRtCall::Normal, "", orEmpty(text), orEmpty(file), line, 0}, echo.c_str());
+}
+
 int CLogWrapper::GetLevel() {
     Journal& j = journal();
     std::lock_guard<std::mutex> lock(j.mu);
@@ -53,7 +58,7 @@ int CLogWrapper::GetLevel() {
 void CLogWrapper::Log(int level, const char* text, const char* path, const char* function, int line) {
     std::string echo =
         "[log " + std::to_string(level) + "] " + orEmpty(function) + ": " + orEmpty(text) + "\n";
-    add({BaseRtCall::Log, "", orEmpty(text), orEmpty(path), line, level}, echo.c_str());
+    add({BaseRtCall::Log, "", orEmpty(text), orEmpty(path), line, level, orEmpty(function)}, echo.c_str());
 }
 
 std::vector<BaseRtRecord> BASERT_JournalRecords() {

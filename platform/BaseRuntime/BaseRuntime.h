@@ -4,7 +4,8 @@
 // Contract a runtime must meet:
 //  - BASERT_AbnormalOutput(kind, file, line) reports an inconsistency; it
 //    never stops the caller. `file` is a source file name without extension.
-//  - BASERT_NormalOutput(text) reports a plain message.
+//  - BASERT_NormalOutput(text) reports a plain message;
+//    BASERT_NormalOutput(text, file, line) one from a source file and line.
 //  - CLogWrapper::GetLevel() gives the current threshold; callers log a text
 //    only when the threshold is at most the text's level.
 //  - CLogWrapper::Log(level, text, path, function, line) writes one log line.
@@ -23,6 +24,7 @@
 
 BASERT_API void BASERT_AbnormalOutput(const char* kind, const char* file, int line);
 BASERT_API void BASERT_NormalOutput(const char* text);
+BASERT_API void BASERT_NormalOutput(const char* text, const char* file, int line);
 
 class BASERT_API CLogWrapper {
 public:
@@ -36,11 +38,12 @@ enum class BaseRtCall { Abnormal, Normal, Log };
 
 struct BaseRtRecord {
     BaseRtCall call;
-    std::string kind;  // Abnormal: the kind ("ASSERT")
-    std::string text;  // Normal and Log: the text
-    std::string file;  // Abnormal: file; Log: path
-    int line;          // Abnormal and Log
-    int level;         // Log only
+    std::string kind;                      // Abnormal: the kind ("ASSERT")
+    std::string text;                      // Normal and Log: the text
+    std::string file;                      // Abnormal and Normal with a site: file; Log: path
+    int line;                              // Abnormal, Normal with a site, and Log
+    int level;                             // Log only
+    std::string function = std::string();  // Log only
 };
 
 // The journal keeps the newest reports only, at most its capacity; an older

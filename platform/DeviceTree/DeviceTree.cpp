@@ -184,12 +184,85 @@ _GUID CLocalNode::GetDeviceGUID() const {
     return isChannelKind(type) || isSensor(type) || isAlarmOut(type) ? GetParentGUID() : GUID_NULL;
 }
 
+_GUID CLocalNode::GetScheduleGUID() const {
+    _GUID schedule = GUID_NULL;
+    nodestore::Guid(*this, nodekeys::kSchedule, &schedule);
+    return schedule;
+}
+
+namespace {
+bool isEmailRecipient(u32 t) { return t == 162; }
+}  // namespace
+
+NODESTORE_DEFINE_FAMILY_ITERATOR(CEmailIterator, isEmailRecipient);
+
+CAllNodeIterator::CAllNodeIterator() : CIteratorBase(nodestore::OfKind(NodeKind::Tree)) {}
+CAllNodeIterator::~CAllNodeIterator() = default;
+
+// ---- zone groups and cascade platforms ----
+
+namespace {
+bool isZoneGroup(u32 t) { return t == 163; }
+bool isZone(u32 t) { return t == 136; }
+}  // namespace
+
+NODESTORE_DEFINE_FAMILY_ITERATOR(CZoneGroupIterator, isZoneGroup);
+NODESTORE_DEFINE_FAMILY_ITERATOR(CZoneIterator, isZone);
+DEFINE_CHILD_ITERATOR(CCascadePlatformDeviceIterator, isDevice);
+
+void CLocalNode::GetZoneGroupMembers(std::list<ZoneGroupMember>& out) const {
+    const std::vector<ZoneGroupMember>& members = nodestore::DataOf(*this).zoneGroupMembers;
+    out.insert(out.end(), members.begin(), members.end());
+}
+
+// ---- access control ----
+
+namespace {
+bool isAcsSystem(u32 t) { return t > 0x800 && t < 0x8FF; }
+bool isAcsDevice(u32 t) { return t == 141; }
+bool isAcsDoor(u32 t) { return t == 142; }
+bool isAcsReader(u32 t) { return t == 143; }
+constexpr u32 kJSUServerType = 40;
+
+// The children through `filter` of each of `parents`, parent by parent.
+std::vector<CLocalNode*> childrenOfEach(const std::vector<CLocalNode*>& parents, NodeTypeFilter filter) {
+    std::vector<CLocalNode*> out;
+    for (CLocalNode* parent : parents) {
+        std::vector<CLocalNode*> children = nodestore::Children(parent->GetGUID(), filter);
+        out.insert(out.end(), children.begin(), children.end());
+    }
+    return out;
+}
+
+std::vector<CLocalNode*> systemDoors(const _GUID& system) {
+    return childrenOfEach(nodestore::Children(system, isAcsDevice), isAcsDoor);
+}
+}  // namespace
+
+NODESTORE_DEFINE_FAMILY_ITERATOR(CAcsSystemIterator, isAcsSystem);
+NODESTORE_DEFINE_FAMILY_ITERATOR(CAcsDeviceIterator, isAcsDevice);
+NODESTORE_DEFINE_FAMILY_ITERATOR(CAcsDoorIterator, isAcsDoor);
+NODESTORE_DEFINE_FAMILY_ITERATOR(CAcsReaderIterator, isAcsReader);
+DEFINE_CHILD_ITERATOR(CAcsSystemAcsDeviceIterator, isAcsDevice);
+DEFINE_CHILD_ITERATOR(CAcsDeviceAcsDoorIterator, isAcsDoor);
+DEFINE_CHILD_ITERATOR(CAcsDoorAcsReaderIterator, isAcsReader);
+CAcsSystemAcsDoorIterator::CAcsSystemAcsDoorIterator(const _GUID& system)
+    : CIteratorBase(systemDoors(system)) {}
+CAcsSystemAcsDoorIterator::~CAcsSystemAcsDoorIterator() = default;
+CAcsSystemAcsReaderIterator::CAcsSystemAcsReaderIterator(const _GUID& system)
+    : CIteratorBase(childrenOfEach(systemDoors(system), isAcsReader)) {}
+CAcsSystemAcsReaderIterator::~CAcsSystemAcsReaderIterator() = default;
+
+_GUID CLocalNode::GetJSUGUID() const {
+    for (CLocalNode* server : nodestore::Related(GetGUID(), nodekeys::kOwnerServers, nullptr))
+        if (server->GetNodeType() == kJSUServerType) return server->GetGUID();
+    return GUID_NULL;
+}
+
 // ---- alarm-host children ----
 
 namespace {
 bool isSubSystem(u32 t) { return t == 135; }
-bool isZone(u32 t) { return t == 136; }
-bool isJSUServer(u32 t) { return t == 40; }
 
 // Where the stored record of a subsystem or a zone holds its number.
 constexpr size_t kSubSystemNumberAt = 288;
@@ -212,7 +285,6 @@ std::vector<CLocalNode*> subSystemsNumbered(const _GUID& host, u32 number) {
 }  // namespace
 
 NODESTORE_DEFINE_FAMILY_ITERATOR(CSubSystemIterator, isSubSystem);
-NODESTORE_DEFINE_FAMILY_ITERATOR(CZoneIterator, isZone);
 CAlmHostSubSystemIterator::CAlmHostSubSystemIterator(const _GUID& host)
     : CIteratorBase(nodestore::Children(host, isSubSystem)) {}
 CAlmHostSubSystemIterator::CAlmHostSubSystemIterator(const _GUID& host, u32 number)
@@ -222,9 +294,3 @@ DEFINE_CHILD_ITERATOR(CAlmHostZoneIterator, isZone);
 
 u32 CLocalNode::GetSubSystemNo() const { return recordNumber(*this, isSubSystem, kSubSystemNumberAt); }
 u32 CLocalNode::GetZoneNo() const { return recordNumber(*this, isZone, kZoneNumberAt); }
-
-_GUID CLocalNode::GetJSUGUID() const {
-    const std::vector<CLocalNode*> servers =
-        nodestore::Related(GetGUID(), nodekeys::kOwnerServers, isJSUServer);
-    return servers.empty() ? GUID_NULL : servers.front()->GetGUID();
-}

@@ -151,11 +151,62 @@ DEVICETREE_CHILD_ITERATOR(CAreaTreeLRNIterator);
 DEVICETREE_CHILD_ITERATOR(CSensorAreaTreeLRNIterator);
 DEVICETREE_CHILD_ITERATOR(CAlarmOutAreaTreeLRNIterator);
 
+// E-mail recipients and the whole tree:
+//  CEmailIterator(guid | name)   e-mail recipients (162)
+//  CAllNodeIterator()            every node of the device tree, whatever
+//                                its type, in insertion order (not the
+//                                accounts, e-map nodes or linkage items)
+NODESTORE_DECLARE_FAMILY_ITERATOR(DEVICETREE_API, CEmailIterator);
+
+class DEVICETREE_API CAllNodeIterator : public CIteratorBase {
+public:
+    CAllNodeIterator();
+    ~CAllNodeIterator() override;
+};
+
+// Zone groups and cascade platforms.
+//  CZoneGroupIterator(guid | name)           zone groups (163)
+//  CZoneIterator(guid | name)                alarm-host zones (136)
+//  CCascadePlatformDeviceIterator(platform)  the platform's devices: the
+//      encoding devices (0x101 to 0x1FE) whose parent is the platform, in
+//      insertion order
+// A zone group's members (CLocalNode::GetZoneGroupMembers) are its seeded
+// zone-group member list. A node's JSU server (CLocalNode::GetJSUGUID) is
+// its "jsu" GUID attribute.
+NODESTORE_DECLARE_FAMILY_ITERATOR(DEVICETREE_API, CZoneGroupIterator);
+NODESTORE_DECLARE_FAMILY_ITERATOR(DEVICETREE_API, CZoneIterator);
+DEVICETREE_CHILD_ITERATOR(CCascadePlatformDeviceIterator);
+
+// Access control: systems (0x801 to 0x8FE) hold devices (141), a device
+// holds doors (142), a door holds readers (143); a node is the child of the
+// node its parent names (seeded parent), in insertion order.
+//  CAcsSystemIterator(guid | name)       access-control systems
+//  CAcsDeviceIterator(guid | name)       access-control devices
+//  CAcsDoorIterator(guid | name)         doors
+//  CAcsReaderIterator(guid | name)       readers
+//  CAcsSystemAcsDeviceIterator(system)   the system's devices
+//  CAcsDeviceAcsDoorIterator(device)     the device's doors
+//  CAcsDoorAcsReaderIterator(door)       the door's readers
+//  CAcsSystemAcsDoorIterator(system)     the doors of the system's devices:
+//                                        device by device, in the order of
+//                                        CAcsSystemAcsDeviceIterator
+//  CAcsSystemAcsReaderIterator(system)   the readers of those doors, door
+//                                        by door in the order of
+//                                        CAcsSystemAcsDoorIterator
+NODESTORE_DECLARE_FAMILY_ITERATOR(DEVICETREE_API, CAcsSystemIterator);
+NODESTORE_DECLARE_FAMILY_ITERATOR(DEVICETREE_API, CAcsDeviceIterator);
+NODESTORE_DECLARE_FAMILY_ITERATOR(DEVICETREE_API, CAcsDoorIterator);
+NODESTORE_DECLARE_FAMILY_ITERATOR(DEVICETREE_API, CAcsReaderIterator);
+DEVICETREE_CHILD_ITERATOR(CAcsSystemAcsDeviceIterator);
+DEVICETREE_CHILD_ITERATOR(CAcsDeviceAcsDoorIterator);
+DEVICETREE_CHILD_ITERATOR(CAcsDoorAcsReaderIterator);
+DEVICETREE_CHILD_ITERATOR(CAcsSystemAcsDoorIterator);
+DEVICETREE_CHILD_ITERATOR(CAcsSystemAcsReaderIterator);
+
 // Alarm-host children (libDeviceTree). A subsystem (node type 135), a zone
 // (136) or an alarm output (0x401 to 0x4FE) is a child of the alarm host
 // that is its parent node (NodeSeed::parent), as a device's channels are.
 //  CSubSystemIterator(guid | name)         subsystems
-//  CZoneIterator(guid | name)              zones
 //  CAlmHostSubSystemIterator(host)         the host's subsystems, in
 //                                          insertion order
 //  CAlmHostSubSystemIterator(host, number) those whose number
@@ -163,11 +214,9 @@ DEVICETREE_CHILD_ITERATOR(CAlarmOutAreaTreeLRNIterator);
 //                                          `number`
 //  CAlmHostZoneIterator(host)              the host's zones
 //  CDevAlarmOutIterator(host)              the host's alarm outputs
-// The number of a subsystem or a zone is the one its stored record holds;
-// the host's JSU server (CLocalNode::GetJSUGUID) is the first of its owner
-// servers (CParentServerIterator) of node type 40.
+// Zones by GUID and name: CZoneIterator. The number of a subsystem or a
+// zone is the one its stored record holds.
 NODESTORE_DECLARE_FAMILY_ITERATOR(DEVICETREE_API, CSubSystemIterator);
-NODESTORE_DECLARE_FAMILY_ITERATOR(DEVICETREE_API, CZoneIterator);
 class DEVICETREE_API CAlmHostSubSystemIterator : public CIteratorBase {
 public:
     explicit CAlmHostSubSystemIterator(const _GUID& host);

@@ -231,6 +231,22 @@ u32 CLocalNode::GetChannelNo() const { return nodestore::Number(*this, nodekeys:
 u32 CLocalNode::GetSensorNo() const { return nodestore::Number(*this, nodekeys::kSensorNo); }
 u32 CLocalNode::GetAlarmOutNo() const { return nodestore::Number(*this, nodekeys::kAlarmOutNo); }
 
+namespace {
+
+void copyIdText(const CLocalNode& node, const char* key, char* buffer) {
+    if (buffer == nullptr) return;
+    const std::string text = nodestore::Text(node, key);
+    const size_t n = std::min(text.size(), CLocalNode::kNodeIdBufferSize - 1);
+    std::memcpy(buffer, text.data(), n);
+    buffer[n] = '\0';
+}
+
+}  // namespace
+
+void CLocalNode::GetGB28181ID(char* buffer) const { copyIdText(*this, nodekeys::kGB28181Id, buffer); }
+void CLocalNode::GetGAT1400ID(char* buffer) const { copyIdText(*this, nodekeys::kGAT1400Id, buffer); }
+u32 CLocalNode::GetKeyboardIndex() const { return nodestore::Number(*this, nodekeys::kKeyboardIndex); }
+
 bool CLocalNode::GetAlarmTypeSchedule(u32 alarmType, _GUID* out) const {
     return scheduleOf(m_data->alarmTypeSchedules, alarmType, out);
 }
@@ -455,6 +471,16 @@ bool NODESTORE_AddMember(const _GUID& node, const _GUID& member, u32 value) {
     NodeData* d = dataOf(node);
     if (d == nullptr) return false;
     d->members.push_back({member, value});
+    return true;
+}
+
+bool NODESTORE_AddZoneGroupMember(const _GUID& group, const _GUID& zone, const char* text) {
+    NodeData* d = dataOf(group);
+    if (d == nullptr) return false;
+    ZoneGroupMember entry{};
+    entry.zone = zone;
+    if (text != nullptr) std::memcpy(entry.text, text, strnlen(text, sizeof(entry.text)));
+    d->zoneGroupMembers.push_back(entry);
     return true;
 }
 

@@ -40,6 +40,13 @@ struct NodeMember {
     u32 value;
 };
 
+// One entry of a zone group's member list: the zone and the 64-byte text
+// it was added with (not necessarily terminated).
+struct ZoneGroupMember {
+    _GUID zone;
+    char text[64];
+};
+
 namespace nodestore {
 struct NodeData;
 struct NodeAccess;
@@ -73,6 +80,14 @@ public:
     u32 GetChannelNo() const;
     u32 GetSensorNo() const;
     u32 GetAlarmOutNo() const;
+    // Codes of a channel toward the upper platforms: the text, at most 63
+    // characters and a terminator, into the caller's buffer of
+    // kNodeIdBufferSize bytes (an empty text when the node has none).
+    static constexpr size_t kNodeIdBufferSize = 64;
+    void GetGB28181ID(char* buffer) const;
+    void GetGAT1400ID(char* buffer) const;
+    // The channel's keyboard index; 0 when it has none.
+    u32 GetKeyboardIndex() const;
     // The node's schedule for one alarm or task type, and all of them by type.
     bool GetAlarmTypeSchedule(u32 alarmType, _GUID* out) const;
     bool GetTaskTypeSchedule(u32 taskType, _GUID* out) const;
@@ -87,6 +102,9 @@ public:
     // The devices bound to a parking lane (libDeviceTree), appended to
     // `out` in stored order.
     void GetLaneDevices(std::list<_GUID>& out) const;
+    // The schedule of an alarm task (libDeviceTree); GUID_NULL when it has
+    // none. CUserNode's GetScheduleGUID(_GUID*) sits beside it.
+    _GUID GetScheduleGUID() const;
 
     // Areas and devices (libDeviceTree).
     // The area of the node: for devices, alarm hosts and cascade platforms
@@ -102,7 +120,11 @@ public:
     // every other node.
     u32 GetSubSystemNo() const;
     u32 GetZoneNo() const;
-    // The owner JSU server of the node; GUID_NULL when none.
+    // Zone groups and access control (libDeviceTree).
+    // The members of a zone group, appended to `out` in stored order.
+    void GetZoneGroupMembers(std::list<ZoneGroupMember>& out) const;
+    // The JSU server (type 40) that owns the node: the first such server of
+    // its owner servers; GUID_NULL when none.
     _GUID GetJSUGUID() const;
 
 private:

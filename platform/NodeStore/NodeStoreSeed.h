@@ -20,13 +20,17 @@ inline constexpr const char* kStorageServer = "storageServer";
 inline constexpr const char* kTransferServer = "transferServer";
 inline constexpr const char* kCGU = "cgu";
 inline constexpr const char* kRecordSchedule = "recordSchedule";
-inline constexpr const char* kSchedule = "schedule";              // users
+inline constexpr const char* kSchedule = "schedule";              // users, alarm tasks
 inline constexpr const char* kSourceArea = "sourceArea";          // user groups
 inline constexpr const char* kPartitionGroup = "partitionGroup";  // storage paths
+// text attributes
+inline constexpr const char* kGB28181Id = "gb28181Id";  // channels
+inline constexpr const char* kGAT1400Id = "gat1400Id";  // channels
 // number attributes (0 or 1 for flags)
 inline constexpr const char* kChannelNo = "channelNo";
 inline constexpr const char* kSensorNo = "sensorNo";
 inline constexpr const char* kAlarmOutNo = "alarmOutNo";
+inline constexpr const char* kKeyboardIndex = "keyboardIndex";  // channels
 inline constexpr const char* kAcceptsSchedule = "acceptsSchedule";
 inline constexpr const char* kAcceptsSourceArea = "acceptsSourceArea";
 // relations
@@ -50,6 +54,9 @@ enum class NodeKind {
     // libVolumeSets
     StoragePath,
     PartitionGroup,
+    // libTimetable
+    Schedule,
+    TimeSecRate,
 };
 
 struct NodeSeed {
@@ -82,6 +89,9 @@ NODESTORE_API bool NODESTORE_SetTaskTypeSchedule(const _GUID& node, u32 taskType
 // Appends {member, value} to the member list of a group or an alarm task
 // (a node has one list, which each of its member getters gives).
 NODESTORE_API bool NODESTORE_AddMember(const _GUID& node, const _GUID& member, u32 value = 0);
+// Appends {zone, text} to the member list of a zone group; at most 64
+// characters of the text are kept, without terminator when it has 64.
+NODESTORE_API bool NODESTORE_AddZoneGroupMember(const _GUID& group, const _GUID& zone, const char* text);
 // Gives a user or user group a right mask on a node.
 NODESTORE_API bool NODESTORE_SetRight(const _GUID& user, const _GUID& node, u64 rights);
 NODESTORE_API size_t NODESTORE_Count();

@@ -42,6 +42,8 @@ struct NodeData {
     std::map<u32, _GUID> taskTypeSchedules;
     // Member list of a group or an alarm task, in seeded order.
     std::vector<NodeMember> members;
+    // Member list of a zone group, in seeded order.
+    std::vector<ZoneGroupMember> zoneGroupMembers;
     std::map<_GUID, u64> rights;
     // Hot spots and hot areas: the node or e-map they point at.
     _GUID target = GUID_NULL;

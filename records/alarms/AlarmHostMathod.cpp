@@ -28,10 +28,7 @@ auto Counts(i32 subSystems, i32 zones, i32 alarmOuts, AlarmHostRecord* old) {
 }
 
 auto Address(const char* ip, u16 port) {
-    return [=](AlarmHostRecord& r) {
-        OptionalText(&AlarmHostRecord::ip, ip)(r);
-        return FieldValue(&AlarmHostRecord::port, port)(r);
-    };
+    return ConfigMathod::IPPort(&AlarmHostRecord::ip, &AlarmHostRecord::port, ip, port);
 }
 
 auto Account(const char* user, const char* password) {

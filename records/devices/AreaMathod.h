@@ -32,7 +32,6 @@ struct AreaRecord {
 #pragma pack(pop)
 
 WEXLOR_RECORD(AreaRecord, ITEM_TYPE_AREA);
-WEXLOR_RECORD_SIZE(AreaRecord, ITEM_TYPE_SCHEDULE);
 WEXLOR_FIELD_AT(AreaRecord, guid, 0);
 WEXLOR_FIELD_AT(AreaRecord, name, 16);
 WEXLOR_FIELD_AT(AreaRecord, reserved226, 226);

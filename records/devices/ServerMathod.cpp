@@ -23,11 +23,7 @@ constexpr ConfigMathod::Family<PartitionGroupRecord, CStoragePathGroupIterator> 
 void report(int line) { ReportSite{"ServerMathod", line}.Report(); }
 
 auto Address(const char* ipAddress, u16 port) {
-    return [=](ServerRecord& r) {
-        OptionalText(&ServerRecord::ipAddress, ipAddress)(r);
-        ConfigMathod::PutField(r, &ServerRecord::port, port);
-        return true;
-    };
+    return ConfigMathod::IPPort(&ServerRecord::ipAddress, &ServerRecord::port, ipAddress, port);
 }
 
 auto Account(const char* userName, const char* password) {

@@ -78,20 +78,6 @@ protected:
         StoreFixture::TearDown();
     }
 
-    // Takes the serialized package and reads it back with the checked loader.
-    static std::vector<Item> takePackage() {
-        int length = 0;
-        const char* data = WEXLOR_GetConfigData(length);
-        CWexlor pack;
-        if (length > 0) {
-            EXPECT_EQ(pack.LoadConfigData(reinterpret_cast<const u8*>(data), static_cast<size_t>(length)), 0);
-        }
-        WEXLOR_End(data);
-        std::list<ConfigItem> items;
-        pack.GetItemList(items);
-        return testsupport::CopyItems(items);
-    }
-
     static std::vector<ItemKey> keys(const std::vector<Item>& items) {
         std::vector<ItemKey> out;
         for (const Item& item : items) out.push_back({item.h.type, item.h.op});
@@ -111,7 +97,7 @@ TEST_F(ChannelApiTest, CreateByNamePacksTheDeviceAddressAndAppendsTheChannelBefo
     EXPECT_EQ(channel.Data2, 9000);
     EXPECT_EQ(channel.Data3, 1);
     EXPECT_EQ(Reports(), (ReportList{{"WexlorManager", 1229}}));  // the system type does not allow it
-    const std::vector<Item> items = takePackage();
+    const std::vector<Item> items = testsupport::TakeItems();
     ASSERT_GE(items.size(), 2u);
     EXPECT_TRUE(testsupport::IsOneRecord(items[0].h, 514, ITEM_OP_CREATE, kChannelSize));
     EXPECT_EQ(at<_GUID>(items[0], 0), channel);
@@ -128,7 +114,7 @@ TEST_F(ChannelApiTest, CreateByNameOfAMissingDeviceOrPortZeroAppendsNothing) {
     BASERT_JournalClear();
     EXPECT_EQ(WEXLOR_CreateChannel("cam", MakeGuid(0xBAD), 1), GUID_NULL);
     EXPECT_EQ(Reports(), (ReportList{{"WexlorManager", 1226}, {"WexlorManager", 1229}}));
-    EXPECT_TRUE(takePackage().empty());
+    EXPECT_TRUE(testsupport::TakeItems().empty());
 }
 
 TEST_F(ChannelApiTest, CreateByNameOfADeviceOfThePackageReadsItsCreateRecord) {
@@ -146,7 +132,7 @@ TEST_F(ChannelApiTest, CreateWithAGuidLinksToTheDeviceAreaAndServer) {
     EXPECT_TRUE(WEXLOR_CreateChannel(channel, nullptr, kDevice, 4));
     EXPECT_FALSE(WEXLOR_CreateChannel(GUID_NULL, "x", kDevice, 5));  // refused: nothing more
     EXPECT_TRUE(Reports().empty());
-    const std::vector<Item> items = takePackage();
+    const std::vector<Item> items = testsupport::TakeItems();
     ASSERT_GE(items.size(), 2u);
     EXPECT_TRUE(testsupport::IsOneRecord(items[0].h, 514, ITEM_OP_CREATE, kChannelSize));
     EXPECT_EQ(textAt(items[0], kChannelName), "CAM005");
@@ -160,7 +146,7 @@ TEST_F(ChannelApiTest, CreateWithAGuidLinksToTheDeviceAreaAndServer) {
 TEST_F(ChannelApiTest, CreateWithAGuidOfAMissingDeviceReportsAndGoesOn) {
     EXPECT_TRUE(WEXLOR_CreateChannel(MakeGuid(0xC1), "cam", MakeGuid(0xBAD), 0));
     EXPECT_EQ(Reports(), (ReportList{{"WexlorManager", 1252}}));
-    EXPECT_EQ(takePackage()[0].h.type, 514u);
+    EXPECT_EQ(testsupport::TakeItems()[0].h.type, 514u);
 }
 
 // ---- channel setters: node-tree only ----
@@ -175,7 +161,7 @@ TEST_F(ChannelApiTest, ChannelSettersWriteModifyItemsForStoredChannelsOnly) {
     ASSERT_TRUE(WEXLOR_CreateChannel(fresh, "new", kDevice, 0));
     EXPECT_FALSE(WEXLOR_SetChannelName(fresh, "x"));
     EXPECT_FALSE(WEXLOR_SetChannelName(kStoredChannel, nullptr));
-    const std::vector<Item> items = takePackage();
+    const std::vector<Item> items = testsupport::TakeItems();
     ASSERT_GE(items.size(), 3u);
     for (size_t i = 0; i < 3; ++i)
         EXPECT_TRUE(testsupport::IsOneRecord(items[i].h, 514, ITEM_OP_MODIFY, kChannelSize));
@@ -200,7 +186,7 @@ TEST_F(ChannelApiTest, CreateIPChannelAppendsItsRecordWithAddressAndPort) {
     EXPECT_TRUE(WEXLOR_SetIPChUserNamePSW(ch, "admin", "pw"));
     EXPECT_TRUE(WEXLOR_SetIPChHighestLiveStream(ch, DROVAK_DEFINE::PRAVET_STREAM_TYPE(2)));
     EXPECT_TRUE(WEXLOR_SetIPChIPPort(ch, "192.168.1.21", 8001));
-    const std::vector<Item> items = takePackage();
+    const std::vector<Item> items = testsupport::TakeItems();
     ASSERT_GE(items.size(), 1u);
     EXPECT_TRUE(testsupport::IsOneRecord(items[0].h, 515, ITEM_OP_CREATE, 4600));
     for (size_t i = 1; i < items.size(); ++i) EXPECT_NE(items[i].h.type, 515u) << i;  // edited in place
@@ -226,7 +212,7 @@ TEST_F(ChannelApiTest, SetIPChPropertyCreatesAlarmInputsAndOutputsFromTheIPChann
     ASSERT_TRUE(WEXLOR_SetIPChProperty(ch, 2, 1));
     // Alarm inputs would be linked to areas on this system type: reported, not linked.
     EXPECT_EQ(Reports(), (ReportList{{"WexlorManager", 1359}, {"WexlorManager", 1359}}));
-    const std::vector<Item> items = takePackage();
+    const std::vector<Item> items = testsupport::TakeItems();
     std::vector<_GUID> inputs, outputs;
     for (const Item& item : items) {
         if (item.h.type == 521 && item.h.op == ITEM_OP_CREATE) inputs.push_back(at<_GUID>(item, 0));
@@ -246,7 +232,7 @@ TEST_F(ChannelApiTest, SetIPChPropertyCreatesAlarmInputsAndOutputsFromTheIPChann
 
 TEST_F(ChannelApiTest, SetIPChPropertyRefusesCountsAbove255AndSkipsNegativeOnes) {
     const _GUID ch = WEXLOR_CreateIPChannel("gate", "192.168.1.20", 8000, 0, 0, 0, true);
-    const size_t created = takePackage().size();
+    const size_t created = testsupport::TakeItems().size();
     WEXLOR_Begin();
     const _GUID again = WEXLOR_CreateIPChannel("gate", "192.168.1.20", 8000, 0, 0, 0, true);
     ASSERT_EQ(again, ch);
@@ -254,7 +240,7 @@ TEST_F(ChannelApiTest, SetIPChPropertyRefusesCountsAbove255AndSkipsNegativeOnes)
     EXPECT_FALSE(WEXLOR_SetIPChProperty(ch, 70000, 0));
     EXPECT_FALSE(WEXLOR_SetIPChProperty(ch, 0, 256));
     EXPECT_TRUE(WEXLOR_SetIPChProperty(ch, -1, -1));
-    const std::vector<Item> items = takePackage();
+    const std::vector<Item> items = testsupport::TakeItems();
     EXPECT_EQ(items.size(), created);
     EXPECT_EQ(at<u8>(items[0], kIPSensors), 0xFF);  // the low byte all the same
     EXPECT_EQ(at<u8>(items[0], kIPAlarmOuts), 0xFF);
@@ -270,7 +256,7 @@ TEST_F(ChannelApiTest, DeleteIPChannelFailsAndAppendsNothing) {
         return items.size();
     }();
     EXPECT_FALSE(WEXLOR_DeleteIPChannel(ch));
-    EXPECT_EQ(takePackage().size(), before);
+    EXPECT_EQ(testsupport::TakeItems().size(), before);
 }
 
 TEST_F(ChannelApiTest, WithoutAPackageNothingIsAllocatedOrAppended) {

@@ -38,18 +38,6 @@ protected:
         HostSession::SetUp();
         testsupport::SeedServer(MakeGuid(0x1201), 0x1201);
     }
-
-    // Takes the serialized package and reads it back with the checked loader.
-    static std::vector<Item> takePackage() {
-        const std::vector<u8> bytes = TakePackage();
-        CWexlor pack;
-        if (!bytes.empty()) {
-            EXPECT_EQ(pack.LoadConfigData(bytes.data(), bytes.size()), 0);
-        }
-        std::list<ConfigItem> items;
-        pack.GetItemList(items);
-        return testsupport::CopyItems(items);
-    }
 };
 
 TEST_F(DeviceUserApiTest, CreateAndEditADeviceInThePackage) {
@@ -59,7 +47,7 @@ TEST_F(DeviceUserApiTest, CreateAndEditADeviceInThePackage) {
     EXPECT_TRUE(WEXLOR_SetDeviceUserNamePSW(device, "admin", "secret"));
     EXPECT_FALSE(WEXLOR_SetDeviceName(device, "renamed"));  // stored devices only
 
-    std::vector<Item> items = takePackage();
+    std::vector<Item> items = testsupport::TakeItems();
     ASSERT_EQ(items.size(), 2u);
     const Item& record = items[0];
     EXPECT_EQ(record.h.type, 513u);
@@ -90,7 +78,7 @@ TEST_F(DeviceUserApiTest, RenameAStoredDevice) {
 
     EXPECT_TRUE(WEXLOR_SetDeviceName(device, "new name"));
     EXPECT_FALSE(WEXLOR_SetDeviceType(device, 0x300));
-    std::vector<Item> items = takePackage();
+    std::vector<Item> items = testsupport::TakeItems();
     ASSERT_EQ(items.size(), 1u);
     EXPECT_EQ(items[0].h.op, ITEM_OP_MODIFY);
     EXPECT_EQ(textAt(items[0], 16), "new name");
@@ -108,7 +96,7 @@ TEST_F(DeviceUserApiTest, UsersGroupsAndRights) {
     EXPECT_FALSE(WEXLOR_SetMACLimit(user, nullptr, true));
     EXPECT_FALSE(WEXLOR_DeleteUserRight(group, MakeGuid(0xA1)));
 
-    std::vector<Item> items = takePackage();
+    std::vector<Item> items = testsupport::TakeItems();
     ASSERT_EQ(items.size(), 3u);
     EXPECT_EQ(items[0].h.type, 1281u);
     EXPECT_EQ(at<u32>(items[0], 528), 0u);  // a group
@@ -137,7 +125,7 @@ TEST_F(DeviceUserApiTest, EditsAfterDeletingAUserWithoutStoredRecord) {
     EXPECT_FALSE(WEXLOR_LockUser(bob, true));
     EXPECT_FALSE(WEXLOR_SetCreateID(bob, MakeGuid(7)));
 
-    std::vector<Item> items = takePackage();
+    std::vector<Item> items = testsupport::TakeItems();
     ASSERT_EQ(items.size(), 1u);
     EXPECT_EQ(items[0].h.op, ITEM_OP_DELETE);
     ASSERT_EQ(items[0].data.size(), 16u);

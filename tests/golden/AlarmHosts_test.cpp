@@ -55,7 +55,7 @@ protected:
         NODESTORE_SetNumber(OUT, nodekeys::kAlarmOutNo, 0);
         PutInArea(OUT, AREA);
     }
-    testsupport::ScopedValue<u32> counter{g_defaultNameCounter, 1};
+    testsupport::DefaultNamesFromOne names;
 };
 
 TEST_F(AlarmHostsGolden, Session) {

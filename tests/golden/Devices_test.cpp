@@ -100,7 +100,7 @@ protected:
         GoldenHostSession::SetUp();
         SeedTree();
     }
-    testsupport::ScopedValue<u32> counter{g_defaultNameCounter, 1};
+    testsupport::DefaultNamesFromOne names;
 };
 
 TEST_F(DevicesGolden, Session) {

@@ -76,12 +76,19 @@ TEST_F(ManagerAreaTest, AreaRelationsTakeTheNodeTypeFromTheTree) {
     testsupport::SeedNode(node::kAlarmIn.WithType(0x305), IN);
     EXPECT_TRUE(manager.CreateAreaRelation(STORED, IN));
     EXPECT_FALSE(manager.CreateAreaRelation(STORED, MakeGuid(0x99)));  // not in the tree
-    // A node created here is not in the tree; without its type no link.
-    const _GUID area = manager.CreateArea_Ex("new", GUID_NULL);
-    const size_t count = items().size();
-    EXPECT_FALSE(manager.CreateAreaRelation(STORED, area));
-    EXPECT_EQ(items().size(), count);
     EXPECT_EQ(LinksOf(items()).front(), (Link{522, ITEM_OP_CREATE, STORED, 131, IN, 0x305}));
+    // A node created here takes its type from its record in the package; one
+    // the package cannot type gets no link with type 0 (report 248).
+    const _GUID area = manager.CreateArea_Ex("new", GUID_NULL);
+    EXPECT_TRUE(manager.CreateAreaRelation(STORED, area));
+    EXPECT_EQ(LinksOf(items()).back(), (Link{522, ITEM_OP_CREATE, STORED, 131, area, 131}));
+    const _GUID untyped = MakeGuid(0x7777);
+    ASSERT_TRUE(manager.AddNewNode(untyped));
+    const size_t count = items().size();
+    BASERT_JournalClear();
+    EXPECT_FALSE(manager.CreateAreaRelation(STORED, untyped));
+    EXPECT_EQ(items().size(), count);
+    EXPECT_EQ(testsupport::Reports(), (testsupport::ReportList{{"./ConfigMathod", 248}}));
 
     NODESTORE_SetGuid(IN, nodekeys::kArea, STORED);
     CWexlor* pack = manager.CheckPack();
