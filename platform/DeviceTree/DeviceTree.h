@@ -172,7 +172,7 @@ public:
 //      insertion order
 // A zone group's members (CLocalNode::GetZoneGroupMembers) are its seeded
 // zone-group member list. A node's JSU server (CLocalNode::GetJSUGUID) is
-// its "jsu" GUID attribute.
+// the first of its owner servers (CParentServerIterator) of node type 40.
 NODESTORE_DECLARE_FAMILY_ITERATOR(DEVICETREE_API, CZoneGroupIterator);
 NODESTORE_DECLARE_FAMILY_ITERATOR(DEVICETREE_API, CZoneIterator);
 DEVICETREE_CHILD_ITERATOR(CCascadePlatformDeviceIterator);
