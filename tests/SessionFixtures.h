@@ -73,16 +73,7 @@ protected:
     }
 
     // The package taken as above, read back with the checked loader.
-    static std::vector<Item> TakeItems() {
-        const std::vector<u8> bytes = TakePackage();
-        CWexlor pack;
-        if (!bytes.empty()) {
-            EXPECT_EQ(pack.LoadConfigData(bytes.data(), bytes.size()), 0);
-        }
-        std::list<ConfigItem> items;
-        pack.GetItemList(items);
-        return CopyItems(items);
-    }
+    static std::vector<Item> TakeItems() { return testsupport::TakeItems(); }
 
     FakeHost host;
 };

@@ -45,17 +45,6 @@ protected:
         std::memcpy(channel.data(), &C, sizeof(C));
         testsupport::SeedStored(testsupport::node::kChannel, C, channel, "channel", D);
     }
-
-    static std::vector<Item> takeItems() {
-        const std::vector<u8> bytes = TakePackage();
-        CWexlor pack;
-        if (!bytes.empty()) {
-            EXPECT_EQ(pack.LoadConfigData(bytes.data(), bytes.size()), 0);
-        }
-        std::list<ConfigItem> items;
-        pack.GetItemList(items);
-        return testsupport::CopyItems(items);
-    }
 };
 
 TEST_F(ReconcileApiTest, CountsArriveAsTheirLow16Bits) {
@@ -71,7 +60,7 @@ TEST_F(ReconcileApiTest, CountsArriveAsTheirLow16Bits) {
         SCOPED_TRACE(form.first);
         WEXLOR_Begin();
         ASSERT_TRUE(form.second());
-        const std::vector<Item> items = takeItems();
+        const std::vector<Item> items = TakeItems();
         ASSERT_EQ(items.size(), 1u);
         EXPECT_EQ(items[0].h.type, 513u);
         EXPECT_EQ(items[0].h.op, ITEM_OP_MODIFY);
@@ -84,7 +73,7 @@ TEST_F(ReconcileApiTest, CountsArriveAsTheirLow16Bits) {
 
 TEST_F(ReconcileApiTest, SetChannelNoOfAStoredChannel) {
     ASSERT_TRUE(WEXLOR_SetChannelNo(C, 9));
-    const std::vector<Item> items = takeItems();
+    const std::vector<Item> items = TakeItems();
     ASSERT_EQ(items.size(), 1u);
     EXPECT_EQ(items[0].h.type, 514u);
     EXPECT_EQ(items[0].h.op, ITEM_OP_MODIFY);
@@ -106,7 +95,7 @@ TEST_F(ReconcileApiTest, AnUnknownDeviceIsRefused) {
     EXPECT_FALSE(WEXLOR_SetDeviceProperty(MakeGuid(0xEE), 2, 0, 0));
     EXPECT_FALSE(
         WEXLOR_SetDeviceProperty(MakeGuid(0xEE), 2, 0, 0, GUID_NULL, GUID_NULL, GUID_NULL, {}, false));
-    EXPECT_TRUE(takeItems().empty());
+    EXPECT_TRUE(TakeItems().empty());
 }
 
 }  // namespace
