@@ -7,11 +7,14 @@
 #include "IPChannelMathod.h"
 #include "XmlDoc.h"
 
+#include <dirent.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -32,12 +35,30 @@ public:
     std::string path;
 };
 
-const std::string& FilePath() {
-    static const std::string path = [] {
+// A directory of the run's own, removed with what the saves left in it
+// when the run ends.
+struct RunDirectory {
+    std::string dir;
+    RunDirectory() {
         char pattern[] = "/tmp/wexlor-fuzz-ipch-XXXXXX";
-        const char* dir = mkdtemp(pattern);
-        return std::string(dir != nullptr ? dir : "/tmp") + "/ipchannels.xml";
-    }();
+        const char* made = mkdtemp(pattern);
+        dir = made != nullptr ? made : "";
+    }
+    ~RunDirectory() {
+        if (dir.empty()) return;
+        if (DIR* d = opendir(dir.c_str())) {
+            while (dirent* e = readdir(d))
+                if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0)
+                    std::remove((dir + "/" + e->d_name).c_str());
+            closedir(d);
+        }
+        rmdir(dir.c_str());
+    }
+};
+
+const std::string& FilePath() {
+    static const RunDirectory run;
+    static const std::string path = (run.dir.empty() ? std::string("/tmp") : run.dir) + "/ipchannels.xml";
     return path;
 }
 

@@ -5,6 +5,8 @@
 #include "TestSupport.h"
 #include "Wexlor.h"
 
+#include "TreeBuilder.h"
+
 #include <gtest/gtest.h>
 
 #include <list>
@@ -16,12 +18,6 @@ namespace {
 
 bool isArea(u32 type) { return type == 131; }
 NODESTORE_FAMILY_ITERATOR(CAreaOnlyIterator, isArea);
-
-std::vector<u32> data1Of(CIteratorBase& it) {
-    std::vector<u32> out;
-    while (it.HasNext()) out.push_back(it.GetNext()->GetGUID().Data1);
-    return out;
-}
 
 class NodeStoreTest : public ::testing::Test {
 protected:
@@ -60,12 +56,12 @@ TEST_F(NodeStoreTest, IteratorsByGuidNameTypeAndParent) {
     EXPECT_FALSE(missing.HasNext());
 
     COneTypeIterator areas(131);
-    EXPECT_EQ(data1Of(areas), (std::vector<u32>{1, 2, 4}));
+    EXPECT_EQ(testsupport::Data1Of(areas), (std::vector<u32>{1, 2, 4}));
     COneTypeIterator underOne(131, MakeGuid(1));
-    EXPECT_EQ(data1Of(underOne), (std::vector<u32>{2, 4}));
+    EXPECT_EQ(testsupport::Data1Of(underOne), (std::vector<u32>{2, 4}));
 
     CAreaOnlyIterator byName("north");  // the channel of that name is filtered out
-    EXPECT_EQ(data1Of(byName), (std::vector<u32>{1}));
+    EXPECT_EQ(testsupport::Data1Of(byName), (std::vector<u32>{1}));
     CAreaOnlyIterator channelByGuid(MakeGuid(3));
     EXPECT_FALSE(channelByGuid.HasNext());
 }
@@ -73,14 +69,14 @@ TEST_F(NodeStoreTest, IteratorsByGuidNameTypeAndParent) {
 TEST_F(NodeStoreTest, ReplaceRenameRemoveKeepIndexesInStep) {
     add(2, 129, "west", GUID_NULL);  // same GUID: replaced
     COneTypeIterator areas(131);
-    EXPECT_EQ(data1Of(areas), (std::vector<u32>{1, 4}));
+    EXPECT_EQ(testsupport::Data1Of(areas), (std::vector<u32>{1, 4}));
     EXPECT_EQ(NODESTORE_Count(), 4u);
 
     EXPECT_TRUE(NODESTORE_SetName(MakeGuid(1), "renamed"));
     CAreaOnlyIterator oldName("north");
     EXPECT_FALSE(oldName.HasNext());
     CAreaOnlyIterator newName("renamed");
-    EXPECT_EQ(data1Of(newName), (std::vector<u32>{1}));
+    EXPECT_EQ(testsupport::Data1Of(newName), (std::vector<u32>{1}));
 
     EXPECT_TRUE(NODESTORE_RemoveNode(MakeGuid(4)));
     EXPECT_FALSE(NODESTORE_RemoveNode(MakeGuid(4)));
@@ -188,17 +184,17 @@ TEST_F(TreeFamiliesTest, DeviceChildrenAreaAndServers) {
     CPUIterator channelIsNoDevice(MakeGuid(2));
     EXPECT_FALSE(channelIsNoDevice.HasNext());
     CDevCHIterator channels(MakeGuid(1));
-    EXPECT_EQ(data1Of(channels), (std::vector<u32>{2, 5}));
+    EXPECT_EQ(testsupport::Data1Of(channels), (std::vector<u32>{2, 5}));
     CDevSensorIterator sensors(MakeGuid(1));
-    EXPECT_EQ(data1Of(sensors), (std::vector<u32>{3}));
+    EXPECT_EQ(testsupport::Data1Of(sensors), (std::vector<u32>{3}));
     CDevAlarmOutIterator outs(MakeGuid(1));
-    EXPECT_EQ(data1Of(outs), (std::vector<u32>{4}));
+    EXPECT_EQ(testsupport::Data1Of(outs), (std::vector<u32>{4}));
     CAreaIterator area(MakeGuid(6));
     EXPECT_TRUE(area.HasNext());
 
     NODESTORE_AddRelation(MakeGuid(1), nodekeys::kOwnerServers, MakeGuid(7));
     CParentServerIterator owners(MakeGuid(1));
-    EXPECT_EQ(data1Of(owners), (std::vector<u32>{7}));
+    EXPECT_EQ(testsupport::Data1Of(owners), (std::vector<u32>{7}));
 
     const CLocalNode* dev = NODESTORE_Find(MakeGuid(1));
     _GUID out = MakeGuid(99);
