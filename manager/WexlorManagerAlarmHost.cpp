@@ -3,6 +3,7 @@
 
 #include "AlarmHostMathod.h"
 #include "AlarmOutMathod.h"
+#include "ConfigMathod.h"
 #include "DeviceTree.h"
 #include "NodeRelationMathod.h"
 #include "SubSystemZoneMathod.h"
@@ -21,16 +22,11 @@ constexpr int kSubSystemsPerBlock = 128;
 constexpr int kZonesPerSubSystem = 8;
 constexpr u32 kCreatedZoneType = 1;
 
-template <class Iterator, class Visit>
-void forEach(Iterator&& it, Visit visit) {
-    while (it.HasNext()) visit(it.GetNext());
-}
+using ConfigMathod::ForEachNode;
 
 template <class Iterator>
 int countOf(const _GUID& host) {
-    int count = 0;
-    forEach(Iterator(host), [&](CLocalNode*) { ++count; });
-    return count;
+    return static_cast<int>(Iterator(host).Size());
 }
 
 // One SetAlarmHostProperty call once the host's counts are written: the
@@ -73,7 +69,7 @@ struct HostChildren {
             }
         }
         if (count < n)
-            forEach(CAlmHostSubSystemIterator(host), [&](CLocalNode* node) {
+            ForEachNode<CAlmHostSubSystemIterator>(host, [&](CLocalNode* node) {
                 if (node->GetSubSystemNo() > static_cast<u32>(count))
                     CSubSystemMathod::Delete(pack, node, area);
             });
@@ -109,7 +105,7 @@ struct HostChildren {
                      CTypeCheck::NODE_ZONE);
         }
         if (count < m)
-            forEach(CAlmHostZoneIterator(host), [&](CLocalNode* node) {
+            ForEachNode<CAlmHostZoneIterator>(host, [&](CLocalNode* node) {
                 if (node->GetZoneNo() > static_cast<u32>(count)) CZoneMathod::Delete(pack, node, area);
             });
     }
@@ -123,7 +119,7 @@ struct HostChildren {
                 NodeRelationMathod::AddToArea(pack, linkArea, output, CTypeCheck::NODE_ALARM_OUT);
         }
         if (count < p)
-            forEach(CDevAlarmOutIterator(host), [&](CLocalNode* node) {
+            ForEachNode<CDevAlarmOutIterator>(host, [&](CLocalNode* node) {
                 if (node->GetAlarmOutNo() < static_cast<u32>(count)) return;
                 if (area == GUID_NULL)
                     CAlarmOutMathod::Delete(pack, node);
@@ -140,12 +136,13 @@ template <class Create>
 _GUID childOfNewHost(bool hostIsNew, const _GUID& host, int notFoundLine, Create create) {
     if (hostIsNew) return create();
     AlarmHostRecord stored;
-    if (!AlarmHostMathod::GetExisting(host, &stored)) ReportSite{"WexlorManager", notFoundLine}.Report();
+    if (!AlarmHostMathod::kFamily.ReadStored(host, &stored))
+        ReportSite{"WexlorManager", notFoundLine}.Report();
     return GUID_NULL;
 }
 
 bool setHostJSU(CWexlor* pack, const _GUID& host, const _GUID& jsu) {
-    forEach(CAlmHostSubSystemIterator(host), [&](CLocalNode* node) {
+    ForEachNode<CAlmHostSubSystemIterator>(host, [&](CLocalNode* node) {
         NodeRelationMathod::AddToServer(pack, jsu, kOwnerServerType, node->GetGUID(),
                                         CTypeCheck::NODE_SUBSYSTEM);
     });
@@ -155,20 +152,20 @@ bool setHostJSU(CWexlor* pack, const _GUID& host, const _GUID& jsu) {
 
 bool moveHostToServer(CWexlor* pack, const _GUID& host, const _GUID& jsu) {
     auto move = [&](CLocalNode* node) { NodeRelationMathod::MoveToServer(pack, jsu, node->GetGUID()); };
-    forEach(CAlmHostSubSystemIterator(host), move);
-    forEach(CAlmHostZoneIterator(host), move);
+    ForEachNode<CAlmHostSubSystemIterator>(host, move);
+    ForEachNode<CAlmHostZoneIterator>(host, move);
     return NodeRelationMathod::MoveToServer(pack, jsu, host);
 }
 
 bool moveHostToArea(CWexlor* pack, const _GUID& host, const _GUID& area) {
     // Host and target are checked before anything is appended.
     AlarmHostRecord stored;
-    if (!AlarmHostMathod::GetExisting(host, &stored) || !NodeRelationMathod::AreaExists(pack, area))
+    if (!AlarmHostMathod::kFamily.ReadStored(host, &stored) || !NodeRelationMathod::AreaExists(pack, area))
         return false;
     auto move = [&](CLocalNode* node) { NodeRelationMathod::MoveNodeToArea(pack, node, area); };
-    forEach(CAlmHostSubSystemIterator(host), move);
-    forEach(CAlmHostZoneIterator(host), move);
-    forEach(CDevAlarmOutIterator(host), move);
+    ForEachNode<CAlmHostSubSystemIterator>(host, move);
+    ForEachNode<CAlmHostZoneIterator>(host, move);
+    ForEachNode<CDevAlarmOutIterator>(host, move);
     return AlarmHostMathod::SetArea(pack, host, area);
 }
 

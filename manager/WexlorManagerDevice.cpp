@@ -1,6 +1,7 @@
 // CWexlorManager: device creation, device setters and device links.
 #include "WexlorManager.h"
 
+#include "ConfigMathod.h"
 #include "DeviceMathod.h"
 #include "DeviceTree.h"
 #include "NodeRelationMathod.h"
@@ -8,16 +9,7 @@
 #include "UserRightMathod.h"
 #include "VolumeSets.h"
 
-namespace {
-
-// Calls `link(child)` for every child of the device an iterator yields.
-template <class Iterator, class Link>
-void forChildren(const _GUID& device, Link link) {
-    Iterator it(device);
-    while (it.HasNext()) link(it.GetNext());
-}
-
-}  // namespace
+using ConfigMathod::ForEachNode;
 
 _GUID CWexlorManager::LinkNewDevice(CWexlor* pack, const _GUID& device, const _GUID& area,
                                     const DeviceOwners* owners) {
@@ -132,7 +124,7 @@ bool setGB28181InfoInTree(CWexlor* pack, const _GUID& device, const char* gb2818
 // ---- device links ----
 
 bool setTransfer(CWexlor* pack, const _GUID& device, const _GUID& server) {
-    forChildren<CDevCHIterator>(device, [&](CLocalNode* channel) {
+    ForEachNode<CDevCHIterator>(device, [&](CLocalNode* channel) {
         NodeRelationMathod::AddToServer(pack, server, CTypeCheck::NODE_TRANSFER_SERVER, channel->GetGUID(),
                                         CTypeCheck::NODE_ANALOG_CHANNEL);
     });
@@ -143,14 +135,14 @@ bool setTransfer(CWexlor* pack, const _GUID& device, const _GUID& server) {
 // The move picks the old link by the new server's kind, so one move
 // serves transfer and CGU servers.
 bool moveToServer(CWexlor* pack, const _GUID& device, const _GUID& server) {
-    forChildren<CDevCHIterator>(device, [&](CLocalNode* channel) {
+    ForEachNode<CDevCHIterator>(device, [&](CLocalNode* channel) {
         NodeRelationMathod::MoveToServer(pack, server, channel->GetGUID());
     });
     return NodeRelationMathod::MoveToServer(pack, server, device);
 }
 
 bool moveToStorageServer(CWexlor* pack, const _GUID& device, const _GUID& server) {
-    forChildren<CDevCHIterator>(device, [&](CLocalNode* channel) {
+    ForEachNode<CDevCHIterator>(device, [&](CLocalNode* channel) {
         NodeRelationMathod::MoveToServer(pack, server, channel->GetGUID());
         const _GUID group = VOLSET_GetDefaultDisDiskGroup(server);
         if (group != GUID_NULL)
@@ -169,10 +161,10 @@ bool deleteServerLinks(CWexlor* pack, const _GUID& device, bool (CLocalNode::*se
     auto unlink = [&](CLocalNode* child) {
         NodeRelationMathod::DeleteServerRelation(pack, server, child->GetGUID());
     };
-    forChildren<CDevCHIterator>(device, unlink);
+    ForEachNode<CDevCHIterator>(device, unlink);
     if (allChildren) {
-        forChildren<CDevSensorIterator>(device, unlink);
-        forChildren<CDevAlarmOutIterator>(device, unlink);
+        ForEachNode<CDevSensorIterator>(device, unlink);
+        ForEachNode<CDevAlarmOutIterator>(device, unlink);
     }
     return NodeRelationMathod::DeleteServerRelation(pack, server, device);
 }
@@ -195,9 +187,9 @@ bool moveToArea(CWexlor* pack, const _GUID& device, const _GUID& area) {
     if (!DeviceMathod::kFamily.ReadStored(device, &stored) || !NodeRelationMathod::AreaExists(pack, area))
         return false;
     auto move = [&](CLocalNode* child) { NodeRelationMathod::MoveNodeToArea(pack, child, area); };
-    forChildren<CDevCHIterator>(device, move);
-    forChildren<CDevSensorIterator>(device, move);
-    forChildren<CDevAlarmOutIterator>(device, move);
+    ForEachNode<CDevCHIterator>(device, move);
+    ForEachNode<CDevSensorIterator>(device, move);
+    ForEachNode<CDevAlarmOutIterator>(device, move);
     return DeviceMathod::SetArea(pack, device, area);
 }
 

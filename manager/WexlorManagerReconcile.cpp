@@ -7,6 +7,7 @@
 #include "AlarmOutMathod.h"
 #include "BaseRuntime.h"
 #include "ChannelMathod.h"
+#include "ConfigMathod.h"
 #include "DeviceMathod.h"
 #include "DeviceTree.h"
 #include "GuidString.h"
@@ -137,8 +138,7 @@ typedef void (*ChildVisit)(void* context, CLocalNode* child);
 
 template <class Iterator>
 void walkChildren(const _GUID& device, void* context, ChildVisit visit) {
-    Iterator it(device);
-    while (it.HasNext()) visit(context, it.GetNext());
+    ConfigMathod::ForEachNode<Iterator>(device, [&](CLocalNode* child) { visit(context, child); });
 }
 
 enum ChildIndex { kChannels, kSensors, kAlarmOuts, kChildKindCount };

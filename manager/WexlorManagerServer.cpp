@@ -63,7 +63,7 @@ _GUID CWexlorManager::CreatePartitionGroup(const _GUID& server, const char* name
     CWexlor* pack = CheckPack();
     if (pack == nullptr) return GUID_NULL;
     if (!IsNewNode(server)) return CServerMathod::CreatePartitionGroup(pack, server, name, flag);
-    const ServerRecord* record = CServerMathod::FindInPack(pack, server);
+    const ServerRecord* record = CServerMathod::kFamily.FindInPack(pack, server);
     if (record == nullptr) {
         Report(kLineNoNewServerRecord);
         return GUID_NULL;

@@ -159,6 +159,14 @@ bool ReplaceLink(CWexlor* pack, ConfigItemType type, const Record* old, const Re
     return true;
 }
 
+// Calls `visit(node)` for every node that the iterator built from `key`
+// yields (a device's children, a host's subsystems, ...), in its order.
+template <class Iterator, class Key, class Visit>
+void ForEachNode(const Key& key, Visit visit) {
+    Iterator it(key);
+    while (it.HasNext()) visit(it.GetNext());
+}
+
 // ---- the builder pattern ----
 
 constexpr size_t kNoMask = static_cast<size_t>(-1);

@@ -41,13 +41,11 @@ bool HostNamed(const char* name) { return CAlarmHostIterator(name).HasNext(); }
 // area.
 template <class Iterator, class Remove>
 void deleteInOwnArea(CWexlor* pack, const _GUID& host, Remove remove) {
-    Iterator it(host);
-    while (it.HasNext()) {
-        CLocalNode* child = it.GetNext();
+    ConfigMathod::ForEachNode<Iterator>(host, [&](CLocalNode* child) {
         _GUID area = GUID_NULL;
         child->GetAreaGUID(&area);
         remove(pack, child, area);
-    }
+    });
 }
 
 }  // namespace
@@ -65,14 +63,6 @@ _GUID AlarmHostMathod::Create(CWexlor* pack, const char* name, u32 protocolType,
         r.areaGUID = area;
         r.localServerGUID = localServer;
     });
-}
-
-bool AlarmHostMathod::GetExisting(const _GUID& host, AlarmHostRecord* out) {
-    return kFamily.ReadStored(host, out);
-}
-
-AlarmHostRecord* AlarmHostMathod::FindInPack(CWexlor* pack, const _GUID& host) {
-    return kFamily.FindInPack(pack, host);
 }
 
 bool AlarmHostMathod::SetProperty(CWexlor* pack, const _GUID& host, i32 subSystemCount, i32 zoneCount,

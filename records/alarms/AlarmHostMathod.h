@@ -78,8 +78,6 @@ inline constexpr ConfigMathod::Family<AlarmHostRecord, CAlarmHostIterator> kFami
 // null resource is empty. The protocol type is stored unchecked.
 _GUID Create(CWexlor* pack, const char* name, u32 protocolType, u32 model, const char* resource,
              const _GUID& area, const _GUID& localServer);
-bool GetExisting(const _GUID& host, AlarmHostRecord* out);
-AlarmHostRecord* FindInPack(CWexlor* pack, const _GUID& host);
 
 // The record as it was is copied to `old` (when given); each count that is
 // not negative replaces its field.

@@ -88,12 +88,6 @@ _GUID Create(CWexlor* pack, const char* name, const char* resource, const _GUID&
     return kSubSystem.Create(pack, name, resource, host, number, [](SubSystemRecord&) {});
 }
 
-bool GetExisting(const _GUID& subSystem, SubSystemRecord* out) { return kFamily.ReadStored(subSystem, out); }
-
-SubSystemRecord* FindInPack(CWexlor* pack, const _GUID& subSystem) {
-    return kFamily.FindInPack(pack, subSystem);
-}
-
 bool SetName(CWexlor* pack, const _GUID& subSystem, const char* name) {
     return kSubSystem.SetName(pack, subSystem, name);
 }
@@ -121,10 +115,6 @@ _GUID Create(CWexlor* pack, const char* name, u32 zoneType, const char* resource
         r.zoneType = zoneType;
     });
 }
-
-bool GetExisting(const _GUID& zone, ZoneRecord* out) { return kFamily.ReadStored(zone, out); }
-
-ZoneRecord* FindInPack(CWexlor* pack, const _GUID& zone) { return kFamily.FindInPack(pack, zone); }
 
 bool SetName(CWexlor* pack, const _GUID& zone, const char* name) { return kZone.SetName(pack, zone, name); }
 

@@ -86,8 +86,6 @@ inline constexpr ConfigMathod::Family<SubSystemRecord, CSubSystemIterator> kFami
 // GUID_NULL, nothing appended, for a null host. A null name takes
 // "SubSystem_%03d" of the number; a null resource is empty.
 _GUID Create(CWexlor* pack, const char* name, const char* resource, const _GUID& host, u32 number);
-bool GetExisting(const _GUID& subSystem, SubSystemRecord* out);
-SubSystemRecord* FindInPack(CWexlor* pack, const _GUID& subSystem);
 // Node-tree only; null texts are refused.
 bool SetName(CWexlor* pack, const _GUID& subSystem, const char* name);
 bool SetNumber(CWexlor* pack, const _GUID& subSystem, u32 number);
@@ -111,8 +109,6 @@ inline constexpr ConfigMathod::Family<ZoneRecord, CZoneIterator> kFamily{
 // As CSubSystemMathod::Create; the default name is "Zone_%03d".
 _GUID Create(CWexlor* pack, const char* name, u32 zoneType, const char* resource, const _GUID& host,
              const _GUID& subSystem, u32 number);
-bool GetExisting(const _GUID& zone, ZoneRecord* out);
-ZoneRecord* FindInPack(CWexlor* pack, const _GUID& zone);
 // Node-tree only; null texts are refused.
 bool SetName(CWexlor* pack, const _GUID& zone, const char* name);
 bool SetNumber(CWexlor* pack, const _GUID& zone, u32 number);

@@ -35,13 +35,6 @@ auto ChildGuid(const _GUID& device, u16 index) {
     return [&device, index](_GUID* out) { return CreateChildGUID(device, index, out); };
 }
 
-auto MergedAppendInfo(const char* text) {
-    return [text](ChannelRecord& r) {
-        if (text == nullptr) return false;
-        return CChannelMathod::MergeAppendInfo(r.appendInfo, sizeof(r.appendInfo), text);
-    };
-}
-
 // The fields every analogue create writes.
 void FillAnalog(ChannelRecord& r, const char* name, const _GUID& device, u16 index) {
     r.deviceGUID = device;
@@ -251,11 +244,12 @@ bool CChannelMathod::SetRecStreamInPack(CWexlor* pack, const _GUID& channel, u32
 }
 
 bool CChannelMathod::SetAppendInfo(CWexlor* pack, const _GUID& channel, const char* text) {
-    return kFamily.Stored(pack, channel, ChannelFieldMask::kAppendInfo, MergedAppendInfo(text));
+    return kFamily.Stored(pack, channel, ChannelFieldMask::kAppendInfo,
+                          MergedAppendInfo(&ChannelRecord::appendInfo, text));
 }
 
 bool CChannelMathod::SetAppendInfoInPack(CWexlor* pack, const _GUID& channel, const char* text) {
-    return kFamily.InPack(pack, channel, MergedAppendInfo(text));
+    return kFamily.InPack(pack, channel, MergedAppendInfo(&ChannelRecord::appendInfo, text));
 }
 
 bool CChannelMathod::SetGB28181Id(CWexlor* pack, const _GUID& channel, const char* text) {

@@ -140,6 +140,13 @@ bool SetGAT1400Id(CWexlor* pack, const _GUID& channel, const char* text);
 // would not parse again.
 bool MergeAppendInfo(char* field, u32 fieldSize, const char* text);
 
+// The change that merges `text` into a record's append-info field (analogue
+// and IP channels); a null text is refused.
+template <class Record, size_t N>
+auto MergedAppendInfo(char (Record::*field)[N], const char* text) {
+    return [field, text](Record& r) { return text != nullptr && MergeAppendInfo(r.*field, N, text); };
+}
+
 // ---- links ----
 
 // Moves the channel's storage link (item 526) to `storage`; nothing for the

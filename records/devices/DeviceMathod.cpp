@@ -205,17 +205,6 @@ bool DeviceMathod::SetGAT1400Id(CWexlor* pack, const _GUID& device, const char* 
                           RequiredText(&DeviceRecord::gat1400Id, text));
 }
 
-namespace {
-
-// Calls `remove(pack, child)` for every child of `device` an iterator yields.
-template <class Iterator, class Remove>
-void deleteChildren(CWexlor* pack, const _GUID& device, Remove remove) {
-    Iterator children(device);
-    while (children.HasNext()) remove(pack, children.GetNext());
-}
-
-}  // namespace
-
 bool DeviceMathod::Delete(CWexlor* pack, const _GUID& device) {
     return kFamily.DeleteGuid(pack, device, [pack](CLocalNode* node) {
         const _GUID guid = node->GetGUID();
@@ -224,10 +213,15 @@ bool DeviceMathod::Delete(CWexlor* pack, const _GUID& device) {
         AlarmTriggerMathod::DeleteNodeTriggers(pack, guid);
         UserRightMathod::RemoveNodeRights(pack, guid);
         CEMapMathod::DeleteTargetHotSpots(pack, guid);
-        deleteChildren<CDevCHIterator>(pack, guid, CChannelMathod::Delete);
-        deleteChildren<CDevSensorIterator>(pack, guid, CSensorMathod::Delete);
-        deleteChildren<CDevCombinationAlarmIterator>(pack, guid, CCombinationAlarmMathod::Delete);
-        deleteChildren<CDevAlarmOutIterator>(pack, guid, CAlarmOutMathod::Delete);
+        // The delete of each child, with the open package.
+        auto deleteWith = [pack](bool (*remove)(CWexlor*, CLocalNode*)) {
+            return [pack, remove](CLocalNode* child) { remove(pack, child); };
+        };
+        ConfigMathod::ForEachNode<CDevCHIterator>(guid, deleteWith(CChannelMathod::Delete));
+        ConfigMathod::ForEachNode<CDevSensorIterator>(guid, deleteWith(CSensorMathod::Delete));
+        ConfigMathod::ForEachNode<CDevCombinationAlarmIterator>(guid,
+                                                                deleteWith(CCombinationAlarmMathod::Delete));
+        ConfigMathod::ForEachNode<CDevAlarmOutIterator>(guid, deleteWith(CAlarmOutMathod::Delete));
         NodeRelationMathod::RemoveParentServerLinks(pack, node);
         NodeRelationMathod::RemoveFromArea(pack, node);
     });

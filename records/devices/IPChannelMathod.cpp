@@ -182,8 +182,6 @@ _GUID Create(CWexlor* pack, const _GUID& guid, const char* name, u32 ipChannelAr
 
 bool Delete(CWexlor*, const _GUID&) { return false; }
 
-IPChannelRecord* FindInPack(CWexlor* pack, const _GUID& guid) { return kFamily.FindInPack(pack, guid); }
-
 bool GetExisting(const _GUID&, IPChannelRecord*) { return false; }
 
 bool SetPropertyInPack(CWexlor* pack, const _GUID& guid, u16 sensors, u16 alarmOuts, IPChannelRecord* old) {
@@ -200,10 +198,8 @@ bool SetProperty(CWexlor* pack, const _GUID& guid, u16 sensors, u16 alarmOuts, I
 }
 
 bool SetIPPortInPack(CWexlor* pack, const _GUID& guid, const char* ip, u16 port) {
-    return kFamily.InPack(pack, guid, [&](IPChannelRecord& r) {
-        OptionalText(&IPChannelRecord::ipAddress, ip)(r);
-        return FieldValue(&IPChannelRecord::port, port)(r);
-    });
+    return kFamily.InPack(
+        pack, guid, ConfigMathod::IPPort(&IPChannelRecord::ipAddress, &IPChannelRecord::port, ip, port));
 }
 
 bool SetIPPort(CWexlor* pack, const _GUID& guid, const char* ip, u16 port) {
@@ -237,9 +233,7 @@ bool SetName(CWexlor* pack, const _GUID& guid, const char* name) {
 }
 
 bool SetAppendInfoInPack(CWexlor* pack, const _GUID& guid, const char* text) {
-    return kFamily.InPack(pack, guid, [text](IPChannelRecord& r) {
-        return text != nullptr && CChannelMathod::MergeAppendInfo(r.appendInfo, sizeof(r.appendInfo), text);
-    });
+    return kFamily.InPack(pack, guid, CChannelMathod::MergedAppendInfo(&IPChannelRecord::appendInfo, text));
 }
 
 bool SetAppendInfo(CWexlor* pack, const _GUID& guid, const char* text) {

@@ -95,7 +95,6 @@ _GUID Create(CWexlor* pack, const _GUID& guid, const char* name, u32 ipChannelAr
              u16 channelIndex);
 // Nothing is deleted and nothing appended: false.
 bool Delete(CWexlor* pack, const _GUID& guid);
-IPChannelRecord* FindInPack(CWexlor* pack, const _GUID& guid);
 // Always false: IP-channel records are not read from the node tree.
 bool GetExisting(const _GUID& guid, IPChannelRecord* out);
 

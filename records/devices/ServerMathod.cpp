@@ -73,14 +73,6 @@ _GUID CServerMathod::Create(CWexlor* pack, const char* name, u32 serverType, u32
     });
 }
 
-bool CServerMathod::GetExisting(const _GUID& server, ServerRecord* out) {
-    return kFamily.ReadStored(server, out);
-}
-
-ServerRecord* CServerMathod::FindInPack(CWexlor* pack, const _GUID& server) {
-    return kFamily.FindInPack(pack, server);
-}
-
 bool CServerMathod::SetName(CWexlor* pack, const _GUID& server, const char* name) {
     return kFamily.Stored(pack, server, ServerFieldMask::kName, RequiredText(&ServerRecord::name, name));
 }

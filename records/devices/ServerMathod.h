@@ -100,8 +100,6 @@ inline constexpr ConfigMathod::Family<ServerRecord, CServerIterator> kFamily{
 // low 16 bits. GUID_NULL when nothing was appended.
 _GUID Create(CWexlor* pack, const char* name, u32 serverType, u32 createParam, u8 isBackupServer,
              u8 cycleRecord1, u8 cycleRecord2);
-bool GetExisting(const _GUID& server, ServerRecord* out);
-ServerRecord* FindInPack(CWexlor* pack, const _GUID& server);
 
 // Node-tree setters. SetName and SetServerMuti refuse a null text; the
 // others keep a field whose text is null.

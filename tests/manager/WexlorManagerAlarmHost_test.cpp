@@ -104,7 +104,7 @@ TEST_F(WexlorManagerAlarmHostTest, CreateAlarmHostLinksItsOwnerOnlyAndRecordsThe
     const _GUID h = manager.CreateAlarmHost("h", 0x501, 7, nullptr, kArea, kJsu);
     ASSERT_NE(h, GUID_NULL);
     EXPECT_TRUE(manager.IsNewNode(h));
-    const AlarmHostRecord* r = AlarmHostMathod::FindInPack(pack(), h);
+    const AlarmHostRecord* r = AlarmHostMathod::kFamily.FindInPack(pack(), h);
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(r->localServerGUID, kLocal);
     EXPECT_EQ(r->areaGUID, kArea);
@@ -218,7 +218,7 @@ TEST_F(WexlorManagerAlarmHostTest, PropertyOnANewHostCountsFromOneEveryCall) {
         // record in the package took the counts (no modify item).
         EXPECT_EQ(links().size(), 1 + call * (5 * 3 + 2u));
         EXPECT_TRUE(created<AlarmHostRecord>(ITEM_OP_MODIFY).empty());
-        EXPECT_EQ(AlarmHostMathod::FindInPack(pack(), h)->zoneCount, 3);
+        EXPECT_EQ(AlarmHostMathod::kFamily.FindInPack(pack(), h)->zoneCount, 3);
     }
 }
 
@@ -227,7 +227,7 @@ TEST_F(WexlorManagerAlarmHostTest, OutputAreaLinksFollowTheSystemTypeAndMayNameN
     ASSERT_TRUE(manager.SetAlarmHostProperty(h, 0x501, -1, -1, 1, GUID_NULL, GUID_NULL));
     const _GUID out = created<AlarmOutRecord>().at(0)->guid;
     EXPECT_EQ(links().back(), create(522, GUID_NULL, 131, out, kOutType));
-    EXPECT_EQ(AlarmHostMathod::FindInPack(pack(), h)->alarmOutCount, 1);
+    EXPECT_EQ(AlarmHostMathod::kFamily.FindInPack(pack(), h)->alarmOutCount, 1);
 
     host.systemType = 0x1401;
     pack()->Clear();
@@ -339,8 +339,8 @@ TEST_F(WexlorManagerAlarmHostTest, ChildCreatesOnlyForAHostOfThePackage) {
     ASSERT_NE(z, GUID_NULL);
     EXPECT_TRUE(manager.IsNewNode(s));
     EXPECT_TRUE(manager.IsNewNode(z));
-    EXPECT_STREQ(CSubSystemMathod::FindInPack(pack(), s)->name, "SubSystem_255");
-    EXPECT_EQ(CZoneMathod::FindInPack(pack(), z)->subSystemGUID, s);
+    EXPECT_STREQ(CSubSystemMathod::kFamily.FindInPack(pack(), s)->name, "SubSystem_255");
+    EXPECT_EQ(CZoneMathod::kFamily.FindInPack(pack(), z)->subSystemGUID, s);
     EXPECT_EQ(links(),
               (std::vector<Link>{item(533, ITEM_OP_CREATE), item(534, ITEM_OP_CREATE)}));  // no links
     EXPECT_FALSE(manager.SetZoneName(z, "x"));                                             // node tree only

@@ -78,7 +78,7 @@ TEST_F(ManagerServerTest, SettersOfNewServersEditTheCreateRecord) {
     EXPECT_FALSE(manager.SetIsBackupServer(created, 1));
     EXPECT_FALSE(manager.SetCycleRecord(created, 1, 2));
     ASSERT_EQ(items().size(), 1u);
-    const ServerRecord* r = CServerMathod::FindInPack(manager.CheckPack(), created);
+    const ServerRecord* r = CServerMathod::kFamily.FindInPack(manager.CheckPack(), created);
     ASSERT_NE(r, nullptr);
     EXPECT_STREQ(r->ipAddress, "10.0.0.9");
     EXPECT_EQ(r->port, 99);

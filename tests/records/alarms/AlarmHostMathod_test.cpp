@@ -64,7 +64,7 @@ TEST_F(AlarmHostTest, HostCreateWritesItsFieldsAndNoMask) {
     Put(expected.resource, "res");
     expected.areaGUID = kArea;
     expected.localServerGUID = kLocal;
-    const AlarmHostRecord* written = AlarmHostMathod::FindInPack(&pack, host);
+    const AlarmHostRecord* written = AlarmHostMathod::kFamily.FindInPack(&pack, host);
     ASSERT_NE(written, nullptr);
     EXPECT_TRUE(SameBytes(*written, expected));
     EXPECT_EQ(items().size(), 1u);
@@ -79,14 +79,14 @@ TEST_F(AlarmHostTest, HostDefaultNamesShareTheCounterAndSkipNamesOfTheTree) {
     const _GUID device = DeviceMathod::Create(&pack, nullptr, 0x101, GUID_NULL, GUID_NULL, GUID_NULL);
     const _GUID second = AlarmHostMathod::Create(&pack, nullptr, 0x501, 0, nullptr, GUID_NULL, GUID_NULL);
     const _GUID empty = AlarmHostMathod::Create(&pack, "", 0x501, 0, nullptr, GUID_NULL, GUID_NULL);
-    EXPECT_EQ(std::string(AlarmHostMathod::FindInPack(&pack, first)->name),
+    EXPECT_EQ(std::string(AlarmHostMathod::kFamily.FindInPack(&pack, first)->name),
               "AlarmHost_" + std::to_string(c + 1));
     EXPECT_EQ(std::string(DeviceMathod::kFamily.FindInPack(&pack, device)->name),
               "Device_" + std::to_string(c + 2));
-    EXPECT_EQ(std::string(AlarmHostMathod::FindInPack(&pack, second)->name),
+    EXPECT_EQ(std::string(AlarmHostMathod::kFamily.FindInPack(&pack, second)->name),
               "AlarmHost_" + std::to_string(c + 3));
-    EXPECT_STREQ(AlarmHostMathod::FindInPack(&pack, empty)->name, "");  // an empty name is kept
-    EXPECT_STREQ(AlarmHostMathod::FindInPack(&pack, empty)->resource, "");
+    EXPECT_STREQ(AlarmHostMathod::kFamily.FindInPack(&pack, empty)->name, "");  // an empty name is kept
+    EXPECT_STREQ(AlarmHostMathod::kFamily.FindInPack(&pack, empty)->resource, "");
     EXPECT_EQ(g_defaultNameCounter, c + 4);
 }
 
@@ -107,7 +107,7 @@ TEST_F(AlarmHostTest, ChildCreatesDeriveTheirGuidFromHostAndNumber) {
     Put(s.name, "SubSystem_007");
     s.hostGUID = kHost;
     s.number = 7;
-    EXPECT_TRUE(SameBytes(*CSubSystemMathod::FindInPack(&pack, sub), s));
+    EXPECT_TRUE(SameBytes(*CSubSystemMathod::kFamily.FindInPack(&pack, sub), s));
     ZoneRecord z = testsupport::Zeroed<ZoneRecord>();
     z.guid = zone;
     Put(z.name, "Zone_1234");
@@ -116,8 +116,8 @@ TEST_F(AlarmHostTest, ChildCreatesDeriveTheirGuidFromHostAndNumber) {
     z.zoneType = 3;
     z.number = 1234;
     Put(z.resource, "zr");
-    EXPECT_TRUE(SameBytes(*CZoneMathod::FindInPack(&pack, zone), z));
-    const SubSystemRecord* whole = CSubSystemMathod::FindInPack(&pack, big);
+    EXPECT_TRUE(SameBytes(*CZoneMathod::kFamily.FindInPack(&pack, zone), z));
+    const SubSystemRecord* whole = CSubSystemMathod::kFamily.FindInPack(&pack, big);
     EXPECT_EQ(whole->number, 70001u);  // stored whole
     EXPECT_STREQ(whole->name, "");     // an empty name is kept
 }
@@ -125,10 +125,10 @@ TEST_F(AlarmHostTest, ChildCreatesDeriveTheirGuidFromHostAndNumber) {
 TEST_F(AlarmHostTest, ChildCreatesCutTheirTextsToTheirFields) {
     const _GUID sub = CSubSystemMathod::Create(&pack, kLong.c_str(), kLong.c_str(), kHost, 1);
     const _GUID zone = CZoneMathod::Create(&pack, kLong.c_str(), 1, kLong.c_str(), kHost, GUID_NULL, 1);
-    EXPECT_EQ(std::string(CSubSystemMathod::FindInPack(&pack, sub)->name).size(), 255u);
-    EXPECT_EQ(std::string(CSubSystemMathod::FindInPack(&pack, sub)->resource).size(), 255u);
-    EXPECT_EQ(std::string(CZoneMathod::FindInPack(&pack, zone)->name).size(), 255u);
-    EXPECT_EQ(std::string(CZoneMathod::FindInPack(&pack, zone)->resource).size(), 251u);
+    EXPECT_EQ(std::string(CSubSystemMathod::kFamily.FindInPack(&pack, sub)->name).size(), 255u);
+    EXPECT_EQ(std::string(CSubSystemMathod::kFamily.FindInPack(&pack, sub)->resource).size(), 255u);
+    EXPECT_EQ(std::string(CZoneMathod::kFamily.FindInPack(&pack, zone)->name).size(), 255u);
+    EXPECT_EQ(std::string(CZoneMathod::kFamily.FindInPack(&pack, zone)->resource).size(), 251u);
 }
 
 TEST_F(AlarmHostTest, ChildCreatesWithoutHostOrPackageAppendNothing) {
@@ -233,7 +233,7 @@ TEST_F(AlarmHostTest, HostNodeTreeSettersCarryTheirMask) {
 
 TEST_F(AlarmHostTest, HostInPackSettersEditTheCreateRecord) {
     const _GUID host = AlarmHostMathod::Create(&pack, "h", 0x501, 1, "", kArea, kLocal);
-    const AlarmHostRecord before = *AlarmHostMathod::FindInPack(&pack, host);
+    const AlarmHostRecord before = *AlarmHostMathod::kFamily.FindInPack(&pack, host);
     testsupport::RunInPackSetters(AlarmHostMathod::kFamily, pack, host, before,
                                   testsupport::VariantOf(hostPairs(), testsupport::Variant::InPack));
 }
@@ -245,7 +245,7 @@ TEST_F(AlarmHostTest, SetPropertyCopiesTheRecordAsItWas) {
     ASSERT_TRUE(AlarmHostMathod::SetProperty(&pack, kHost, 1, 2, 3, &old));
     EXPECT_TRUE(SameBytes(old, stored));
     const _GUID host = AlarmHostMathod::Create(&pack, "h", 0x501, 1, "", kArea, kLocal);
-    const AlarmHostRecord created = *AlarmHostMathod::FindInPack(&pack, host);
+    const AlarmHostRecord created = *AlarmHostMathod::kFamily.FindInPack(&pack, host);
     ASSERT_TRUE(AlarmHostMathod::SetPropertyInPack(&pack, host, 1, 2, 3, &old));
     EXPECT_TRUE(SameBytes(old, created));
 }
@@ -324,7 +324,7 @@ TEST_F(AlarmHostTest, SettersRefuseTypesNullTextsMissingNodesAndNoPackage) {
             {"zone without package", [](CWexlor*) { return CZoneMathod::SetType(nullptr, kZoneA, 1); }},
         });
     SubSystemRecord sub;
-    EXPECT_FALSE(CSubSystemMathod::GetExisting(newSub, &sub));
+    EXPECT_FALSE(CSubSystemMathod::kFamily.ReadStored(newSub, &sub));
     EXPECT_EQ(Reports(), sub157);
 }
 

@@ -108,10 +108,11 @@ TEST_F(IPChannelTest, CreateWritesItsFieldsAndLeavesTheRestZero) {
 TEST_F(IPChannelTest, CreateCutsTheNameAndReportsANullOne) {
     const std::string longName(300, 'n');
     ASSERT_EQ(CIPChannelMathod::Create(&pack, kChannel, longName.c_str(), 0, 0, 0), kChannel);
-    EXPECT_EQ(std::string(CIPChannelMathod::FindInPack(&pack, kChannel)->name), longName.substr(0, 255));
+    EXPECT_EQ(std::string(CIPChannelMathod::kFamily.FindInPack(&pack, kChannel)->name),
+              longName.substr(0, 255));
     const _GUID other = MakeGuid(0x1D);
     ASSERT_EQ(CIPChannelMathod::Create(&pack, other, nullptr, 0, 0, 0), other);
-    EXPECT_EQ(CIPChannelMathod::FindInPack(&pack, other)->name[0], '\0');
+    EXPECT_EQ(CIPChannelMathod::kFamily.FindInPack(&pack, other)->name[0], '\0');
     EXPECT_EQ(Reports(), (testsupport::ReportList{{"IPChannelMathod", 157}}));
 }
 
@@ -130,7 +131,7 @@ using IPSetter = bool (*)(CWexlor*, const _GUID&);
 
 TEST_F(IPChannelTest, BothSetterVariantsEditTheCreateRecord) {
     ASSERT_EQ(CIPChannelMathod::Create(&pack, kChannel, "gate", 1, 2, 3), kChannel);
-    const IPChannelRecord before = *CIPChannelMathod::FindInPack(&pack, kChannel);
+    const IPChannelRecord before = *CIPChannelMathod::kFamily.FindInPack(&pack, kChannel);
     const std::string longIp(100, '1');
     using namespace CIPChannelMathod;
     struct Pair {
@@ -188,7 +189,7 @@ TEST_F(IPChannelTest, BothSetterVariantsEditTheCreateRecord) {
     }
     // The address is cut to 63 characters.
     EXPECT_TRUE(SetIPPortInPack(&pack, kChannel, longIp.c_str(), 1));
-    EXPECT_EQ(std::string(FindInPack(&pack, kChannel)->ipAddress), longIp.substr(0, 63));
+    EXPECT_EQ(std::string(kFamily.FindInPack(&pack, kChannel)->ipAddress), longIp.substr(0, 63));
 }
 
 TEST_F(IPChannelTest, SetPropertyCopiesTheOldRecordOut) {
