@@ -126,8 +126,9 @@ struct LocalDate {
 };
 
 LocalDate DateOf(time_t t) {
-    const CDateTime at(t);
-    return LocalDate{at.GetYear(), at.GetMonth(), at.GetDay()};
+    struct tm fields;
+    if (localtime_r(&t, &fields) == nullptr) return LocalDate{1970, 1, 1};
+    return LocalDate{fields.tm_year + 1900, fields.tm_mon + 1, fields.tm_mday};
 }
 
 // Local time hour:minute:00 on the date, `dayOffset` days on.
