@@ -37,8 +37,35 @@ struct _pms_temp_charge_rule {
         fieldMask = 0xFFFFFFFFu;
     }
 };
+
+// A device record as the compact reader keeps it (24 bytes).
+struct _compact_device_record {
+    _GUID deviceGUID;  // +0
+    u32 deviceType;    // +16 from the device record's +464
+    u32 fieldMask;     // +20 from +476
+};
+
+// A channel record as the compact reader keeps it (44 bytes).
+struct _compact_channel_record {
+    _GUID channelGUID;   // +0
+    _GUID deviceGUID;    // +16
+    u8 channelNo;        // +32 from the channel record's +4400
+    u8 value33;          // +33 from +4401
+    u8 reserved34;       // +34 always 0
+    u8 value35;          // +35 from +4403
+    u32 keyboardIndex;   // +36 from +4404
+    u32 fieldMask;       // +40 from +4408
+};
 #pragma pack(pop)
 
+static_assert(sizeof(_compact_device_record) == 24, "_compact_device_record is 24 bytes");
+static_assert(offsetof(_compact_device_record, deviceType) == 16 && offsetof(_compact_device_record, fieldMask) == 20,
+              "compact device layout");
+static_assert(sizeof(_compact_channel_record) == 44, "_compact_channel_record is 44 bytes");
+static_assert(offsetof(_compact_channel_record, channelNo) == 32 && offsetof(_compact_channel_record, value35) == 35 &&
+                  offsetof(_compact_channel_record, keyboardIndex) == 36 &&
+                  offsetof(_compact_channel_record, fieldMask) == 40,
+              "compact channel layout");
 static_assert(sizeof(_binary_lane_device) == 36, "_binary_lane_device is 36 bytes");
 static_assert(sizeof(_pms_temp_charge_rule) == 4720, "_pms_temp_charge_rule is 4720 bytes");
 static_assert(offsetof(_pms_temp_charge_rule, name) == 32, "charge rule name at +32");
