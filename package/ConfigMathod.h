@@ -159,12 +159,26 @@ bool ReplaceLink(CWexlor* pack, ConfigItemType type, const Record* old, const Re
     return true;
 }
 
+// Calls `visit(node)` for every node that `it` still yields, in its order.
+template <class Iterator, class Visit>
+void ForEachNext(Iterator& it, Visit visit) {
+    while (it.HasNext()) visit(it.GetNext());
+}
+
 // Calls `visit(node)` for every node that the iterator built from `key`
 // yields (a device's children, a host's subsystems, ...), in its order.
 template <class Iterator, class Key, class Visit>
 void ForEachNode(const Key& key, Visit visit) {
     Iterator it(key);
-    while (it.HasNext()) visit(it.GetNext());
+    ForEachNext(it, visit);
+}
+
+// As above, for an iterator over all nodes of its kind (built without a
+// key).
+template <class Iterator, class Visit>
+void ForEachNode(Visit visit) {
+    Iterator it;
+    ForEachNext(it, visit);
 }
 
 // ---- the builder pattern ----
@@ -448,6 +462,34 @@ void MakeDefaultName(char* field, size_t size, const char* format, u32& counter,
 template <size_t N, class Exists>
 void MakeDefaultName(char (&field)[N], const char* format, u32& counter, Exists exists) {
     MakeDefaultName(field, N, format, counter, exists);
+}
+
+// Whether a node that Iterator finds by name is named `name`.
+template <class Iterator>
+bool NameTaken(const char* name) {
+    return Iterator(name).HasNext();
+}
+
+// Whether an empty name is kept as given or asks for the default name.
+enum class EmptyName { Kept, Default };
+
+// `name` copied; without one (null, or empty when `empty` says so) the
+// default name: MakeDefaultName over `counter`, the names taken being
+// those Iterator finds (the package is not looked at).
+template <class Iterator, size_t N>
+void NameOrDefault(char (&field)[N], const char* name, const char* format, u32& counter, EmptyName empty) {
+    if (name != nullptr && (name[0] != '\0' || empty == EmptyName::Kept))
+        CopyText(field, name);
+    else
+        MakeDefaultName(field, format, counter, NameTaken<Iterator>);
+}
+
+// As above with a counter of its own that starts at 1 in every call; an
+// empty name is kept.
+template <class Iterator, size_t N>
+void NameOrDefault(char (&field)[N], const char* name, const char* format) {
+    u32 counter = 1;
+    NameOrDefault<Iterator>(field, name, format, counter, EmptyName::Kept);
 }
 
 }  // namespace ConfigMathod

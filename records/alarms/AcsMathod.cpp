@@ -21,19 +21,8 @@ namespace {
 using ConfigMathod::CopyText;
 using ConfigMathod::Family;
 
-template <class Iterator>
-bool Named(const char* name) {
-    return Iterator(name).HasNext();
-}
-
-// A given non-empty name, else the kind's default name.
-template <class Iterator, size_t N>
-void NameOrDefault(char (&field)[N], const char* name, const char* format) {
-    if (name != nullptr && name[0] != '\0')
-        CopyText(field, name);
-    else
-        ConfigMathod::MakeDefaultName(field, format, g_defaultNameCounter, Named<Iterator>);
-}
+using ConfigMathod::EmptyName;
+using ConfigMathod::NameOrDefault;
 
 // ---- devices, doors and readers ----
 
@@ -46,7 +35,7 @@ _GUID CreateChild(const Family<Record, Iterator>& family, CWexlor* pack, const c
     return family.Create(
         pack, [&](_GUID* out) { return CreateChildGUID(parent, index, out); },
         [&](Record& r) {
-            NameOrDefault<Iterator>(r.name, name, defaultName);
+            NameOrDefault<Iterator>(r.name, name, defaultName, g_defaultNameCounter, EmptyName::Default);
             fill(r);
         });
 }
@@ -86,8 +75,7 @@ bool DeleteDown(const Family<Record, Iterator>& family, CWexlor* pack, const _GU
         NodeRelationMathod::RemoveScheduleLinks(pack, node);
         if (cleanups.hotSpots) CEMapMathod::DeleteTargetHotSpots(pack, guid);
         if (cleanups.alarms) {
-            AlarmTriggerMathod::DeleteNodeAlarms(pack, guid);
-            AlarmTriggerMathod::DeleteNodeTriggers(pack, guid);
+            AlarmTriggerMathod::DeleteNodeAlarmsAndTriggers(pack, guid);
         }
         if (cleanups.children != nullptr) cleanups.children(pack, guid);
         NodeRelationMathod::RemoveParentServerLinks(pack, node);
@@ -149,7 +137,8 @@ auto SystemAccount(const char* user, const char* password, const char* text) {
 _GUID AcsSystemMathod::Create(CWexlor* pack, const char* name, u32 protocolType, const char* resource,
                               const _GUID& localServer) {
     return kFamily.Create(pack, CreateTimeGUID, [&](AcsSystemRecord& r) {
-        NameOrDefault<CAcsSystemIterator>(r.name, name, "AcsSystem_%u");
+        NameOrDefault<CAcsSystemIterator>(r.name, name, "AcsSystem_%u", g_defaultNameCounter,
+                                          EmptyName::Default);
         r.protocolType = protocolType;
         CopyText(r.resource, resource);
         r.localServerGUID = localServer;

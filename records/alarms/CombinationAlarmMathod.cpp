@@ -31,8 +31,7 @@ bool Delete(CWexlor* pack, CLocalNode* alarm) {
     return kFamily.Delete(
         pack, alarm,
         [pack](CLocalNode* node) {
-            AlarmTriggerMathod::DeleteNodeAlarms(pack, node->GetGUID());
-            AlarmTriggerMathod::DeleteNodeTriggers(pack, node->GetGUID());
+            AlarmTriggerMathod::DeleteNodeAlarmsAndTriggers(pack, node->GetGUID());
             NodeRelationMathod::RemoveScheduleLinks(pack, node);
         },
         ReportSite{"CombinationAlarmMathod", kLineNullNode});

@@ -2,6 +2,7 @@
 
 #include "AlarmOutGroupMathod.h"
 #include "AlarmTriggerMathod.h"
+#include "ConfigMathod.h"
 #include "NodeRelationMathod.h"
 #include "SystemCall.h"
 
@@ -18,9 +19,9 @@ bool deleteOutput(CWexlor* pack, CLocalNode* output, const _GUID& area, int null
         pack, output,
         [pack, &area](CLocalNode* node) {
             NodeRelationMathod::RemoveScheduleLinks(pack, node);
-            CAlarmOutGroupIterator groups;
-            while (groups.HasNext())
-                CAlarmOutGroupMathod::RemoveMember(pack, groups.GetNext()->GetGUID(), node->GetGUID());
+            ConfigMathod::ForEachNode<CAlarmOutGroupIterator>([&](CLocalNode* group) {
+                CAlarmOutGroupMathod::RemoveMember(pack, group->GetGUID(), node->GetGUID());
+            });
             NodeRelationMathod::RemoveFromGivenArea(pack, node, area);
             NodeRelationMathod::RemoveParentServerLinks(pack, node);
             AlarmTriggerMathod::DeleteNodeTriggers(pack, node->GetGUID());

@@ -151,19 +151,12 @@ void MergeKeys(ChannelAppendInfoHelp& in, ChannelAppendInfoHelp& cur) {
     CopyString(in, cur, &H::GetPlaceCode, &H::SetPlaceCode);
 }
 
-bool ChannelNamed(const char* name) { return CChannelIterator(name).HasNext(); }
-
 _GUID CreateFromAddress(CWexlor* pack, const DeviceRecord* device, const char* name, u16 index,
                         u32 keyboardIndex) {
     if (pack == nullptr || device == nullptr) return GUID_NULL;
     return kFamily.CreateWithGuid(pack, PackedGUID(*device, index), [&](ChannelRecord& r) {
         r.deviceGUID = device->guid;
-        if (name != nullptr) {
-            CopyText(r.name, name);
-        } else {
-            u32 counter = 1;
-            ConfigMathod::MakeDefaultName(r.name, "%u", counter, ChannelNamed);
-        }
+        ConfigMathod::NameOrDefault<CChannelIterator>(r.name, name, "%u");
         r.channelNo = static_cast<u8>(index);
         r.keyboardIndex = keyboardIndex;
     });
@@ -394,14 +387,13 @@ bool deleteChannel(CWexlor* pack, CLocalNode* channel, const _GUID& area, const 
             const _GUID guid = node->GetGUID();
             unbindFromLane(pack, guid, kind.walkLanes);
             NodeRelationMathod::RemoveScheduleLinks(pack, node);
-            CChannelGroupIterator groups;
-            while (groups.HasNext())
-                CChannelGroupMathod::RemoveChannel(pack, groups.GetNext()->GetGUID(), guid);
-            if (kind.alarmTasks) {
-                CAlarmTaskIterator tasks;
-                while (tasks.HasNext())
-                    CAlarmTaskMethod::RemoveMember(pack, tasks.GetNext()->GetGUID(), guid);
-            }
+            ConfigMathod::ForEachNode<CChannelGroupIterator>([&](CLocalNode* group) {
+                CChannelGroupMathod::RemoveChannel(pack, group->GetGUID(), guid);
+            });
+            if (kind.alarmTasks)
+                ConfigMathod::ForEachNode<CAlarmTaskIterator>([&](CLocalNode* task) {
+                    CAlarmTaskMethod::RemoveMember(pack, task->GetGUID(), guid);
+                });
             NodeRelationMathod::RemoveFromGivenArea(pack, node, area);
             _GUID storage = GUID_NULL;
             node->GetStorageGUID(&storage);
@@ -409,8 +401,7 @@ bool deleteChannel(CWexlor* pack, CLocalNode* channel, const _GUID& area, const 
                 NodeRelationMathod::WriteStorageLink(pack, GUID_NULL, guid, storage, ITEM_OP_DELETE);
             NodeRelationMathod::RemoveParentServerLinks(pack, node);
             UserRightMathod::RemoveNodeRights(pack, guid);
-            AlarmTriggerMathod::DeleteNodeAlarms(pack, guid);
-            AlarmTriggerMathod::DeleteNodeTriggers(pack, guid);
+            AlarmTriggerMathod::DeleteNodeAlarmsAndTriggers(pack, guid);
             CEMapMathod::DeleteTargetHotSpots(pack, guid);
         },
         ReportSite{kFile, kind.nullNodeLine});

@@ -27,8 +27,7 @@ bool deleteSensor(CWexlor* pack, CLocalNode* sensor, const _GUID& area, int null
         [pack, &area](CLocalNode* node) {
             NodeRelationMathod::RemoveFromGivenArea(pack, node, area);
             NodeRelationMathod::RemoveParentServerLinks(pack, node);
-            AlarmTriggerMathod::DeleteNodeAlarms(pack, node->GetGUID());
-            AlarmTriggerMathod::DeleteNodeTriggers(pack, node->GetGUID());
+            AlarmTriggerMathod::DeleteNodeAlarmsAndTriggers(pack, node->GetGUID());
             NodeRelationMathod::RemoveScheduleLinks(pack, node);
             CEMapMathod::DeleteTargetHotSpots(pack, node->GetGUID());
         },
