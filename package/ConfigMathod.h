@@ -7,6 +7,7 @@
 #include "ConfigItem.h"
 #include "NodeStore.h"
 #include "ReportSite.h"
+#include "SystemCall.h"
 #include "Wexlor.h"
 #include "WexlorTypes.h"
 
@@ -181,6 +182,29 @@ void ForEachNode(Visit visit) {
     ForEachNext(it, visit);
 }
 
+// `remove(pack, node, area)` with the node's own area; false for a null
+// node.
+template <class Remove>
+bool DeleteInOwnArea(CWexlor* pack, CLocalNode* node, Remove remove) {
+    if (node == nullptr) return false;
+    _GUID area = GUID_NULL;
+    node->GetAreaGUID(&area);
+    return remove(pack, node, area);
+}
+
+// Deletes every child that the iterator built from `parent` yields, in its
+// order: `remove(pack, child, area)` in the child's own area
+// (DeleteInOwnArea), or `remove(pack, childGuid)` for a remove by GUID.
+template <class Iterator, class Remove>
+void DeleteChildren(CWexlor* pack, const _GUID& parent, Remove remove) {
+    ForEachNode<Iterator>(parent, [&](CLocalNode* child) {
+        if constexpr (std::is_invocable_v<Remove&, CWexlor*, const _GUID&>)
+            remove(pack, child->GetGUID());
+        else
+            DeleteInOwnArea(pack, child, remove);
+    });
+}
+
 // ---- the builder pattern ----
 
 constexpr size_t kNoMask = static_cast<size_t>(-1);
@@ -206,6 +230,13 @@ struct Family {
         _GUID guid = GUID_NULL;
         if (!makeGuid(&guid)) return GUID_NULL;
         return CreateWithGuid(pack, guid, fill);
+    }
+
+    // As Create, with the GUID derived from the parent's and the index
+    // (CreateChildGUID).
+    template <class Fill>
+    _GUID CreateChild(CWexlor* pack, const _GUID& parent, u16 index, Fill fill) const {
+        return Create(pack, [&](_GUID* out) { return CreateChildGUID(parent, index, out); }, fill);
     }
 
     // A zero-filled record with `guid` at +0, filled, appended with op 2.

@@ -31,13 +31,10 @@ using ConfigMathod::NameOrDefault;
 template <class Record, class Iterator, class Fill>
 _GUID CreateChild(const Family<Record, Iterator>& family, CWexlor* pack, const char* defaultName,
                   const char* name, const _GUID& parent, const char* indexText, Fill fill) {
-    const u16 index = AcsIndexOf(indexText);
-    return family.Create(
-        pack, [&](_GUID* out) { return CreateChildGUID(parent, index, out); },
-        [&](Record& r) {
-            NameOrDefault<Iterator>(r.name, name, defaultName, g_defaultNameCounter, EmptyName::Default);
-            fill(r);
-        });
+    return family.CreateChild(pack, parent, AcsIndexOf(indexText), [&](Record& r) {
+        NameOrDefault<Iterator>(r.name, name, defaultName, g_defaultNameCounter, EmptyName::Default);
+        fill(r);
+    });
 }
 
 // The stored record with every field but the GUID given anew; one null
@@ -64,8 +61,7 @@ struct Cleanups {
 
 template <class ChildIterator, bool (*Remove)(CWexlor*, const _GUID&)>
 void DeleteChildren(CWexlor* pack, const _GUID& node) {
-    ChildIterator children(node);
-    while (children.HasNext()) Remove(pack, children.GetNext()->GetGUID());
+    ConfigMathod::DeleteChildren<ChildIterator>(pack, node, Remove);
 }
 
 template <class Record, class Iterator>

@@ -35,17 +35,6 @@ auto Account(const char* user, const char* password) {
     return ConfigMathod::Account(&AlarmHostRecord::userName, &AlarmHostRecord::password, user, password);
 }
 
-// Deletes every child an iterator of the host yields, in the child's own
-// area.
-template <class Iterator, class Remove>
-void deleteInOwnArea(CWexlor* pack, const _GUID& host, Remove remove) {
-    ConfigMathod::ForEachNode<Iterator>(host, [&](CLocalNode* child) {
-        _GUID area = GUID_NULL;
-        child->GetAreaGUID(&area);
-        remove(pack, child, area);
-    });
-}
-
 }  // namespace
 
 _GUID AlarmHostMathod::Create(CWexlor* pack, const char* name, u32 protocolType, u32 model,
@@ -129,9 +118,9 @@ bool AlarmHostMathod::Delete(CWexlor* pack, const _GUID& host) {
         NodeRelationMathod::RemoveScheduleLinks(pack, node);
         AlarmTriggerMathod::DeleteNodeAlarmsAndTriggers(pack, guid);
         CEMapMathod::DeleteTargetHotSpots(pack, guid);
-        deleteInOwnArea<CAlmHostZoneIterator>(pack, guid, CZoneMathod::Delete);
-        deleteInOwnArea<CAlmHostSubSystemIterator>(pack, guid, CSubSystemMathod::Delete);
-        deleteInOwnArea<CDevAlarmOutIterator>(pack, guid, CAlarmOutMathod::DeleteInArea);
+        ConfigMathod::DeleteChildren<CAlmHostZoneIterator>(pack, guid, CZoneMathod::Delete);
+        ConfigMathod::DeleteChildren<CAlmHostSubSystemIterator>(pack, guid, CSubSystemMathod::Delete);
+        ConfigMathod::DeleteChildren<CDevAlarmOutIterator>(pack, guid, CAlarmOutMathod::DeleteInArea);
         NodeRelationMathod::RemoveParentServerLinks(pack, node);
         NodeRelationMathod::RemoveFromArea(pack, node);
     });

@@ -4,7 +4,6 @@
 #include "AlarmTriggerMathod.h"
 #include "ConfigMathod.h"
 #include "NodeRelationMathod.h"
-#include "SystemCall.h"
 
 #include <cstdio>
 
@@ -32,14 +31,12 @@ bool deleteOutput(CWexlor* pack, CLocalNode* output, const _GUID& area, int null
 }  // namespace
 
 _GUID Create(CWexlor* pack, const _GUID& parent, u32 nodeType, u16 index) {
-    return kFamily.Create(
-        pack, [&](_GUID* out) { return CreateChildGUID(parent, index, out); },
-        [&](AlarmOutRecord& r) {
-            std::snprintf(r.name, sizeof(r.name), "AlarmOut%d", index + 1);
-            r.parentGUID = parent;
-            r.nodeType = nodeType;
-            r.index = index;
-        });
+    return kFamily.CreateChild(pack, parent, index, [&](AlarmOutRecord& r) {
+        std::snprintf(r.name, sizeof(r.name), "AlarmOut%d", index + 1);
+        r.parentGUID = parent;
+        r.nodeType = nodeType;
+        r.index = index;
+    });
 }
 
 bool SetName(CWexlor* pack, const _GUID& output, const char* name) {

@@ -11,7 +11,6 @@
 #include "FloorPlans.h"
 #include "NodeRelationMathod.h"
 #include "PmsMathod.h"
-#include "SystemCall.h"
 #include "TypeCheck.h"
 #include "UserRightMathod.h"
 #include "XmlDoc.h"
@@ -29,11 +28,6 @@ using ConfigMathod::RequiredText;
 using CChannelMathod::kFamily;
 
 const char* const kFile = "ChannelMathod";
-
-// Makes the GUID of a device's channel (Data3 = index).
-auto ChildGuid(const _GUID& device, u16 index) {
-    return [&device, index](_GUID* out) { return CreateChildGUID(device, index, out); };
-}
 
 // The fields every analogue create writes.
 void FillAnalog(ChannelRecord& r, const char* name, const _GUID& device, u16 index) {
@@ -167,8 +161,8 @@ _GUID CreateFromAddress(CWexlor* pack, const DeviceRecord* device, const char* n
 // ---- creates ----
 
 _GUID CChannelMathod::CreateAnalogChannel(CWexlor* pack, const _GUID& device, u16 index) {
-    return kFamily.Create(pack, ChildGuid(device, index),
-                          [&](ChannelRecord& r) { FillAnalog(r, nullptr, device, index); });
+    return kFamily.CreateChild(pack, device, index,
+                               [&](ChannelRecord& r) { FillAnalog(r, nullptr, device, index); });
 }
 
 bool CChannelMathod::CreateAnalogChannelWithGUID(CWexlor* pack, const _GUID& channel, const char* name,
@@ -179,7 +173,7 @@ bool CChannelMathod::CreateAnalogChannelWithGUID(CWexlor* pack, const _GUID& cha
 
 _GUID CChannelMathod::CreateAnalogChannelEx(CWexlor* pack, const _GUID& device, u16 index, u32 keyboardIndex,
                                             const char* upperGB28181Id, const char* upperGAT1400Id) {
-    return kFamily.Create(pack, ChildGuid(device, index), [&](ChannelRecord& r) {
+    return kFamily.CreateChild(pack, device, index, [&](ChannelRecord& r) {
         FillAnalogEx(r, nullptr, device, index, keyboardIndex, upperGB28181Id, upperGAT1400Id);
     });
 }
