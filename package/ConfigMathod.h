@@ -236,7 +236,8 @@ struct Family {
     // (CreateChildGUID).
     template <class Fill>
     _GUID CreateChild(CWexlor* pack, const _GUID& parent, u16 index, Fill fill) const {
-        return Create(pack, [&](_GUID* out) { return CreateChildGUID(parent, index, out); }, fill);
+        return Create(
+            pack, [&](_GUID* out) { return CreateChildGUID(parent, index, out); }, fill);
     }
 
     // A zero-filled record with `guid` at +0, filled, appended with op 2.

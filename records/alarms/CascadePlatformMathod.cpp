@@ -26,9 +26,8 @@ auto Account(const char* userName, const char* password) {
 _GUID CascadePlatformMathod::Create(CWexlor* pack, const char* name, u32 platformType, const char* gb28181ID,
                                     const _GUID& localServer, const _GUID& area) {
     return kFamily.Create(pack, CreateTimeGUID, [&](CascadePlatformRecord& r) {
-        ConfigMathod::NameOrDefault<CCascadePlatformIterator>(r.name, name, "CascadePlatform_%u",
-                                                              g_defaultNameCounter,
-                                                              ConfigMathod::EmptyName::Default);
+        ConfigMathod::NameOrDefault<CCascadePlatformIterator>(
+            r.name, name, "CascadePlatform_%u", g_defaultNameCounter, ConfigMathod::EmptyName::Default);
         r.platformType = platformType;
         ConfigMathod::CopyText(r.gb28181ID, gb28181ID);
         r.localServerGUID = localServer;

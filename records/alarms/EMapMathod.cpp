@@ -174,7 +174,8 @@ bool DeleteHotSpot(CWexlor* pack, CEMapNode* item) {
 }
 
 void DeleteTargetHotSpots(CWexlor* pack, const _GUID& node) {
-    ConfigMathod::ForEachNode<CRHotSpotIterator>(node, [pack](CEMapNode* spot) { DeleteHotSpot(pack, spot); });
+    ConfigMathod::ForEachNode<CRHotSpotIterator>(node,
+                                                 [pack](CEMapNode* spot) { DeleteHotSpot(pack, spot); });
 }
 
 bool DeleteHotSpotOrArea(CWexlor* pack, const _GUID& item) {

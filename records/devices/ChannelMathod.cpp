@@ -381,13 +381,11 @@ bool deleteChannel(CWexlor* pack, CLocalNode* channel, const _GUID& area, const 
             const _GUID guid = node->GetGUID();
             unbindFromLane(pack, guid, kind.walkLanes);
             NodeRelationMathod::RemoveScheduleLinks(pack, node);
-            ConfigMathod::ForEachNode<CChannelGroupIterator>([&](CLocalNode* group) {
-                CChannelGroupMathod::RemoveChannel(pack, group->GetGUID(), guid);
-            });
+            ConfigMathod::ForEachNode<CChannelGroupIterator>(
+                [&](CLocalNode* group) { CChannelGroupMathod::RemoveChannel(pack, group->GetGUID(), guid); });
             if (kind.alarmTasks)
-                ConfigMathod::ForEachNode<CAlarmTaskIterator>([&](CLocalNode* task) {
-                    CAlarmTaskMethod::RemoveMember(pack, task->GetGUID(), guid);
-                });
+                ConfigMathod::ForEachNode<CAlarmTaskIterator>(
+                    [&](CLocalNode* task) { CAlarmTaskMethod::RemoveMember(pack, task->GetGUID(), guid); });
             NodeRelationMathod::RemoveFromGivenArea(pack, node, area);
             _GUID storage = GUID_NULL;
             node->GetStorageGUID(&storage);

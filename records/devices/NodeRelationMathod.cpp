@@ -273,8 +273,9 @@ bool NodeRelationMathod::RemoveStorageLinkOnMove(CWexlor* pack, CLocalNode* node
 
 bool NodeRelationMathod::RemoveParentServerLinks(CWexlor* pack, CLocalNode* node) {
     if (pack == nullptr || node == nullptr) return false;
-    ConfigMathod::ForEachNode<CParentServerIterator>(
-        node->GetGUID(), [&](CLocalNode* owner) { WriteServerLink(pack, owner, node, ITEM_OP_DELETE, false); });
+    ConfigMathod::ForEachNode<CParentServerIterator>(node->GetGUID(), [&](CLocalNode* owner) {
+        WriteServerLink(pack, owner, node, ITEM_OP_DELETE, false);
+    });
     return true;
 }
 
