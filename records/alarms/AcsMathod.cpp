@@ -60,7 +60,7 @@ struct Cleanups {
 };
 
 template <class ChildIterator, bool (*Remove)(CWexlor*, const _GUID&)>
-void DeleteChildren(CWexlor* pack, const _GUID& node) {
+void DeleteChildrenOf(CWexlor* pack, const _GUID& node) {
     ConfigMathod::DeleteChildren<ChildIterator>(pack, node, Remove);
 }
 
@@ -70,9 +70,7 @@ bool DeleteDown(const Family<Record, Iterator>& family, CWexlor* pack, const _GU
     return family.DeleteGuid(pack, guid, [&](CLocalNode* node) {
         NodeRelationMathod::RemoveScheduleLinks(pack, node);
         if (cleanups.hotSpots) CEMapMathod::DeleteTargetHotSpots(pack, guid);
-        if (cleanups.alarms) {
-            AlarmTriggerMathod::DeleteNodeAlarmsAndTriggers(pack, guid);
-        }
+        if (cleanups.alarms) AlarmTriggerMathod::DeleteNodeAlarmsAndTriggers(pack, guid);
         if (cleanups.children != nullptr) cleanups.children(pack, guid);
         NodeRelationMathod::RemoveParentServerLinks(pack, node);
     });
@@ -177,7 +175,7 @@ bool AcsSystemMathod::SetResource(CWexlor* pack, const _GUID& system, const char
 
 bool AcsSystemMathod::Delete(CWexlor* pack, const _GUID& system) {
     return DeleteDown(kFamily, pack, system,
-                      {false, true, DeleteChildren<CAcsSystemAcsDeviceIterator, AcsDeviceMathod::Delete>});
+                      {false, true, DeleteChildrenOf<CAcsSystemAcsDeviceIterator, AcsDeviceMathod::Delete>});
 }
 
 _GUID AcsDeviceMathod::Create(CWexlor* pack, const char* name, u32 deviceValue, const char* deviceText1,
@@ -198,7 +196,7 @@ bool AcsDeviceMathod::Modify(CWexlor* pack, const _GUID& device, const char* nam
 
 bool AcsDeviceMathod::Delete(CWexlor* pack, const _GUID& device) {
     return DeleteDown(kFamily, pack, device,
-                      {false, false, DeleteChildren<CAcsDeviceAcsDoorIterator, AcsDoorMathod::Delete>});
+                      {false, false, DeleteChildrenOf<CAcsDeviceAcsDoorIterator, AcsDoorMathod::Delete>});
 }
 
 _GUID AcsDoorMathod::Create(CWexlor* pack, const char* name, const char* indexText, const char* doorText,
@@ -215,7 +213,7 @@ bool AcsDoorMathod::Modify(CWexlor* pack, const _GUID& door, const char* name, c
 
 bool AcsDoorMathod::Delete(CWexlor* pack, const _GUID& door) {
     return DeleteDown(kFamily, pack, door,
-                      {true, true, DeleteChildren<CAcsDoorAcsReaderIterator, AcsReaderMathod::Delete>});
+                      {true, true, DeleteChildrenOf<CAcsDoorAcsReaderIterator, AcsReaderMathod::Delete>});
 }
 
 _GUID AcsReaderMathod::Create(CWexlor* pack, const char* name, const char* indexText, const char* readerText1,
