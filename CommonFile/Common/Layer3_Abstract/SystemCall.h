@@ -6,6 +6,7 @@
 #define WEXLOR_SYSTEM_CALL_H
 
 #include "NetInterface.h"
+#include "PrivilegedCommand.h"
 #include "SysFile.h"
 #include "SystemInfo.h"
 #include "WexlorCommonApi.h"
