@@ -9,7 +9,10 @@ const nodestore::KindRegistration<CVoiceBroadcastItem> kVoiceFiles{NodeKind::Voi
 const char* ASSETCATALOG_Version() { return "stand-in 1.0"; }
 
 CVoiceBroadcastItem::~CVoiceBroadcastItem() = default;
-void CVoiceBroadcastItem::SerializeToPack(CWexlor* pack, u32 op) { CLocalNode::SerializeToPack(pack, op); }
+// Files are read with op 4; op 2 writes nothing.
+void CVoiceBroadcastItem::SerializeToPack(CWexlor* pack, u32 op) {
+    if (op == ITEM_OP_DELETE || op == ITEM_OP_MODIFY) CLocalNode::SerializeToPack(pack, op);
+}
 
 CVoiceBroadcastItemIterator::CVoiceBroadcastItemIterator(const _GUID& file)
     : CIteratorBase(nodestore::ByGuidOfKind(file, {NodeKind::VoiceBroadcast})) {}

@@ -8,8 +8,8 @@
 // 532-byte record (item 0x40000). It writes itself as every stored node
 // does: with op 3 its delete item {0x40000, count 1, op 3, GUID_NULL}
 // holding its stored record (its 16-byte GUID when it has none); with op 4
-// (and 2) an item whose first record is its stored record. The file's
-// bytes are not kept.
+// an item whose first record is its stored record; with any other op
+// nothing. The file's bytes are not kept.
 #ifndef ASSETCATALOG_H
 #define ASSETCATALOG_H
 
