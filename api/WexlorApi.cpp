@@ -572,3 +572,74 @@ bool WEXLOR_ModifyZoneImageType(const _GUID& zone, u8 imageType) {
     return g_wexlorManager.ModifyZoneImageType(zone, imageType);
 }
 bool WEXLOR_DeleteZone(const _GUID& zone) { return g_wexlorManager.DeleteZone(zone); }
+
+// ---- e-maps, hot spots and hot areas, alarm triggers ----
+bool WEXLOR_CreateAlarmTrigger(const _GUID& firstNode, u32 firstValue, u32 secondValue,
+                               const _GUID& secondNode, const char* text) {
+    return g_wexlorManager.CreateAlarmTrigger(firstNode, firstValue, secondValue, secondNode, text);
+}
+bool WEXLOR_DeleteAlarmTrigger(const _GUID& trigger) { return g_wexlorManager.DeleteAlarmTrigger(trigger); }
+_GUID WEXLOR_CreateEMap(const char* name, u32 firstValue, const char* firstText, const char* secondText,
+                        const char* thirdText, u32 secondValue, u32 thirdValue, const _GUID& parent,
+                        const char* picture, u32 pictureLength) {
+    return g_wexlorManager.CreateEMap(name, firstValue, firstText, secondText, thirdText, secondValue,
+                                      thirdValue, parent, picture, pictureLength);
+}
+bool WEXLOR_SetEMapName(const _GUID& map, const char* name) { return g_wexlorManager.SetEMapName(map, name); }
+bool WEXLOR_SetEMapProperty(const _GUID& map, const char* secondText, const char* thirdText,
+                            u32 secondValue) {
+    return g_wexlorManager.SetEMapProperty(map, secondText, thirdText, secondValue);
+}
+bool WEXLOR_DeleteEMap(const _GUID& map) { return g_wexlorManager.DeleteEMap(map); }
+bool WEXLOR_SetParentEMap(const _GUID& map, const _GUID& parent) {
+    return g_wexlorManager.SetParentEMap(map, parent);
+}
+_GUID WEXLOR_AddHotSpotOrArea(const _GUID& map, const char* name, const _GUID& target) {
+    return g_wexlorManager.AddHotSpotOrArea(map, name, target);
+}
+bool WEXLOR_SetHotSpotOrAreaProperty(const _GUID& item, const char* thirdText, u8 propertyByte,
+                                     const char* firstText, const char* secondText, u32 propertyValue) {
+    return g_wexlorManager.SetHotSpotOrAreaProperty(item, thirdText, propertyByte, firstText, secondText,
+                                                    propertyValue);
+}
+bool WEXLOR_AddHotSpotEvent(const _GUID& hotSpot, u32 eventType) {
+    return g_wexlorManager.AddHotSpotEvent(hotSpot, eventType);
+}
+bool WEXLOR_DeleteHotSpotEvent(const _GUID& hotSpot, u32 eventType) {
+    return g_wexlorManager.DeleteHotSpotEvent(hotSpot, eventType);
+}
+bool WEXLOR_SetHotSpotOrAreaName(const _GUID& item, const char* name) {
+    return g_wexlorManager.SetHotSpotOrAreaName(item, name);
+}
+bool WEXLOR_DeleteHotSpotOrArea(const _GUID& item) { return g_wexlorManager.DeleteHotSpotOrArea(item); }
+
+// ---- voice-broadcast files, albums, resources, algorithms ----
+_GUID WEXLOR_CreateVoiceBroadcastFile(const char* name, const char* text, const char* fileData,
+                                      u32 fileLength) {
+    return g_wexlorManager.CreateVoiceBroadcastFile(name, text, fileData, fileLength);
+}
+bool WEXLOR_DeleteVoiceBroadcastFile(const _GUID& file) {
+    return g_wexlorManager.DeleteVoiceBroadcastFile(file);
+}
+_GUID WEXLOR_CreateAlbum(_GUID album, const char* name, const char* firstText, const char* secondText,
+                         const _GUID& firstGUID, const _GUID& secondGUID) {
+    return g_wexlorManager.CreateAlbum(album, name, firstText, secondText, firstGUID, secondGUID);
+}
+bool WEXLOR_ModifyAlbum(_GUID album, const char* name, const char* firstText, const char* secondText,
+                        const _GUID& firstGUID, const _GUID& secondGUID) {
+    return g_wexlorManager.ModifyAlbum(album, name, firstText, secondText, firstGUID, secondGUID);
+}
+bool WEXLOR_DelAlbum(_GUID album) { return g_wexlorManager.DelAlbum(album); }
+_GUID WEXLOR_CreateConfig(u32 id, const char* text) { return g_wexlorManager.CreateConfig(id, text); }
+bool WEXLOR_ModifyConfig(const _GUID& resource, u32 id, const char* text) {
+    return g_wexlorManager.ModifyConfig(resource, id, text);
+}
+_GUID WEXLOR_CreateCustom(u32 id, const char* text) { return g_wexlorManager.CreateCustom(id, text); }
+bool WEXLOR_ModifyCustom(const _GUID& resource, u32 id, const char* text) {
+    return g_wexlorManager.ModifyCustom(resource, id, text);
+}
+bool WEXLOR_CreateAlgorithm(const _GUID& algorithm, u32 value, const char* firstText, const char* secondText,
+                            const char* thirdText) {
+    return g_wexlorManager.CreateAlgorithm(algorithm, value, firstText, secondText, thirdText);
+}
+bool WEXLOR_DeleteAlgorithm(const _GUID& algorithm) { return g_wexlorManager.DeleteAlgorithm(algorithm); }

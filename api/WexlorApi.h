@@ -354,4 +354,54 @@ WEXLOR_EXPORT bool WEXLOR_ModifyZoneType(const _GUID& zone, u8 zoneType);
 WEXLOR_EXPORT bool WEXLOR_ModifyZoneImageType(const _GUID& zone, u8 imageType);
 WEXLOR_EXPORT bool WEXLOR_DeleteZone(const _GUID& zone);
 
+// ---- e-maps, hot spots and hot areas, alarm triggers ----
+// E-maps and triggers are not recorded as created: the e-map setters read
+// the floor plans (false for a map of the open package). Only the hot-spot
+// property setter edits an item of the open package in place. A new
+// e-map's parent link is written also for a null parent.
+WEXLOR_EXPORT bool WEXLOR_CreateAlarmTrigger(const _GUID& firstNode, u32 firstValue, u32 secondValue,
+                                             const _GUID& secondNode, const char* text);
+WEXLOR_EXPORT bool WEXLOR_DeleteAlarmTrigger(const _GUID& trigger);
+WEXLOR_EXPORT _GUID WEXLOR_CreateEMap(const char* name, u32 firstValue, const char* firstText,
+                                      const char* secondText, const char* thirdText, u32 secondValue,
+                                      u32 thirdValue, const _GUID& parent, const char* picture,
+                                      u32 pictureLength);
+WEXLOR_EXPORT bool WEXLOR_SetEMapName(const _GUID& map, const char* name);
+WEXLOR_EXPORT bool WEXLOR_SetEMapProperty(const _GUID& map, const char* secondText, const char* thirdText,
+                                          u32 secondValue);
+WEXLOR_EXPORT bool WEXLOR_DeleteEMap(const _GUID& map);
+WEXLOR_EXPORT bool WEXLOR_SetParentEMap(const _GUID& map, const _GUID& parent);
+WEXLOR_EXPORT _GUID WEXLOR_AddHotSpotOrArea(const _GUID& map, const char* name, const _GUID& target);
+WEXLOR_EXPORT bool WEXLOR_SetHotSpotOrAreaProperty(const _GUID& item, const char* thirdText, u8 propertyByte,
+                                                   const char* firstText, const char* secondText,
+                                                   u32 propertyValue);
+WEXLOR_EXPORT bool WEXLOR_AddHotSpotEvent(const _GUID& hotSpot, u32 eventType);
+WEXLOR_EXPORT bool WEXLOR_DeleteHotSpotEvent(const _GUID& hotSpot, u32 eventType);
+WEXLOR_EXPORT bool WEXLOR_SetHotSpotOrAreaName(const _GUID& item, const char* name);
+WEXLOR_EXPORT bool WEXLOR_DeleteHotSpotOrArea(const _GUID& item);
+
+// ---- voice-broadcast files, albums, resources, algorithms ----
+// A voice-broadcast file's bytes travel in its create item (zeros for a
+// null file). Albums take the host's GUID and are recorded as created;
+// their modify and delete answer false for an album the tree does not
+// hold (the delete answers true for one known nowhere). Resources are
+// written from the arguments alone. Algorithms are never deleted.
+WEXLOR_EXPORT _GUID WEXLOR_CreateVoiceBroadcastFile(const char* name, const char* text, const char* fileData,
+                                                    u32 fileLength);
+WEXLOR_EXPORT bool WEXLOR_DeleteVoiceBroadcastFile(const _GUID& file);
+WEXLOR_EXPORT _GUID WEXLOR_CreateAlbum(_GUID album, const char* name, const char* firstText,
+                                       const char* secondText, const _GUID& firstGUID,
+                                       const _GUID& secondGUID);
+WEXLOR_EXPORT bool WEXLOR_ModifyAlbum(_GUID album, const char* name, const char* firstText,
+                                      const char* secondText, const _GUID& firstGUID,
+                                      const _GUID& secondGUID);
+WEXLOR_EXPORT bool WEXLOR_DelAlbum(_GUID album);
+WEXLOR_EXPORT _GUID WEXLOR_CreateConfig(u32 id, const char* text);
+WEXLOR_EXPORT bool WEXLOR_ModifyConfig(const _GUID& resource, u32 id, const char* text);
+WEXLOR_EXPORT _GUID WEXLOR_CreateCustom(u32 id, const char* text);
+WEXLOR_EXPORT bool WEXLOR_ModifyCustom(const _GUID& resource, u32 id, const char* text);
+WEXLOR_EXPORT bool WEXLOR_CreateAlgorithm(const _GUID& algorithm, u32 value, const char* firstText,
+                                          const char* secondText, const char* thirdText);
+WEXLOR_EXPORT bool WEXLOR_DeleteAlgorithm(const _GUID& algorithm);
+
 #endif

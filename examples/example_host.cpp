@@ -169,6 +169,14 @@ void describeChanges() {
     WEXLOR_SetAlarmHostIPPort(alarmHost, "192.168.10.41", 4001);
     WEXLOR_SetAlarmHostUserNamePSW(alarmHost, "installer", "example");
     WEXLOR_SetAlarmHostProperty(alarmHost, 0x502, 2, 4, 1, GUID_NULL, GUID_NULL);
+
+    // A configuration resource, and a voice-broadcast file whose bytes
+    // travel in its create item (data length 532 + the file's length).
+    WEXLOR_CreateConfig(1, "<layout columns=\"4\"/>");
+    std::vector<char> chime(320);
+    for (size_t i = 0; i < chime.size(); ++i) chime[i] = static_cast<char>(i * 7);
+    WEXLOR_CreateVoiceBroadcastFile("Chime", "Lobby announcement", chime.data(),
+                                    static_cast<u32>(chime.size()));
 }
 
 // Lists the items of a serialized package, read back with the package's

@@ -349,6 +349,43 @@ public:
     bool ModifyZoneImageType(const _GUID& zone, u8 imageType);
     bool DeleteZone(const _GUID& zone);
 
+    // ---- e-maps, hot spots and areas, alarm triggers ----
+    // Hot spots and areas are recorded as created; e-maps and triggers are not.
+    bool CreateAlarmTrigger(const _GUID& firstNode, u32 firstValue, u32 secondValue, const _GUID& secondNode,
+                            const char* text);
+    bool DeleteAlarmTrigger(const _GUID& trigger);
+    _GUID CreateEMap(const char* name, u32 firstValue, const char* firstText, const char* secondText,
+                     const char* thirdText, u32 secondValue, u32 thirdValue, const _GUID& parent,
+                     const char* picture, u32 pictureLength);
+    bool SetEMapName(const _GUID& map, const char* name);
+    bool SetEMapProperty(const _GUID& map, const char* secondText, const char* thirdText, u32 secondValue);
+    bool DeleteEMap(const _GUID& map);
+    bool SetParentEMap(const _GUID& map, const _GUID& parent);
+    _GUID AddHotSpotOrArea(const _GUID& map, const char* name, const _GUID& target);
+    bool SetHotSpotOrAreaProperty(const _GUID& item, const char* thirdText, u8 propertyByte,
+                                  const char* firstText, const char* secondText, u32 propertyValue);
+    bool AddHotSpotEvent(const _GUID& hotSpot, u32 eventType);
+    bool DeleteHotSpotEvent(const _GUID& hotSpot, u32 eventType);
+    bool SetHotSpotOrAreaName(const _GUID& item, const char* name);
+    bool DeleteHotSpotOrArea(const _GUID& item);
+
+    // ---- voice-broadcast files, albums, resources, algorithms ----
+    // Only albums are recorded as created.
+    _GUID CreateVoiceBroadcastFile(const char* name, const char* text, const char* fileData, u32 fileLength);
+    bool DeleteVoiceBroadcastFile(const _GUID& file);
+    _GUID CreateAlbum(_GUID album, const char* name, const char* firstText, const char* secondText,
+                      const _GUID& firstGUID, const _GUID& secondGUID);
+    bool ModifyAlbum(_GUID album, const char* name, const char* firstText, const char* secondText,
+                     const _GUID& firstGUID, const _GUID& secondGUID);
+    bool DelAlbum(_GUID album);
+    _GUID CreateConfig(u32 id, const char* text);
+    bool ModifyConfig(const _GUID& resource, u32 id, const char* text);
+    _GUID CreateCustom(u32 id, const char* text);
+    bool ModifyCustom(const _GUID& resource, u32 id, const char* text);
+    bool CreateAlgorithm(const _GUID& algorithm, u32 value, const char* firstText, const char* secondText,
+                         const char* thirdText);
+    bool DeleteAlgorithm(const _GUID& algorithm);
+
 private:
     // The two routes of a builder call. Build: the package check, then the
     // builder with the open package. BuildNewOrStored: the in-package builder

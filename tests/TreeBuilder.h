@@ -83,6 +83,9 @@ constexpr NodeFamily StoredServer(u32 type) { return {NodeKind::Tree, type, type
 // Storage paths and partition groups (libVolumeSets).
 inline constexpr NodeFamily kStoragePath{NodeKind::StoragePath, 140, 140, 0};
 inline constexpr NodeFamily kPartitionGroup{NodeKind::PartitionGroup, 139, 139, ITEM_TYPE_PARTITION_GROUP};
+// Albums (device tree) and voice-broadcast files (libAssetCatalog).
+inline constexpr NodeFamily kAlbum{NodeKind::Tree, 160, 160, ITEM_TYPE_ALBUM};
+inline constexpr NodeFamily kVoiceFile{NodeKind::VoiceBroadcast, 0, 0, ITEM_TYPE_VOICE_FILE};
 }  // namespace node
 
 // The seed of a node of `family` without a stored record.

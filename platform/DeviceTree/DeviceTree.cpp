@@ -294,3 +294,11 @@ DEFINE_CHILD_ITERATOR(CAlmHostZoneIterator, isZone);
 
 u32 CLocalNode::GetSubSystemNo() const { return recordNumber(*this, isSubSystem, kSubSystemNumberAt); }
 u32 CLocalNode::GetZoneNo() const { return recordNumber(*this, isZone, kZoneNumberAt); }
+
+// ---- albums ----
+
+namespace {
+bool isAlbum(u32 t) { return t == 160; }
+}  // namespace
+
+NODESTORE_DEFINE_FAMILY_ITERATOR(CRsuAlbumIterator, isAlbum);

@@ -225,4 +225,7 @@ public:
 };
 DEVICETREE_CHILD_ITERATOR(CAlmHostZoneIterator);
 
+// Albums (node type 160): CRsuAlbumIterator(guid | name).
+NODESTORE_DECLARE_FAMILY_ITERATOR(DEVICETREE_API, CRsuAlbumIterator);
+
 #endif

@@ -57,6 +57,8 @@ enum class NodeKind {
     // libTimetable
     Schedule,
     TimeSecRate,
+    // libAssetCatalog
+    VoiceBroadcast,
 };
 
 struct NodeSeed {
