@@ -620,7 +620,8 @@ bool WEXLOR_ModifyTVWallRelationTVWServer(const _GUID& wall, const _GUID& server
 bool WEXLOR_DeleteTVWall(const _GUID& wall) { return g_wexlorManager.DeleteTVWall(wall); }
 _GUID WEXLOR_CreateChannelGroupForKelmir(const char* name, const char* description, u32 keyboardIndex,
                                          u32 dwellTime, _GUID parent, char flag) {
-    return g_wexlorManager.CreateChannelGroupForKelmir(name, description, keyboardIndex, dwellTime, parent, flag);
+    return g_wexlorManager.CreateChannelGroupForKelmir(name, description, keyboardIndex, dwellTime, parent,
+                                                       flag);
 }
 bool WEXLOR_SetChannelGroupNameForKelmir(const _GUID& group, const char* name) {
     return g_wexlorManager.SetChannelGroupNameForKelmir(group, name);

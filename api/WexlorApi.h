@@ -408,7 +408,8 @@ WEXLOR_EXPORT _GUID WEXLOR_CreateSopAction(const char* name);
 WEXLOR_EXPORT bool WEXLOR_SetSopName(const _GUID& sop, const char* name);
 WEXLOR_EXPORT bool WEXLOR_DeleteSop(const _GUID& sop);
 WEXLOR_EXPORT bool WEXLOR_DelSopActionFromSop(const _GUID& sop, const _GUID& action);
-WEXLOR_EXPORT bool WEXLOR_AddSopActionToSop(const _GUID& sop, const _GUID& action, const char* name, u32 value);
+WEXLOR_EXPORT bool WEXLOR_AddSopActionToSop(const _GUID& sop, const _GUID& action, const char* name,
+                                            u32 value);
 WEXLOR_EXPORT _GUID WEXLOR_CreateAlarmTask(const char* name, const char* description, u32 alarmType,
                                            const _GUID& schedule, u32 triggerTime);
 WEXLOR_EXPORT _GUID WEXLOR_CreateAlarmTask(const char* name, const char* description, u32 alarmType,

@@ -101,7 +101,8 @@ _GUID CWexlorManager::CreateTVWall(const char* name, const char* description, u3
     const _GUID local = m_property.GetLocalServerGUID();
     const _GUID wall = Created(TVWallMathod::Create(pack, name, description, keyboardIndex, &local, wanted));
     // Linked also to a null server.
-    if (wall != GUID_NULL) NodeRelationMathod::AddToServer(pack, server, kTVWallServerType, wall, kTVWallType);
+    if (wall != GUID_NULL)
+        NodeRelationMathod::AddToServer(pack, server, kTVWallServerType, wall, kTVWallType);
     return wall;
 }
 
@@ -125,15 +126,16 @@ bool CWexlorManager::DeleteTVWall(const _GUID& wall) { return Build(&TVWallMatho
 
 // ---- channel groups and alarm-output groups ----
 
-_GUID CWexlorManager::CreateChannelGroupForKelmir(const char* name, const char* description, u32 keyboardIndex,
-                                                  u32 dwellTime, _GUID parent, char flag) {
+_GUID CWexlorManager::CreateChannelGroupForKelmir(const char* name, const char* description,
+                                                  u32 keyboardIndex, u32 dwellTime, _GUID parent, char flag) {
     CWexlor* pack = CheckPack();
     if (pack == nullptr) return GUID_NULL;
     const _GUID server = m_property.GetLocalServerGUID();
     const _GUID group = Created(CChannelGroupMathod::Create(pack, name, description, keyboardIndex, dwellTime,
                                                             &server, static_cast<u8>(flag)));
     // Linked also to a null parent.
-    if (group != GUID_NULL) NodeRelationMathod::AddChannelGroupToParent(pack, parent, group, kChannelGroupType);
+    if (group != GUID_NULL)
+        NodeRelationMathod::AddChannelGroupToParent(pack, parent, group, kChannelGroupType);
     return group;
 }
 
@@ -235,9 +237,9 @@ bool CWexlorManager::AddSopActionToSop(const _GUID& sop, const _GUID& action, co
 _GUID CWexlorManager::CreateAlarmTask(const char* name, const char* description, u32 alarmType,
                                       const _GUID& schedule, u32 triggerTime) {
     CWexlor* pack = CheckPack();
-    return pack == nullptr
-               ? GUID_NULL
-               : Created(CAlarmTaskMethod::Create(pack, name, description, alarmType, &schedule, triggerTime));
+    return pack == nullptr ? GUID_NULL
+                           : Created(CAlarmTaskMethod::Create(pack, name, description, alarmType, &schedule,
+                                                              triggerTime));
 }
 
 _GUID CWexlorManager::CreateAlarmTask(const char* name, const char* description, u32 alarmType,

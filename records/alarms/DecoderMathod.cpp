@@ -10,9 +10,9 @@
 
 namespace {
 
-using DecoderMathod::kFamily;
 using ConfigMathod::FieldValue;
 using ConfigMathod::TextOrEmpty;
+using DecoderMathod::kFamily;
 
 auto Address(const char* ip, u16 port) {
     return ConfigMathod::IPPort(&DecoderRecord::ipAddress, &DecoderRecord::port, ip, port);

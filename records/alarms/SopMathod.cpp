@@ -36,8 +36,9 @@ void removeActions(CWexlor* pack, CLocalNode* sop, const _GUID* action) {
 }  // namespace
 
 _GUID CSopMathod::Create(CWexlor* pack, const char* name) {
-    return kFamily.Create(pack, CreateTimeGUID,
-                          [&](SopRecord& r) { MemberItems::NameOrDefault<CSopIterator>(r.name, name, "Sop_%u"); });
+    return kFamily.Create(pack, CreateTimeGUID, [&](SopRecord& r) {
+        MemberItems::NameOrDefault<CSopIterator>(r.name, name, "Sop_%u");
+    });
 }
 
 _GUID CSopMathod::CreateAction(CWexlor* pack, const char*) {
@@ -50,7 +51,8 @@ bool CSopMathod::SetName(CWexlor* pack, const _GUID& sop, const char* name) {
     return kFamily.Stored(pack, sop, SopFieldMask::kName, ConfigMathod::TextOrEmpty(&SopRecord::name, name));
 }
 
-bool CSopMathod::AddAction(CWexlor* pack, const _GUID& sop, const _GUID& action, const char* name, u32 value) {
+bool CSopMathod::AddAction(CWexlor* pack, const _GUID& sop, const _GUID& action, const char* name,
+                           u32 value) {
     return appendActionLink(pack, ITEM_OP_CREATE, sop, action, name, value);
 }
 

@@ -16,10 +16,10 @@ class CWexlor;
 #pragma pack(push, 1)
 // Item 555, ops 2 and 4.
 struct SopRecord {
-    _GUID guid;       // +0
-    char name[256];   // +16
-    u32 fieldMask;    // +272 SopFieldMask of a modify item
-    u8 reserved[4];   // +276 never written here
+    _GUID guid;      // +0
+    char name[256];  // +16
+    u32 fieldMask;   // +272 SopFieldMask of a modify item
+    u8 reserved[4];  // +276 never written here
 };
 
 // Item 556, ops 2 (add) and 3 (remove). Its first 276 bytes are an entry
