@@ -169,6 +169,16 @@ void describeChanges() {
     WEXLOR_SetAlarmHostIPPort(alarmHost, "192.168.10.41", 4001);
     WEXLOR_SetAlarmHostUserNamePSW(alarmHost, "installer", "example");
     WEXLOR_SetAlarmHostProperty(alarmHost, 0x502, 2, 4, 1, GUID_NULL, GUID_NULL);
+
+    // A TV wall under a TV-wall server with a decoder on it, and an SOP
+    // with one action.
+    const _GUID wallServer = WEXLOR_CreateServer("TV-wall server", 0x25, 0, 0, 0, 0);
+    const _GUID wall = WEXLOR_CreateTVWall("Control room", "front wall", 1, wallServer, GUID_NULL);
+    const _GUID decoder = WEXLOR_CreateDecoder("Wall decoder", 0x201, wall);
+    WEXLOR_SetDecoderIPPort(decoder, "192.168.10.50", 37777);
+    WEXLOR_SetDecoderUserNamePSW(decoder, "admin", "example");
+    const _GUID sop = WEXLOR_CreateSop("Intrusion");
+    WEXLOR_AddSopActionToSop(sop, WEXLOR_CreateSopAction("Call the guard"), "Call the guard", 1);
 }
 
 // Lists the items of a serialized package, read back with the package's
