@@ -429,6 +429,17 @@ private:
     CLocalNode* SystemTypeNode(int noneLine, int manyLine);
     // Records a created node; GUID_NULL (a failed create) stays out.
     _GUID Created(const _GUID& guid);
+    // A node made by `make(pack, &localServer)` with the host's local
+    // server, recorded, then linked by `link(pack, node)` when it was made.
+    template <class Make, class Link>
+    _GUID CreateLinked(Make make, Link link) {
+        CWexlor* pack = CheckPack();
+        if (pack == nullptr) return GUID_NULL;
+        const _GUID server = m_property.GetLocalServerGUID();
+        const _GUID node = Created(make(pack, &server));
+        if (node != GUID_NULL) link(pack, node);
+        return node;
+    }
     // Right control of a new user: kept on (operators), from the host's
     // system type (admins) or off (super admins).
     enum class RightCtrl { Keep, FromSystemType, Off };

@@ -46,14 +46,14 @@ bool setAlarmTaskSchedule(CWexlor* pack, const _GUID& task, const _GUID& schedul
 // ---- decoders and TV walls ----
 
 _GUID CWexlorManager::CreateDecoder(const char* name, u32 decoderType, const _GUID& wall) {
-    CWexlor* pack = CheckPack();
-    if (pack == nullptr) return GUID_NULL;
-    const _GUID server = m_property.GetLocalServerGUID();
-    const _GUID decoder = Created(DecoderMathod::Create(pack, name, decoderType, &server));
-    if (decoder == GUID_NULL) return GUID_NULL;
-    if (wall != GUID_NULL) setDecoderWall(pack, decoder, wall);
-    UserRightMathod::AddNewDeviceRights(pack, decoder, GUID_NULL, this);
-    return decoder;
+    return CreateLinked(
+        [&](CWexlor* pack, const _GUID* server) {
+            return DecoderMathod::Create(pack, name, decoderType, server);
+        },
+        [&](CWexlor* pack, const _GUID& decoder) {
+            if (wall != GUID_NULL) setDecoderWall(pack, decoder, wall);
+            UserRightMathod::AddNewDeviceRights(pack, decoder, GUID_NULL, this);
+        });
 }
 
 bool CWexlorManager::SetDecoderName(const _GUID& decoder, const char* name) {
@@ -96,14 +96,14 @@ bool CWexlorManager::DeleteDecoder(const _GUID& decoder) { return Build(&Decoder
 
 _GUID CWexlorManager::CreateTVWall(const char* name, const char* description, u32 keyboardIndex,
                                    const _GUID& server, _GUID wanted) {
-    CWexlor* pack = CheckPack();
-    if (pack == nullptr) return GUID_NULL;
-    const _GUID local = m_property.GetLocalServerGUID();
-    const _GUID wall = Created(TVWallMathod::Create(pack, name, description, keyboardIndex, &local, wanted));
-    // Linked also to a null server.
-    if (wall != GUID_NULL)
-        NodeRelationMathod::AddToServer(pack, server, kTVWallServerType, wall, kTVWallType);
-    return wall;
+    return CreateLinked(
+        [&](CWexlor* pack, const _GUID* local) {
+            return TVWallMathod::Create(pack, name, description, keyboardIndex, local, wanted);
+        },
+        // Linked also to a null server.
+        [&](CWexlor* pack, const _GUID& wall) {
+            NodeRelationMathod::AddToServer(pack, server, kTVWallServerType, wall, kTVWallType);
+        });
 }
 
 bool CWexlorManager::SetTVWallName(const _GUID& wall, const char* name) {
@@ -128,15 +128,15 @@ bool CWexlorManager::DeleteTVWall(const _GUID& wall) { return Build(&TVWallMatho
 
 _GUID CWexlorManager::CreateChannelGroupForKelmir(const char* name, const char* description,
                                                   u32 keyboardIndex, u32 dwellTime, _GUID parent, char flag) {
-    CWexlor* pack = CheckPack();
-    if (pack == nullptr) return GUID_NULL;
-    const _GUID server = m_property.GetLocalServerGUID();
-    const _GUID group = Created(CChannelGroupMathod::Create(pack, name, description, keyboardIndex, dwellTime,
-                                                            &server, static_cast<u8>(flag)));
-    // Linked also to a null parent.
-    if (group != GUID_NULL)
-        NodeRelationMathod::AddChannelGroupToParent(pack, parent, group, kChannelGroupType);
-    return group;
+    return CreateLinked(
+        [&](CWexlor* pack, const _GUID* server) {
+            return CChannelGroupMathod::Create(pack, name, description, keyboardIndex, dwellTime, server,
+                                               static_cast<u8>(flag));
+        },
+        // Linked also to a null parent.
+        [&](CWexlor* pack, const _GUID& group) {
+            NodeRelationMathod::AddChannelGroupToParent(pack, parent, group, kChannelGroupType);
+        });
 }
 
 bool CWexlorManager::SetChannelGroupNameForKelmir(const _GUID& group, const char* name) {
@@ -172,14 +172,14 @@ bool CWexlorManager::SetChannelGroupParentGUIDForKelmir(const _GUID& group, cons
 }
 
 _GUID CWexlorManager::CreateAlarmOutGroupForKelmir(const char* name, const char* description, _GUID parent) {
-    CWexlor* pack = CheckPack();
-    if (pack == nullptr) return GUID_NULL;
-    const _GUID server = m_property.GetLocalServerGUID();
-    const _GUID group = Created(CAlarmOutGroupMathod::Create(pack, name, description, &server));
-    // Linked also to a null parent.
-    if (group != GUID_NULL)
-        NodeRelationMathod::AddAlarmOutGroupToParent(pack, parent, group, kAlarmOutGroupType);
-    return group;
+    return CreateLinked(
+        [&](CWexlor* pack, const _GUID* server) {
+            return CAlarmOutGroupMathod::Create(pack, name, description, server);
+        },
+        // Linked also to a null parent.
+        [&](CWexlor* pack, const _GUID& group) {
+            NodeRelationMathod::AddAlarmOutGroupToParent(pack, parent, group, kAlarmOutGroupType);
+        });
 }
 
 bool CWexlorManager::SetAlarmOutGroupNameForKelmir(const _GUID& group, const char* name) {

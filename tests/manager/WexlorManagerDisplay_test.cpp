@@ -149,7 +149,7 @@ TEST_F(WexlorManagerDisplayTest, DecoderSettersChooseTheVariantByNewNode) {
         EXPECT_EQ(items().size(), before);  // edited in the package
         EXPECT_TRUE(c.changed(*DecoderMathod::kFamily.FindInPack(pack(), made)));
         ASSERT_TRUE(c.set(kDecoder));
-        const ConfigItem& added = items().back();
+        const ConfigItem added = items().back();  // the buffer stays the package's
         EXPECT_TRUE(testsupport::IsOneRecord(testsupport::ReadHeader(added.pBuf), 528, 4, 4596));
         DecoderRecord r;
         std::memcpy(&r, added.pBuf + 32, sizeof(r));
