@@ -30,16 +30,12 @@ auto Property(int value, DecoderRecord* previous) {
     };
 }
 
-bool DecoderNamed(const char* name) { return CDecoderIterator(name).HasNext(); }
-
 }  // namespace
 
 _GUID DecoderMathod::Create(CWexlor* pack, const char* name, u32 decoderType, const _GUID* localServer) {
     return kFamily.Create(pack, CreateTimeGUID, [&](DecoderRecord& r) {
-        if (name != nullptr && name[0] != '\0')
-            ConfigMathod::CopyText(r.name, name);
-        else
-            ConfigMathod::MakeDefaultName(r.name, "Decoder_%u", g_defaultNameCounter, DecoderNamed);
+        ConfigMathod::NameOrDefault<CDecoderIterator>(r.name, name, "Decoder_%u", g_defaultNameCounter,
+                                                      ConfigMathod::EmptyName::Default);
         r.decoderType = decoderType;
         r.localServerGUID = MemberItems::GuidOrNull(localServer);
     });
@@ -90,8 +86,7 @@ bool DecoderMathod::Delete(CWexlor* pack, const _GUID& decoder) {
     return kFamily.DeleteGuid(pack, decoder, [pack](CLocalNode* node) {
         const _GUID guid = node->GetGUID();
         NodeRelationMathod::RemoveScheduleLinks(pack, node);
-        AlarmTriggerMathod::DeleteNodeAlarms(pack, guid);
-        AlarmTriggerMathod::DeleteNodeTriggers(pack, guid);
+        AlarmTriggerMathod::DeleteNodeAlarmsAndTriggers(pack, guid);
         UserRightMathod::RemoveNodeRights(pack, guid);
         NodeRelationMathod::RemoveParentServerLinks(pack, node);
     });

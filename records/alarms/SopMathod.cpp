@@ -1,7 +1,6 @@
 #include "SopMathod.h"
 
 #include "DeviceMathod.h"
-#include "MemberItems.h"
 #include "SystemCall.h"
 
 #include <list>
@@ -37,7 +36,7 @@ void removeActions(CWexlor* pack, CLocalNode* sop, const _GUID* action) {
 
 _GUID CSopMathod::Create(CWexlor* pack, const char* name) {
     return kFamily.Create(pack, CreateTimeGUID, [&](SopRecord& r) {
-        MemberItems::NameOrDefault<CSopIterator>(r.name, name, "Sop_%u");
+        ConfigMathod::NameOrDefault<CSopIterator>(r.name, name, "Sop_%u");
     });
 }
 
@@ -71,11 +70,10 @@ bool CSopMathod::Delete(CWexlor* pack, const _GUID& sop) {
         }))
         return false;
     // The devices that name it, after its own item.
-    for (CPUIterator devices; devices.HasNext();) {
-        const CLocalNode* device = devices.GetNext();
+    ConfigMathod::ForEachNode<CPUIterator>([&](CLocalNode* device) {
         _GUID named = GUID_NULL;
         if (device->GetSopGUID(&named) && named == deleted)
             DeviceMathod::SetSop(pack, device->GetGUID(), GUID_NULL);
-    }
+    });
     return true;
 }

@@ -17,7 +17,7 @@ _GUID TVWallMathod::Create(CWexlor* pack, const char* name, const char* descript
         return true;
     };
     return kFamily.Create(pack, makeGuid, [&](TVWallRecord& r) {
-        MemberItems::NameOrDefault<CTVWallIterator>(r.name, name, "TVWall_%u");
+        ConfigMathod::NameOrDefault<CTVWallIterator>(r.name, name, "TVWall_%u");
         ConfigMathod::CopyText(r.description, description);
         r.keyboardIndex = keyboardIndex;
         r.localServerGUID = MemberItems::GuidOrNull(localServer);
