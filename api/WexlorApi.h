@@ -404,4 +404,75 @@ WEXLOR_EXPORT bool WEXLOR_CreateAlgorithm(const _GUID& algorithm, u32 value, con
                                           const char* secondText, const char* thirdText);
 WEXLOR_EXPORT bool WEXLOR_DeleteAlgorithm(const _GUID& algorithm);
 
+// ---- decoders and TV walls ----
+// Setters of a decoder's IP and port, account and property edit the record
+// of a decoder created in the open package; every other setter of these
+// families reads the node tree (false for a node of the open package).
+// A decoder is put on its wall, a wall under its server, by server links.
+WEXLOR_EXPORT _GUID WEXLOR_CreateDecoder(const char* name, u32 decoderType, const _GUID& wall);
+WEXLOR_EXPORT bool WEXLOR_SetDecoderName(const _GUID& decoder, const char* name);
+WEXLOR_EXPORT bool WEXLOR_SetDecoderIPPort(const _GUID& decoder, const char* ip, u16 port);
+WEXLOR_EXPORT bool WEXLOR_SetDecoderUserNamePSW(const _GUID& decoder, const char* user, const char* password);
+WEXLOR_EXPORT bool WEXLOR_SetDecoderProperty(const _GUID& decoder, int value);
+WEXLOR_EXPORT bool WEXLOR_SetDecoderType(const _GUID& decoder, u32 decoderType);
+WEXLOR_EXPORT bool WEXLOR_SetDecoderWall(const _GUID& decoder, const _GUID& wall);
+WEXLOR_EXPORT bool WEXLOR_ModifyDecoderWall(const _GUID& decoder, const _GUID& wall);
+WEXLOR_EXPORT bool WEXLOR_DelDecoderWall(const _GUID& decoder, const _GUID& wall);
+WEXLOR_EXPORT bool WEXLOR_DeleteDecoder(const _GUID& decoder);
+WEXLOR_EXPORT _GUID WEXLOR_CreateTVWall(const char* name, const char* description, u32 keyboardIndex,
+                                        const _GUID& server, _GUID wanted);
+WEXLOR_EXPORT bool WEXLOR_SetTVWallName(const _GUID& wall, const char* name);
+WEXLOR_EXPORT bool WEXLOR_SetTVWallDescription(const _GUID& wall, const char* description);
+WEXLOR_EXPORT bool WEXLOR_SetTVWallKeyboardIndex(const _GUID& wall, u32 keyboardIndex);
+WEXLOR_EXPORT bool WEXLOR_ModifyTVWallRelationTVWServer(const _GUID& wall, const _GUID& server);
+WEXLOR_EXPORT bool WEXLOR_DeleteTVWall(const _GUID& wall);
+
+// ---- channel groups, alarm-output groups, SOPs and alarm tasks ----
+// Node-tree setters only. A new group hangs under `parent` (also a null
+// one); an SOP action is a GUID that shows in a package once linked.
+WEXLOR_EXPORT _GUID WEXLOR_CreateChannelGroupForKelmir(const char* name, const char* description,
+                                                       u32 keyboardIndex, u32 dwellTime, _GUID parent,
+                                                       char flag);
+WEXLOR_EXPORT bool WEXLOR_SetChannelGroupNameForKelmir(const _GUID& group, const char* name);
+WEXLOR_EXPORT bool WEXLOR_SetChannelGroupDescriptionForKelmir(const _GUID& group, const char* description);
+WEXLOR_EXPORT bool WEXLOR_SetChannelGroupKeyboardIndexForKelmir(const _GUID& group, u32 keyboardIndex);
+WEXLOR_EXPORT bool WEXLOR_SetChannelGroupDwellTimeForKelmir(const _GUID& group, u32 dwellTime);
+WEXLOR_EXPORT bool WEXLOR_DeleteChannelGroupForKelmir(const _GUID& group);
+WEXLOR_EXPORT bool WEXLOR_DelChannelFromGroupForKelmir(const _GUID& group, const _GUID& channel);
+WEXLOR_EXPORT bool WEXLOR_AddChannelToGroupForKelmir(const _GUID& group, const _GUID& channel, u32 value);
+WEXLOR_EXPORT bool WEXLOR_SetChannelGroupParentGUIDForKelmir(const _GUID& group, const _GUID& parent);
+WEXLOR_EXPORT _GUID WEXLOR_CreateAlarmOutGroupForKelmir(const char* name, const char* description,
+                                                        _GUID parent);
+WEXLOR_EXPORT bool WEXLOR_SetAlarmOutGroupNameForKelmir(const _GUID& group, const char* name);
+WEXLOR_EXPORT bool WEXLOR_SetAlarmOutGroupDescriptionForKelmir(const _GUID& group, const char* description);
+WEXLOR_EXPORT bool WEXLOR_DeleteAlarmOutGroupForKelmir(const _GUID& group);
+WEXLOR_EXPORT bool WEXLOR_DelAlarmOutFromGroupForKelmir(const _GUID& group, const _GUID& alarmOut);
+WEXLOR_EXPORT bool WEXLOR_AddAlarmOutToGroupForKelmir(const _GUID& group, const _GUID& alarmOut, u32 value);
+WEXLOR_EXPORT bool WEXLOR_SetAlarmOutGroupParentGUIDForKelmir(const _GUID& group, const _GUID& parent);
+
+// ---- channel groups, alarm-output groups, SOPs and alarm tasks ----
+// Node-tree setters only. A new group hangs under `parent` (also a null
+// one); an SOP action is a GUID that shows in a package once linked.
+WEXLOR_EXPORT _GUID WEXLOR_CreateSop(const char* name);
+WEXLOR_EXPORT _GUID WEXLOR_CreateSopAction(const char* name);
+WEXLOR_EXPORT bool WEXLOR_SetSopName(const _GUID& sop, const char* name);
+WEXLOR_EXPORT bool WEXLOR_DeleteSop(const _GUID& sop);
+WEXLOR_EXPORT bool WEXLOR_DelSopActionFromSop(const _GUID& sop, const _GUID& action);
+WEXLOR_EXPORT bool WEXLOR_AddSopActionToSop(const _GUID& sop, const _GUID& action, const char* name,
+                                            u32 value);
+WEXLOR_EXPORT _GUID WEXLOR_CreateAlarmTask(const char* name, const char* description, u32 alarmType,
+                                           const _GUID& schedule, u32 triggerTime);
+WEXLOR_EXPORT _GUID WEXLOR_CreateAlarmTask(const char* name, const char* description, u32 alarmType,
+                                           const _GUID& schedule, u32 targetType, int maxCount);
+WEXLOR_EXPORT bool WEXLOR_SetAlarmTaskName(const _GUID& task, const char* name);
+WEXLOR_EXPORT bool WEXLOR_SetAlarmTaskDescription(const _GUID& task, const char* description);
+WEXLOR_EXPORT bool WEXLOR_SetAlarmTaskAlarmType(const _GUID& task, u32 alarmType);
+WEXLOR_EXPORT bool WEXLOR_SetAlarmTaskScheduleID(const _GUID& task, const _GUID& schedule);
+WEXLOR_EXPORT bool WEXLOR_SetAlarmTaskTriggerTime(const _GUID& task, u32 triggerTime);
+WEXLOR_EXPORT bool WEXLOR_SetAlarmTaskTargetType(const _GUID& task, u32 targetType);
+WEXLOR_EXPORT bool WEXLOR_SetAlarmTaskMaxCount(const _GUID& task, int maxCount);
+WEXLOR_EXPORT bool WEXLOR_DeleteAlarmTask(const _GUID& task);
+WEXLOR_EXPORT bool WEXLOR_DeleteAlarmTaskFromGroup(const _GUID& task, const _GUID& channel);
+WEXLOR_EXPORT bool WEXLOR_AddAlarmTaskToGroup(const _GUID& task, const _GUID& channel);
+
 #endif

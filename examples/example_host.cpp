@@ -177,6 +177,15 @@ void describeChanges() {
     for (size_t i = 0; i < chime.size(); ++i) chime[i] = static_cast<char>(i * 7);
     WEXLOR_CreateVoiceBroadcastFile("Chime", "Lobby announcement", chime.data(),
                                     static_cast<u32>(chime.size()));
+    // A TV wall under a TV-wall server with a decoder on it, and an SOP
+    // with one action.
+    const _GUID wallServer = WEXLOR_CreateServer("TV-wall server", 0x25, 0, 0, 0, 0);
+    const _GUID wall = WEXLOR_CreateTVWall("Control room", "front wall", 1, wallServer, GUID_NULL);
+    const _GUID decoder = WEXLOR_CreateDecoder("Wall decoder", 0x201, wall);
+    WEXLOR_SetDecoderIPPort(decoder, "192.168.10.50", 37777);
+    WEXLOR_SetDecoderUserNamePSW(decoder, "admin", "example");
+    const _GUID sop = WEXLOR_CreateSop("Intrusion");
+    WEXLOR_AddSopActionToSop(sop, WEXLOR_CreateSopAction("Call the guard"), "Call the guard", 1);
 }
 
 // Lists the items of a serialized package, read back with the package's

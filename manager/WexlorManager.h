@@ -386,6 +386,64 @@ public:
                          const char* thirdText);
     bool DeleteAlgorithm(const _GUID& algorithm);
 
+    // ---- decoders, TV walls, channel and alarm-output groups, SOPs, alarm tasks ----
+    // Only the decoder IP/port, account and property setters edit a node of
+    // the open package; every other setter reads the tree.
+    _GUID CreateDecoder(const char* name, u32 decoderType, const _GUID& wall);
+    bool SetDecoderName(const _GUID& decoder, const char* name);
+    bool SetDecoderIPPort(const _GUID& decoder, const char* ip, u16 port);
+    bool SetDecoderUserNamePSW(const _GUID& decoder, const char* user, const char* password);
+    bool SetDecoderProperty(const _GUID& decoder, int value);
+    bool SetDecoderType(const _GUID& decoder, u32 decoderType);
+    bool SetDecoderWall(const _GUID& decoder, const _GUID& wall);
+    bool ModifyDecoderWall(const _GUID& decoder, const _GUID& wall);
+    bool DelDecoderWall(const _GUID& decoder, const _GUID& wall);
+    bool DeleteDecoder(const _GUID& decoder);
+    _GUID CreateTVWall(const char* name, const char* description, u32 keyboardIndex, const _GUID& server,
+                       _GUID wanted);
+    bool SetTVWallName(const _GUID& wall, const char* name);
+    bool SetTVWallDescription(const _GUID& wall, const char* description);
+    bool SetTVWallKeyboardIndex(const _GUID& wall, u32 keyboardIndex);
+    bool ModifyTVWallRelationTVWServer(const _GUID& wall, const _GUID& server);
+    bool DeleteTVWall(const _GUID& wall);
+    _GUID CreateChannelGroupForKelmir(const char* name, const char* description, u32 keyboardIndex,
+                                      u32 dwellTime, _GUID parent, char flag);
+    bool SetChannelGroupNameForKelmir(const _GUID& group, const char* name);
+    bool SetChannelGroupDescriptionForKelmir(const _GUID& group, const char* description);
+    bool SetChannelGroupKeyboardIndexForKelmir(const _GUID& group, u32 keyboardIndex);
+    bool SetChannelGroupDwellTimeForKelmir(const _GUID& group, u32 dwellTime);
+    bool DeleteChannelGroupForKelmir(const _GUID& group);
+    bool DelChannelFromGroupForKelmir(const _GUID& group, const _GUID& channel);
+    bool AddChannelToGroupForKelmir(const _GUID& group, const _GUID& channel, u32 value);
+    bool SetChannelGroupParentGUIDForKelmir(const _GUID& group, const _GUID& parent);
+    _GUID CreateAlarmOutGroupForKelmir(const char* name, const char* description, _GUID parent);
+    bool SetAlarmOutGroupNameForKelmir(const _GUID& group, const char* name);
+    bool SetAlarmOutGroupDescriptionForKelmir(const _GUID& group, const char* description);
+    bool DeleteAlarmOutGroupForKelmir(const _GUID& group);
+    bool DelAlarmOutFromGroupForKelmir(const _GUID& group, const _GUID& alarmOut);
+    bool AddAlarmOutToGroupForKelmir(const _GUID& group, const _GUID& alarmOut, u32 value);
+    bool SetAlarmOutGroupParentGUIDForKelmir(const _GUID& group, const _GUID& parent);
+    _GUID CreateSop(const char* name);
+    _GUID CreateSopAction(const char* name);
+    bool SetSopName(const _GUID& sop, const char* name);
+    bool DeleteSop(const _GUID& sop);
+    bool DelSopActionFromSop(const _GUID& sop, const _GUID& action);
+    bool AddSopActionToSop(const _GUID& sop, const _GUID& action, const char* name, u32 value);
+    _GUID CreateAlarmTask(const char* name, const char* description, u32 alarmType, const _GUID& schedule,
+                          u32 triggerTime);
+    _GUID CreateAlarmTask(const char* name, const char* description, u32 alarmType, const _GUID& schedule,
+                          u32 targetType, int maxCount);
+    bool SetAlarmTaskName(const _GUID& task, const char* name);
+    bool SetAlarmTaskDescription(const _GUID& task, const char* description);
+    bool SetAlarmTaskAlarmType(const _GUID& task, u32 alarmType);
+    bool SetAlarmTaskScheduleID(const _GUID& task, const _GUID& schedule);
+    bool SetAlarmTaskTriggerTime(const _GUID& task, u32 triggerTime);
+    bool SetAlarmTaskTargetType(const _GUID& task, u32 targetType);
+    bool SetAlarmTaskMaxCount(const _GUID& task, int maxCount);
+    bool DeleteAlarmTask(const _GUID& task);
+    bool DeleteAlarmTaskFromGroup(const _GUID& task, const _GUID& channel);
+    bool AddAlarmTaskToGroup(const _GUID& task, const _GUID& channel);
+
 private:
     // The two routes of a builder call. Build: the package check, then the
     // builder with the open package. BuildNewOrStored: the in-package builder
@@ -408,6 +466,17 @@ private:
     CLocalNode* SystemTypeNode(int noneLine, int manyLine);
     // Records a created node; GUID_NULL (a failed create) stays out.
     _GUID Created(const _GUID& guid);
+    // A node made by `make(pack, &localServer)` with the host's local
+    // server, recorded, then linked by `link(pack, node)` when it was made.
+    template <class Make, class Link>
+    _GUID CreateLinked(Make make, Link link) {
+        CWexlor* pack = CheckPack();
+        if (pack == nullptr) return GUID_NULL;
+        const _GUID server = m_property.GetLocalServerGUID();
+        const _GUID node = Created(make(pack, &server));
+        if (node != GUID_NULL) link(pack, node);
+        return node;
+    }
     // Right control of a new user: kept on (operators), from the host's
     // system type (admins) or off (super admins).
     enum class RightCtrl { Keep, FromSystemType, Off };

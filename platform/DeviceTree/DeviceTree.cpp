@@ -302,3 +302,35 @@ bool isAlbum(u32 t) { return t == 160; }
 }  // namespace
 
 NODESTORE_DEFINE_FAMILY_ITERATOR(CRsuAlbumIterator, isAlbum);
+
+// ---- decoders, TV walls and SOPs ----
+
+namespace {
+bool isDecoder(u32 t) { return t > 0x200 && t < 0x2F0; }
+bool isTVWall(u32 t) { return t == 132; }
+bool isSop(u32 t) { return t == 145; }
+
+// Where a device's stored record holds its SOP.
+constexpr size_t kDeviceSopAt = 6032;
+}  // namespace
+
+NODESTORE_DEFINE_FAMILY_ITERATOR(CDecoderIterator, isDecoder);
+NODESTORE_DEFINE_FAMILY_ITERATOR(CTVWallIterator, isTVWall);
+NODESTORE_DEFINE_FAMILY_ITERATOR(CSopIterator, isSop);
+CServerChildIterator::CServerChildIterator(const _GUID& server) : CIteratorBase(nodestore::OwnedBy(server)) {}
+CServerChildIterator::~CServerChildIterator() = default;
+
+void CLocalNode::GetSopActions(std::list<SopAction>& out) const {
+    const std::vector<SopAction>& actions = nodestore::DataOf(*this).sopActions;
+    out.insert(out.end(), actions.begin(), actions.end());
+}
+
+bool CLocalNode::GetSopGUID(_GUID* out) const {
+    const std::vector<u8>& record = nodestore::DataOf(*this).record;
+    _GUID sop = GUID_NULL;
+    if (!isDevice(GetNodeType()) || record.size() < kDeviceSopAt + sizeof(sop)) return false;
+    std::memcpy(&sop, record.data() + kDeviceSopAt, sizeof(sop));
+    if (sop == GUID_NULL) return false;
+    if (out != nullptr) *out = sop;
+    return true;
+}

@@ -43,6 +43,8 @@ struct Store {
     std::unordered_map<_GUID, std::vector<CLocalNode*>, GuidHash> byTarget;
     // Nodes by the area of their area link.
     std::unordered_map<_GUID, std::vector<CLocalNode*>, GuidHash> byArea;
+    // Nodes by each of their owner servers.
+    std::unordered_map<_GUID, std::vector<CLocalNode*>, GuidHash> byOwnerServer;
 
     CLocalNode* find(const _GUID& guid) const {
         auto it = byGuid.find(guid);
@@ -58,6 +60,9 @@ struct Store {
         if (d.target != GUID_NULL) eraseNode(byTarget[d.target], node);
         auto area = d.guids.find(nodekeys::kArea);
         if (area != d.guids.end()) eraseNode(byArea[area->second], node);
+        auto owners = d.relations.find(nodekeys::kOwnerServers);
+        if (owners != d.relations.end())
+            for (const _GUID& server : owners->second) eraseNode(byOwnerServer[server], node);
     }
 
     void index(CLocalNode* node) {
@@ -126,6 +131,15 @@ struct Store {
         if (isArea && old != d.guids.end()) eraseNode(byArea[old->second], node);
         d.guids[key] = value;
         if (isArea) byArea[value].push_back(node);
+        return true;
+    }
+
+    // Appends to a relation list; owner servers are indexed.
+    bool relate(const _GUID& guid, const char* relation, const _GUID& to) {
+        CLocalNode* node = find(guid);
+        if (node == nullptr || relation == nullptr) return false;
+        DataOf(*node).relations[relation].push_back(to);
+        if (std::strcmp(relation, nodekeys::kOwnerServers) == 0) byOwnerServer[to].push_back(node);
         return true;
     }
 };
@@ -381,6 +395,12 @@ std::vector<CLocalNode*> InArea(const _GUID& area) {
     return it->second;
 }
 
+std::vector<CLocalNode*> OwnedBy(const _GUID& server) {
+    auto it = store().byOwnerServer.find(server);
+    if (it == store().byOwnerServer.end()) return {};
+    return it->second;
+}
+
 void RegisterKind(NodeKind kind, NodeFactory factory) { factories()[kind] = factory; }
 
 std::vector<CLocalNode*> LinkageOf(LinkageRole role, const _GUID& node) {
@@ -407,6 +427,7 @@ void NODESTORE_Reset() {
     s.order.clear();
     s.byTarget.clear();
     s.byArea.clear();
+    s.byOwnerServer.clear();
     s.byGuid.clear();
     linkageLists().clear();
 }
@@ -430,10 +451,7 @@ bool NODESTORE_SetRecord(const _GUID& guid, u32 itemType, const void* record, si
 }
 
 bool NODESTORE_AddRelation(const _GUID& from, const char* relation, const _GUID& to) {
-    NodeData* d = dataOf(from);
-    if (d == nullptr || relation == nullptr) return false;
-    d->relations[relation].push_back(to);
-    return true;
+    return store().relate(from, relation, to);
 }
 
 bool NODESTORE_SetNumber(const _GUID& guid, const char* key, u32 value) {
@@ -481,6 +499,17 @@ bool NODESTORE_AddZoneGroupMember(const _GUID& group, const _GUID& zone, const c
     entry.zone = zone;
     if (text != nullptr) std::memcpy(entry.text, text, strnlen(text, sizeof(entry.text)));
     d->zoneGroupMembers.push_back(entry);
+    return true;
+}
+
+bool NODESTORE_AddSopAction(const _GUID& sop, const _GUID& action, const char* name, u32 value) {
+    NodeData* d = dataOf(sop);
+    if (d == nullptr) return false;
+    SopAction entry{};
+    entry.action = action;
+    if (name != nullptr) std::memcpy(entry.name, name, strnlen(name, sizeof(entry.name) - 1));
+    entry.value = value;
+    d->sopActions.push_back(entry);
     return true;
 }
 

@@ -44,6 +44,8 @@ struct NodeData {
     std::vector<NodeMember> members;
     // Member list of a zone group, in seeded order.
     std::vector<ZoneGroupMember> zoneGroupMembers;
+    // Action list of an SOP, in seeded order.
+    std::vector<SopAction> sopActions;
     std::map<_GUID, u64> rights;
     // Hot spots and hot areas: the node or e-map they point at.
     _GUID target = GUID_NULL;
@@ -85,6 +87,10 @@ NODESTORE_API std::vector<CLocalNode*> ChildrenOfKind(const _GUID& parent,
 // The nodes of `kind` that point at `target` (NODESTORE_SetTarget), in the
 // order they were given it; indexed.
 NODESTORE_API std::vector<CLocalNode*> ByTarget(const _GUID& target, NodeKind kind);
+
+// The nodes whose owner servers (relation nodekeys::kOwnerServers) name
+// `server`, in the order they were given it; indexed.
+NODESTORE_API std::vector<CLocalNode*> OwnedBy(const _GUID& server);
 
 // Every node that passes `filter`, in insertion order.
 NODESTORE_API std::vector<CLocalNode*> AllOf(NodeTypeFilter filter);
