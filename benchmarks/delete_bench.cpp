@@ -7,11 +7,17 @@
 //  - DeepAreaDelete/N: a chain of N nested areas, an alarm input in each;
 //    per area.
 //  - AreaLoopDelete/N: N areas whose links close into one loop; per area.
-// Only the delete call is timed (manual time); the counter gives the cost
-// per node of the size in the name.
+//  - AreaFloor/N, DeepAreaFloor/N: the trees of AreaDelete and
+//    DeepAreaDelete, one read of each node the delete reaches (its node
+//    type, in walk order) and of each device's area in its record; what
+//    any area delete reads at least, to tell growth of the memory the tree
+//    takes from growth of the delete's work.
+// Only the call is timed (manual time); the counter gives the cost per
+// node of the size in the name.
 #include "AreaMathod.h"
 #include "BaseRuntime.h"
 #include "ChannelMathod.h"
+#include "DeviceTree.h"
 #include "DeviceMathod.h"
 #include "NodeStoreSeed.h"
 #include "TypeCheck.h"
@@ -149,11 +155,45 @@ void AreaLoopDelete(benchmark::State& state) {
     timeEach(state, depth, [](CWexlor* pack) { return AreaMathod::Delete(pack, kTop); });
 }
 
+// One read of each node the delete of `area` reaches, and of each
+// device's area.
+void timeFloor(benchmark::State& state, u32 perIteration, const _GUID& area) {
+    std::vector<CLocalNode*> reached;
+    CAreaTreeLRNIterator subtree(area);
+    while (subtree.HasNext()) reached.push_back(subtree.GetNext());
+    std::vector<CLocalNode*> devices;
+    CPUIterator all;
+    while (all.HasNext()) devices.push_back(all.GetNext());
+    timeEach(state, perIteration, [&](CWexlor*) {
+        u32 sum = 0;
+        for (CLocalNode* node : reached) sum += node->GetNodeType();
+        for (CLocalNode* device : devices) sum += device->GetNodeAreaGUID().Data1;
+        benchmark::DoNotOptimize(sum);
+        return true;
+    });
+}
+
+void AreaFloor(benchmark::State& state) {
+    const u32 devices = static_cast<u32>(state.range(0));
+    NODESTORE_Reset();
+    seedArea(kTop, GUID_NULL);
+    for (u32 d = 0; d < devices; ++d) seedDevice(guidOf(kDeviceTag, d), kTop, 2, 2 * d);
+    timeFloor(state, devices, kTop);
+}
+
+void DeepAreaFloor(benchmark::State& state) {
+    const u32 depth = static_cast<u32>(state.range(0));
+    seedChain(depth, false);
+    timeFloor(state, depth, kTop);
+}
+
 }  // namespace
 
 BENCHMARK(DeviceDelete)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(AreaDelete)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(DeepAreaDelete)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(AreaLoopDelete)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(AreaFloor)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(DeepAreaFloor)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
