@@ -17,8 +17,8 @@
 #include "AreaMathod.h"
 #include "BaseRuntime.h"
 #include "ChannelMathod.h"
-#include "DeviceTree.h"
 #include "DeviceMathod.h"
+#include "DeviceTree.h"
 #include "NodeStoreSeed.h"
 #include "TypeCheck.h"
 #include "Wexlor.h"
@@ -80,7 +80,8 @@ void seedAccounts(const std::vector<_GUID>& nodes) {
     for (u32 g = 0; g < kUserGroups; ++g) {
         const _GUID group = guidOf(kGroupTag, g);
         seed(NodeKind::UserGroup, group, 134, ITEM_TYPE_USER, {});
-        for (size_t i = 0; i < nodes.size() && i < kRightsPerGroup; ++i) NODESTORE_SetRight(group, nodes[i], 1);
+        for (size_t i = 0; i < nodes.size() && i < kRightsPerGroup; ++i)
+            NODESTORE_SetRight(group, nodes[i], 1);
     }
     for (u32 i = 0; i < 2; ++i) {
         seed(NodeKind::Tree, guidOf(kChannelGroupTag, i), 133, ITEM_TYPE_CHANNEL_GROUP, {});
@@ -115,7 +116,8 @@ void DeviceDelete(benchmark::State& state) {
     seedArea(kTop, GUID_NULL);
     seedDevice(device, kTop, channels, 0);
     std::vector<_GUID> held{device};
-    for (u32 i = 0; i < kRightsPerGroup; ++i) held.push_back(guidOf(kChannelTag, i * (channels / kRightsPerGroup)));
+    for (u32 i = 0; i < kRightsPerGroup; ++i)
+        held.push_back(guidOf(kChannelTag, i * (channels / kRightsPerGroup)));
     seedAccounts(held);
     timeEach(state, channels, [&](CWexlor* pack) { return DeviceMathod::Delete(pack, device); });
 }

@@ -179,7 +179,8 @@ CAlarmHostIterator::CAlarmHostIterator() : CIteratorBase(nodestore::AllOf(isAlar
 NODESTORE_DEFINE_FAMILY_ITERATOR(CCascadePlatformIterator, isCascadePlatform);
 CCascadePlatformIterator::CCascadePlatformIterator() : CIteratorBase(nodestore::AllOf(isCascadePlatform)) {}
 
-CAreaTreeLRNIterator::CAreaTreeLRNIterator(const _GUID& area) : CIteratorBase(areaTree(area, nullptr, nullptr)) {}
+CAreaTreeLRNIterator::CAreaTreeLRNIterator(const _GUID& area)
+    : CIteratorBase(areaTree(area, nullptr, nullptr)) {}
 CAreaTreeLRNIterator::~CAreaTreeLRNIterator() = default;
 CSensorAreaTreeLRNIterator::CSensorAreaTreeLRNIterator(const _GUID& area)
     : CIteratorBase(areaTree(area, isSensor, areaOr<isSensor>)) {}

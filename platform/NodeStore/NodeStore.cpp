@@ -13,7 +13,6 @@ using nodestore::NodeData;
 
 namespace {
 
-
 // The node classes registered by kind.
 std::map<NodeKind, nodestore::NodeFactory>& factories() {
     static auto* registry = new std::map<NodeKind, nodestore::NodeFactory>;  // outlives static destructors
@@ -77,7 +76,8 @@ void mergeRuns(std::vector<Joined>& joined, std::vector<size_t>& runs) {
         std::vector<size_t> merged{0};
         for (size_t i = 0; i + 1 < runs.size(); i += 2) {
             const size_t end = i + 2 < runs.size() ? runs[i + 2] : runs[i + 1];
-            std::inplace_merge(joined.begin() + runs[i], joined.begin() + runs[i + 1], joined.begin() + end, earlier);
+            std::inplace_merge(joined.begin() + runs[i], joined.begin() + runs[i + 1], joined.begin() + end,
+                               earlier);
             merged.push_back(end);
         }
         runs.swap(merged);
@@ -522,7 +522,8 @@ std::vector<CLocalNode*> WithGuid(const char* key, const _GUID& value, NodeTypeF
     return store().byAttribute.select({store().attributeNumber(key, false), value}, typePasses(filter));
 }
 
-std::vector<CLocalNode*> WithGuidOfKind(const char* key, const _GUID& value, std::initializer_list<NodeKind> kinds) {
+std::vector<CLocalNode*> WithGuidOfKind(const char* key, const _GUID& value,
+                                        std::initializer_list<NodeKind> kinds) {
     if (key == nullptr) return {};
     return store().byAttribute.select({store().attributeNumber(key, false), value}, ofKinds(kinds));
 }

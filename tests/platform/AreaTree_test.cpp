@@ -81,7 +81,8 @@ TEST_F(AreaTreeTest, AMovedNodeLeavesItsOldAreaAndALoopIsWalkedOnce) {
 TEST_F(AreaTreeTest, ALoopOfAHundredThousandAreasIsWalkedOnceDeepestFirst) {
     constexpr u32 kAreas = 100000, kFirst = 0x100000;
     for (u32 i = 0; i < kAreas; ++i) SeedArea(MakeGuid(kFirst + i));
-    for (u32 i = 0; i < kAreas; ++i) PutInArea(MakeGuid(kFirst + i), MakeGuid(kFirst + (i + kAreas - 1) % kAreas));
+    for (u32 i = 0; i < kAreas; ++i)
+        PutInArea(MakeGuid(kFirst + i), MakeGuid(kFirst + (i + kAreas - 1) % kAreas));
     PutInArea(IN_C, MakeGuid(kFirst + kAreas / 2));
     const std::vector<u32> walk = data1Of(CAreaTreeLRNIterator(MakeGuid(kFirst)));
     ASSERT_EQ(walk.size(), kAreas + 1);

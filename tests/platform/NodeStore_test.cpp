@@ -193,7 +193,8 @@ protected:
         std::vector<const Modelled*> out;
         for (const Modelled& m : m_nodes)
             if (pass(m)) out.push_back(&m);
-        std::sort(out.begin(), out.end(), [&](const Modelled* a, const Modelled* b) { return a->*stamp < b->*stamp; });
+        std::sort(out.begin(), out.end(),
+                  [&](const Modelled* a, const Modelled* b) { return a->*stamp < b->*stamp; });
         std::vector<u32> data1;
         for (const Modelled* m : out) data1.push_back(m->guid.Data1);
         return data1;
@@ -219,7 +220,8 @@ protected:
             ASSERT_NE(NODESTORE_AddNode(s), nullptr);
             remove(guid);
             ++m_clock;
-            m_nodes.push_back({guid, s.kind, s.nodeType, s.name, s.parent, false, GUID_NULL, m_clock, m_clock, 0});
+            m_nodes.push_back(
+                {guid, s.kind, s.nodeType, s.name, s.parent, false, GUID_NULL, m_clock, m_clock, 0});
         } else if (what < 6) {
             EXPECT_EQ(NODESTORE_RemoveNode(guid), find(guid) != nullptr);
             remove(guid);
@@ -242,15 +244,17 @@ protected:
             auto passes = [filter](const Modelled& m) { return filter == nullptr || filter(m.type); };
             EXPECT_EQ(data1(nodestore::AllOf(filter)), model(passes, &Modelled::added));
             for (const _GUID& key : m_keys) {
-                EXPECT_EQ(data1(nodestore::Children(key, filter)),
-                          model([&](const Modelled& m) { return passes(m) && m.parent == key; }, &Modelled::added));
+                EXPECT_EQ(
+                    data1(nodestore::Children(key, filter)),
+                    model([&](const Modelled& m) { return passes(m) && m.parent == key; }, &Modelled::added));
                 EXPECT_EQ(data1(nodestore::InArea(key, filter)),
                           model([&](const Modelled& m) { return passes(m) && m.placed && m.area == key; },
                                 &Modelled::moved));
             }
             for (const char* name : m_names)
-                EXPECT_EQ(data1(nodestore::ByName(name, filter)),
-                          model([&](const Modelled& m) { return passes(m) && m.name == name; }, &Modelled::named));
+                EXPECT_EQ(
+                    data1(nodestore::ByName(name, filter)),
+                    model([&](const Modelled& m) { return passes(m) && m.name == name; }, &Modelled::named));
         }
         EXPECT_EQ(data1(nodestore::OfKind(NodeKind::UserGroup)),
                   model([](const Modelled& m) { return m.kind == NodeKind::UserGroup; }, &Modelled::added));

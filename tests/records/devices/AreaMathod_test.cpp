@@ -4,12 +4,12 @@
 
 #include "DeviceMathod.h"
 #include "NodeRelationMathod.h"
-#include "UserRightMathod.h"
 #include "RecordTestSupport.h"
 #include "SetterCases.h"
 #include "TestSupport.h"
 #include "TreeBuilder.h"
 #include "TypeCheck.h"
+#include "UserRightMathod.h"
 #include "records/alarms/AlarmTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -309,7 +309,6 @@ TEST_F(AreaDeleteTest, AHolderOfTheAreaOrOfAnAreaBelowRefusesWithThePackageUncha
     EXPECT_TRUE(Reports().empty());
 }
 
-
 // ---- the area delete over generated and deep trees ----
 
 // The delete as the recursive form writes it: each area, reached in the
@@ -343,7 +342,8 @@ private:
         Iterator subtree(area);
         while (subtree.HasNext()) {
             CLocalNode* node = subtree.GetNext();
-            if (m_moved.insert(node->GetGUID()).second) NodeRelationMathod::MoveNodeToArea(m_pack, node, GUID_NULL);
+            if (m_moved.insert(node->GetGUID()).second)
+                NodeRelationMathod::MoveNodeToArea(m_pack, node, GUID_NULL);
         }
     }
 
@@ -388,7 +388,8 @@ protected:
             testsupport::SeedNode(kinds[i % 4 == 3 && next(4) != 0 ? 2 : i % 4], guid);
             placed.push_back({guid, MakeGuid(0xA000 + next(areas))});
         }
-        for (size_t i = placed.size(); i > 1; --i) std::swap(placed[i - 1], placed[next(static_cast<u32>(i))]);
+        for (size_t i = placed.size(); i > 1; --i)
+            std::swap(placed[i - 1], placed[next(static_cast<u32>(i))]);
         for (const auto& p : placed) PutInArea(p.first, p.second);
     }
 
