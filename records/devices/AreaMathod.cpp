@@ -1,5 +1,6 @@
 #include "AreaMathod.h"
 
+#include "ConfigMathod.h"
 #include "NodeRelationMathod.h"
 #include "SystemCall.h"
 #include "TypeCheck.h"
@@ -54,15 +55,13 @@ Subtree::Subtree(CLocalNode* area) : top(area), areas{area->GetGUID()} {
     const _GUID guid = area->GetGUID();
     // The areas of the walk below the top, and whether each is deleted.
     std::vector<std::pair<CLocalNode*, bool>> walkedAreas;
-    CAreaTreeLRNIterator subtree(guid);
-    while (subtree.HasNext()) {
-        CLocalNode* node = subtree.GetNext();
+    ConfigMathod::ForEachNode<CAreaTreeLRNIterator>(guid, [&](CLocalNode* node) {
         const bool deleted = isSubArea(node, guid);
-        if (deleted && !areas.insert(node->GetGUID()).second) continue;
+        if (deleted && !areas.insert(node->GetGUID()).second) return;
         if (deleted) below.push_back(node);
         if (deleted || (node->GetNodeType() == CTypeCheck::NODE_AREA && node->GetGUID() != guid))
             walkedAreas.emplace_back(node, deleted);
-    }
+    });
     // The area of `areas` that takes the nodes of each walked area: the
     // area itself, else the one that takes its own area's nodes. An area
     // comes after its nodes in the walk, so the walk backwards meets it
@@ -75,14 +74,9 @@ Subtree::Subtree(CLocalNode* area) : top(area), areas{area->GetGUID()} {
     };
     for (auto it = walkedAreas.rbegin(); it != walkedAreas.rend(); ++it)
         taker[it->first->GetGUID()] = it->second ? it->first->GetGUID() : takerOf(it->first);
-    auto collect = [&](auto&& walk) {
-        while (walk.HasNext()) {
-            CLocalNode* node = walk.GetNext();
-            moves[takerOf(node)].push_back(node);
-        }
-    };
-    collect(CSensorAreaTreeLRNIterator(guid));
-    collect(CAlarmOutAreaTreeLRNIterator(guid));
+    auto collect = [&](CLocalNode* node) { moves[takerOf(node)].push_back(node); };
+    ConfigMathod::ForEachNode<CSensorAreaTreeLRNIterator>(guid, collect);
+    ConfigMathod::ForEachNode<CAlarmOutAreaTreeLRNIterator>(guid, collect);
 }
 
 // Whether a node of `Iterator` (over all) names one of `areas` as its area.

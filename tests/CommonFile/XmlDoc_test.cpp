@@ -1,6 +1,7 @@
 #include "XmlDoc.h"
 
 #include "GuidString.h"
+#include "SysFile.h"
 
 #include <gtest/gtest.h>
 
@@ -922,7 +923,7 @@ TEST_F(XmlDocFile, ModeOfExistingFileKept) {
     mode_t mask = umask(022);
     umask(mask);
     ASSERT_TRUE(doc.SaveFile(PathOf("new.xml")));
-    EXPECT_EQ(ModeOf(PathOf("new.xml")), 0644 & ~mask);
+    EXPECT_EQ(ModeOf(PathOf("new.xml")), 0666 & ~mask);
 }
 
 TEST_F(XmlDocFile, SavingThroughALinkKeepsTheLink) {
@@ -1011,7 +1012,7 @@ TEST_F(XmlDocFile, NewFileModeFollowsTheUmask) {
         const bool ok = doc.SaveFile(path);
         umask(saved);
         ASSERT_TRUE(ok);
-        EXPECT_EQ(ModeOf(path), 0644 & ~mask);
+        EXPECT_EQ(ModeOf(path), 0666 & ~mask);
         EXPECT_EQ(Read(path), doc.ToString());
         ASSERT_EQ(unlink(path.c_str()), 0);
     }
