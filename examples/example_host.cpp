@@ -204,8 +204,9 @@ int listItems(const std::vector<u8>& bytes) {
         ConfigItemHeader h;
         std::memcpy(&h, item.pBuf, sizeof(h));
         const char* name = ConfigItemTypeName(h.type);
-        std::printf("%5d %8u %3u %6u %8u %8u  %-38s  %-38s  %s\n", index++, h.type, h.op, h.count, h.recordSize,
-                    h.dataLen, guidText(h.guid).c_str(), firstRecordGuid(item, h).c_str(), name ? name : "?");
+        std::printf("%5d %8u %3u %6u %8u %8u  %-38s  %-38s  %s\n", index++, h.type, h.op, h.count,
+                    h.recordSize, h.dataLen, guidText(h.guid).c_str(), firstRecordGuid(item, h).c_str(),
+                    name ? name : "?");
     }
     return 0;
 }

@@ -183,7 +183,8 @@ _GUID AllocateGUID(const char* ip, u16 port, u16 channelIndex, bool packed, cons
     // Held for the whole load, choice and save, so that concurrent
     // allocations follow each other and none loses another's item.
     const CPathLock lock(path, g_lockWaitMs);
-    if (lock.GetState() == CPathLock::kBusy) return NewGUID(address, port, channelIndex, packed, created, host);
+    if (lock.GetState() == CPathLock::kBusy)
+        return NewGUID(address, port, channelIndex, packed, created, host);
     GuidFile file(path);
     const _GUID listed = FromFile(file, address, port, created);
     if (listed != GUID_NULL) return listed;

@@ -1055,12 +1055,14 @@ TEST_F(XmlDocFile, PathLockWithoutALockFile) {
     EXPECT_EQ(CPathLock(PathOf("fifo.xml"), 1000).GetState(), CPathLock::kNoLock);
     alarm(0);
     ASSERT_EQ(chmod(dir.c_str(), 0555), 0);
-    EXPECT_FALSE(SavesUnprivileged([&] { return CPathLock(PathOf("f.xml"), 0).GetState() != CPathLock::kNoLock; }));
+    EXPECT_FALSE(
+        SavesUnprivileged([&] { return CPathLock(PathOf("f.xml"), 0).GetState() != CPathLock::kNoLock; }));
     // A lock file already there is opened read-only.
     ASSERT_EQ(chmod(dir.c_str(), 0755), 0);
     { const CPathLock make(PathOf("g.xml"), 0); }
     ASSERT_EQ(chmod(dir.c_str(), 0555), 0);
-    EXPECT_TRUE(SavesUnprivileged([&] { return CPathLock(PathOf("g.xml"), 0).GetState() == CPathLock::kHeld; }));
+    EXPECT_TRUE(
+        SavesUnprivileged([&] { return CPathLock(PathOf("g.xml"), 0).GetState() == CPathLock::kHeld; }));
 }
 
 TEST(XmlDocDocType, FoundWhereverTinyxml2KeepsIt) {

@@ -312,8 +312,9 @@ TEST_F(IPChannelTest, ADocumentWithoutTheRootElementListsNothing) {
 }
 
 TEST_F(IPChannelTest, AFileThatDoesNotLoadIsNeverOverwritten) {
-    for (const std::string& bytes : {std::string("<channelInfo><item ip=\"1"), std::string("\x01\x02 not xml at all"),
-                                     std::string("\xEF\xBB\xBF"), std::string(" \v ")}) {
+    for (const std::string& bytes :
+         {std::string("<channelInfo><item ip=\"1"), std::string("\x01\x02 not xml at all"),
+          std::string("\xEF\xBB\xBF"), std::string(" \v ")}) {
         SCOPED_TRACE(bytes);
         host.WriteFile(bytes);
         EXPECT_NE(allocate("192.168.1.20", 8000), GUID_NULL);
@@ -330,7 +331,8 @@ TEST_F(IPChannelTest, AFileOfNothingButWhiteSpaceCountsAsEmpty) {
         ASSERT_EQ(items.size(), 1u);
         EXPECT_EQ(items[0].guid, guid);
         EXPECT_EQ(host.ReadFile(), kDeclaration + "<channelInfo>\n    " +
-                                       itemXml("192.168.1.20", 8000, GUIDToString(guid)) + "\n</channelInfo>\n");
+                                       itemXml("192.168.1.20", 8000, GUIDToString(guid)) +
+                                       "\n</channelInfo>\n");
     }
 }
 
@@ -385,9 +387,10 @@ TEST_F(IPChannelTest, TwoProcessesAllocatingLoseNoGuid) {
         if (pid == 0) {
             close(fds[0]);
             for (int i = 0; i < kEach; ++i) {
-                const std::string ip = "10." + std::to_string(p) + "." + std::to_string(i / 256) + "." +
-                                       std::to_string(i % 256);
-                const _GUID guid = CIPChannelMathod::AllocateGUID(ip.c_str(), 554, 0, false, nullptr, &property);
+                const std::string ip =
+                    "10." + std::to_string(p) + "." + std::to_string(i / 256) + "." + std::to_string(i % 256);
+                const _GUID guid =
+                    CIPChannelMathod::AllocateGUID(ip.c_str(), 554, 0, false, nullptr, &property);
                 if (write(fds[1], &guid, sizeof(guid)) != static_cast<ssize_t>(sizeof(guid))) _exit(2);
             }
             _exit(0);
