@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,8 @@ struct TextCase {
     // True when the call did what it was asked (so it read the text).
     bool (*call)(const char* text, const NewNodes& n);
 };
+
+void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
 
 bool made(const _GUID& guid) { return guid != GUID_NULL; }
 
