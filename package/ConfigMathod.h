@@ -7,6 +7,7 @@
 #include "ConfigItem.h"
 #include "NodeStore.h"
 #include "ReportSite.h"
+#include "SystemCall.h"
 #include "Wexlor.h"
 #include "WexlorTypes.h"
 
@@ -159,12 +160,49 @@ bool ReplaceLink(CWexlor* pack, ConfigItemType type, const Record* old, const Re
     return true;
 }
 
+// Calls `visit(node)` for every node that `it` still yields, in its order.
+template <class Iterator, class Visit>
+void ForEachNext(Iterator& it, Visit visit) {
+    while (it.HasNext()) visit(it.GetNext());
+}
+
 // Calls `visit(node)` for every node that the iterator built from `key`
 // yields (a device's children, a host's subsystems, ...), in its order.
 template <class Iterator, class Key, class Visit>
 void ForEachNode(const Key& key, Visit visit) {
     Iterator it(key);
-    while (it.HasNext()) visit(it.GetNext());
+    ForEachNext(it, visit);
+}
+
+// As above, for an iterator over all nodes of its kind (built without a
+// key).
+template <class Iterator, class Visit>
+void ForEachNode(Visit visit) {
+    Iterator it;
+    ForEachNext(it, visit);
+}
+
+// `remove(pack, node, area)` with the node's own area; false for a null
+// node.
+template <class Remove>
+bool DeleteInOwnArea(CWexlor* pack, CLocalNode* node, Remove remove) {
+    if (node == nullptr) return false;
+    _GUID area = GUID_NULL;
+    node->GetAreaGUID(&area);
+    return remove(pack, node, area);
+}
+
+// Deletes every child that the iterator built from `parent` yields, in its
+// order: `remove(pack, child, area)` in the child's own area
+// (DeleteInOwnArea), or `remove(pack, childGuid)` for a remove by GUID.
+template <class Iterator, class Remove>
+void DeleteChildren(CWexlor* pack, const _GUID& parent, Remove remove) {
+    ForEachNode<Iterator>(parent, [&](CLocalNode* child) {
+        if constexpr (std::is_invocable_v<Remove&, CWexlor*, const _GUID&>)
+            remove(pack, child->GetGUID());
+        else
+            DeleteInOwnArea(pack, child, remove);
+    });
 }
 
 // ---- the builder pattern ----
@@ -192,6 +230,14 @@ struct Family {
         _GUID guid = GUID_NULL;
         if (!makeGuid(&guid)) return GUID_NULL;
         return CreateWithGuid(pack, guid, fill);
+    }
+
+    // As Create, with the GUID derived from the parent's and the index
+    // (CreateChildGUID).
+    template <class Fill>
+    _GUID CreateChild(CWexlor* pack, const _GUID& parent, u16 index, Fill fill) const {
+        return Create(
+            pack, [&](_GUID* out) { return CreateChildGUID(parent, index, out); }, fill);
     }
 
     // A zero-filled record with `guid` at +0, filled, appended with op 2.
@@ -448,6 +494,34 @@ void MakeDefaultName(char* field, size_t size, const char* format, u32& counter,
 template <size_t N, class Exists>
 void MakeDefaultName(char (&field)[N], const char* format, u32& counter, Exists exists) {
     MakeDefaultName(field, N, format, counter, exists);
+}
+
+// Whether a node that Iterator finds by name is named `name`.
+template <class Iterator>
+bool NameTaken(const char* name) {
+    return Iterator(name).HasNext();
+}
+
+// Whether an empty name is kept as given or asks for the default name.
+enum class EmptyName { Kept, Default };
+
+// `name` copied; without one (null, or empty when `empty` says so) the
+// default name: MakeDefaultName over `counter`, the names taken being
+// those Iterator finds (the package is not looked at).
+template <class Iterator, size_t N>
+void NameOrDefault(char (&field)[N], const char* name, const char* format, u32& counter, EmptyName empty) {
+    if (name != nullptr && (name[0] != '\0' || empty == EmptyName::Kept))
+        CopyText(field, name);
+    else
+        MakeDefaultName(field, format, counter, NameTaken<Iterator>);
+}
+
+// As above with a counter of its own that starts at 1 in every call; an
+// empty name is kept.
+template <class Iterator, size_t N>
+void NameOrDefault(char (&field)[N], const char* name, const char* format) {
+    u32 counter = 1;
+    NameOrDefault<Iterator>(field, name, format, counter, EmptyName::Kept);
 }
 
 }  // namespace ConfigMathod

@@ -162,22 +162,25 @@ i32 CWexlor::LoadConfigData(const u8* serialized) {
                      headers + static_cast<size_t>(kItemHeadSize) * n);
 }
 
-i32 CWexlor::LoadConfigData(const u8* buffer, size_t length) {
-    if (buffer == nullptr || length < kHeadSize) return -1;
+bool CWexlor::FitsLoad(const u8* buffer, size_t length) const {
+    if (buffer == nullptr || length < kHeadSize) return false;
     const u64 n = readU32(buffer + 4);
     const u64 headEnd = kHeadSize + n * kItemHeadSize;
-    if (headEnd > length) return -1;
+    if (headEnd > length) return false;
     u64 payloadEnd = headEnd;
     for (u64 i = 0; i < n; ++i) {
         ConfigItemHeader h;
         std::memcpy(&h, buffer + kHeadSize + i * kItemHeadSize, sizeof(h));
-        if (static_cast<u64>(h.count) * h.recordSize > h.dataLen) return -1;
+        if (static_cast<u64>(h.count) * h.recordSize > h.dataLen) return false;
         payloadEnd += h.dataLen;
-        if (payloadEnd > length) return -1;
+        if (payloadEnd > length) return false;
     }
     // The package must stay serializable.
-    if (m_totalLen + (payloadEnd - kHeadSize) + kHeadSize > static_cast<u64>(INT32_MAX)) return -1;
-    return LoadConfigData(buffer);
+    return m_totalLen + (payloadEnd - kHeadSize) + kHeadSize <= static_cast<u64>(INT32_MAX);
+}
+
+i32 CWexlor::LoadConfigData(const u8* buffer, size_t length) {
+    return FitsLoad(buffer, length) ? LoadConfigData(buffer) : -1;
 }
 
 i32 CWexlor::LoadItems(u32 n, const ConfigItemHeader* headers, const u8* payloads) {

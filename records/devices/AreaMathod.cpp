@@ -1,5 +1,6 @@
 #include "AreaMathod.h"
 
+#include "ConfigMathod.h"
 #include "NodeRelationMathod.h"
 #include "SystemCall.h"
 #include "TypeCheck.h"
@@ -35,11 +36,9 @@ bool isSubArea(const CLocalNode* node, const _GUID& top) {
 // The area and every area of its subtree.
 std::set<_GUID> areasFrom(const _GUID& top) {
     std::set<_GUID> areas{top};
-    CAreaTreeLRNIterator subtree(top);
-    while (subtree.HasNext()) {
-        CLocalNode* node = subtree.GetNext();
+    ConfigMathod::ForEachNode<CAreaTreeLRNIterator>(top, [&](CLocalNode* node) {
         if (isSubArea(node, top)) areas.insert(node->GetGUID());
-    }
+    });
     return areas;
 }
 
@@ -67,12 +66,10 @@ struct Written {
 // Moves the nodes of `Iterator` (a subtree walk) to the top level, each once.
 template <class Iterator>
 void moveToTopOnce(CWexlor* pack, const _GUID& area, Written& written) {
-    Iterator subtree(area);
-    while (subtree.HasNext()) {
-        CLocalNode* node = subtree.GetNext();
+    ConfigMathod::ForEachNode<Iterator>(area, [&](CLocalNode* node) {
         if (written.moved.insert(node->GetGUID()).second)
             NodeRelationMathod::MoveNodeToArea(pack, node, GUID_NULL);
-    }
+    });
 }
 
 // The writing of an area delete whose checks have passed: the areas below
@@ -81,12 +78,10 @@ void writeAreaDelete(CWexlor* pack, CLocalNode* area, Written& written) {
     const _GUID guid = area->GetGUID();
     written.areas.insert(guid);
     NodeRelationMathod::RemoveScheduleLinks(pack, area);
-    CAreaTreeLRNIterator subtree(guid);
-    while (subtree.HasNext()) {
-        CLocalNode* node = subtree.GetNext();
+    ConfigMathod::ForEachNode<CAreaTreeLRNIterator>(guid, [&](CLocalNode* node) {
         if (isSubArea(node, guid) && written.areas.count(node->GetGUID()) == 0)
             writeAreaDelete(pack, node, written);
-    }
+    });
     moveToTopOnce<CSensorAreaTreeLRNIterator>(pack, guid, written);
     moveToTopOnce<CAlarmOutAreaTreeLRNIterator>(pack, guid, written);
     UserRightMathod::RemoveNodeRights(pack, guid);

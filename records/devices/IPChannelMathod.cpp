@@ -2,6 +2,7 @@
 
 #include "ChannelMathod.h"
 #include "ConfigProperty.h"
+#include "SysFile.h"
 #include "SystemCall.h"
 #include "XmlDoc.h"
 

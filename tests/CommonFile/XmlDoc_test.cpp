@@ -1,6 +1,7 @@
 #include "XmlDoc.h"
 
 #include "GuidString.h"
+#include "SysFile.h"
 
 #include <gtest/gtest.h>
 
@@ -923,7 +924,7 @@ TEST_F(XmlDocFile, ModeOfExistingFileKept) {
     mode_t mask = umask(022);
     umask(mask);
     ASSERT_TRUE(doc.SaveFile(PathOf("new.xml")));
-    EXPECT_EQ(ModeOf(PathOf("new.xml")), 0644 & ~mask);
+    EXPECT_EQ(ModeOf(PathOf("new.xml")), 0666 & ~mask);
 }
 
 TEST_F(XmlDocFile, SavingThroughALinkKeepsTheLink) {
@@ -1044,7 +1045,7 @@ TEST_F(XmlDocFile, PathLockIsOneHolderAtATime) {
     // The lock file stays, made as a new file is.
     const mode_t mask = umask(0);
     umask(mask);
-    EXPECT_EQ(ModeOf(PathOf(".f.xml.wxlock")), 0644 & ~mask);
+    EXPECT_EQ(ModeOf(PathOf(".f.xml.wxlock")), 0666 & ~mask);
 }
 
 TEST_F(XmlDocFile, PathLockWithoutALockFile) {
@@ -1138,7 +1139,7 @@ TEST_F(XmlDocFile, NewFileModeFollowsTheUmask) {
         const bool ok = doc.SaveFile(path);
         umask(saved);
         ASSERT_TRUE(ok);
-        EXPECT_EQ(ModeOf(path), 0644 & ~mask);
+        EXPECT_EQ(ModeOf(path), 0666 & ~mask);
         EXPECT_EQ(Read(path), doc.ToString());
         ASSERT_EQ(unlink(path.c_str()), 0);
     }

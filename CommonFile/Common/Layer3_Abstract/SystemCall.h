@@ -1,7 +1,14 @@
 // System-call layer: thin wrappers over the operating system's services.
+// The GUID makers are here; the file handle and helpers, paths, threads and
+// memory, the network interfaces and the command exchange with the service
+// process are in the headers included below.
 #ifndef WEXLOR_SYSTEM_CALL_H
 #define WEXLOR_SYSTEM_CALL_H
 
+#include "NetInterface.h"
+#include "PrivilegedCommand.h"
+#include "SysFile.h"
+#include "SystemInfo.h"
 #include "WexlorCommonApi.h"
 #include "WexlorTypes.h"
 

@@ -59,22 +59,17 @@ public:
 
     // Clears and parses; true on success. Adds no declaration.
     bool LoadString(const std::string& text);
-    // Remembers the path (also on failure) and loads the file (read as
-    // ReadRegularFile does: false for what is not a regular file); on
+    // Remembers the path (also on failure) and loads the file (read with
+    // ReadRegularFile, SysFile.h: false for what is not a regular file); on
     // success puts the default declaration first unless there is one.
     bool LoadFile(const std::string& path);
-    // Writes the document to path (empty: the path of the last LoadFile) by
-    // replacing the file atomically: a temporary file in the same directory,
-    // readable by its owner only, is written, given the old file's permission
-    // mode (a new file gets 0644 less the umask) and, where it replaces a
-    // file, that file's owner and group (refused where they cannot be
-    // given), synced and renamed over the old one. Through a symbolic link the file it points at is replaced.
-    // Refused (false) for an existing target that is not a regular file or
-    // that the caller may not open for writing. A killed save leaves at most
-    // one temporary (".<name>.wxtmp" or, for a long name, a shortened form),
-    // which the next save of that target removes; concurrent saves of one
-    // target wait for each other. False on any failure, the old file then
-    // stays as it was. The remembered path is not changed.
+    // Writes the document to path (empty: the path of the last LoadFile)
+    // with ReplaceFile (SysFile.h): atomically, keeping an existing file's
+    // mode, owner and group, a new file 0666 less the umask; refused for an
+    // existing file whose owner and group cannot be kept, and for a target
+    // that is not a regular file or that the caller may not open for
+    // writing. False on any failure, the old file then stays as it was. The
+    // remembered path is not changed.
     bool SaveFile(const std::string& path = std::string());
     // The whole document, declaration included; the reference stays valid
     // until the next ToString.
@@ -265,40 +260,5 @@ private:
     std::string m_strXml;
     std::string m_strUserData;
 };
-
-// Reads the whole regular file at path (through symbolic links) into out.
-// It is opened without blocking and checked before it is read, so a FIFO or
-// a device is refused rather than waited on. False, out empty, for a file
-// that is missing, not regular or cannot be read.
-WEXLOR_COMMON_API bool ReadRegularFile(const std::string& path, std::string& out);
-
-// An exclusive lock on a file's path, for a read, change and save that one
-// process or thread at a time may do: flock on ".<name>.wxlock" beside the
-// file (beside the file a symbolic link points at; a long name shortened as
-// the save's temporary is). Waits at most waitMs for another holder. The
-// lock file stays; it is created readable (0644 less the umask), which is
-// all flock needs. Released when the object goes.
-class WEXLOR_COMMON_API CPathLock {
-public:
-    enum State {
-        kHeld,    // the lock is had
-        kBusy,    // another holder kept it past the wait
-        kNoLock,  // no lock file could be opened (or locked) there
-    };
-    CPathLock(const std::string& path, u32 waitMs);
-    ~CPathLock();
-    CPathLock(const CPathLock&) = delete;
-    CPathLock& operator=(const CPathLock&) = delete;
-    State GetState() const;
-
-private:
-    int m_fd = -1;
-    State m_state = kNoLock;
-};
-
-// Test-only: SaveFile calls hook with the temporary's path once the content
-// is written, before the final mode and the rename; null removes it. Not for
-// production code.
-void SetSaveFileHookForTest(void (*hook)(const std::string& tempPath));
 
 #endif

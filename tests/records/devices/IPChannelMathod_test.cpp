@@ -6,6 +6,7 @@
 #include "GuidFileHost.h"
 #include "GuidString.h"
 #include "SetterCases.h"
+#include "SysFile.h"
 #include "TreeBuilder.h"
 #include "XmlDoc.h"
 
