@@ -1,7 +1,11 @@
 #include "BuildInfo.h"
 
+#include "SystemInfo.h"
+
 #include <cstdlib>
 #include <cstring>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -63,3 +67,16 @@ bool IsSwitch3On() { return SwitchOn(g_switches[2]); }
 
 std::string GetCachedText1() { return Cached(g_cachedText1); }
 std::string GetCachedText2() { return Cached(g_cachedText2); }
+
+std::string GetConfigInfoPath() {
+    // Asked with room to spare, so that a directory that does not fit 256
+    // bytes is seen as such rather than cut.
+    char dir[512] = {};
+    const u32 length = GetExecutableDir(nullptr, dir, sizeof(dir));
+    if (length == 0 || length > 255) return std::string();
+    const std::string configInfo = std::string(dir, length) + "configInfo";
+    mkdir(configInfo.c_str(), 0777);
+    const std::string config = configInfo + "/Config";
+    mkdir(config.c_str(), 0777);
+    return config + "/";
+}

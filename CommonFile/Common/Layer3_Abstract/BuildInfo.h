@@ -1,5 +1,5 @@
-// The library's packed build date, three switches decided on first use and
-// two cached texts.
+// The library's packed build date, three switches decided on first use,
+// two cached texts and the configuration folder beside the executable.
 #ifndef WEXLOR_BUILD_INFO_H
 #define WEXLOR_BUILD_INFO_H
 
@@ -22,6 +22,11 @@ WEXLOR_COMMON_API bool IsSwitch3On();
 // Copies of texts that nothing fills: the empty string.
 WEXLOR_COMMON_API std::string GetCachedText1();
 WEXLOR_COMMON_API std::string GetCachedText2();
+
+// The executable's directory + "configInfo/Config/", both folders created
+// (mode 0777 under the umask; an existing one is fine). "" and nothing
+// created when the directory is unknown or does not fit 256 bytes.
+WEXLOR_COMMON_API std::string GetConfigInfoPath();
 
 // Test-only: the compiler's date ("Mmm dd yyyy") and time ("hh:mm:ss")
 // texts GetBuildDate reads; null restores the build's own.

@@ -1,6 +1,7 @@
 #include "NetAddress.h"
 
 #include "GuidString.h"
+#include "NetInterface.h"
 #include "StringUtil.h"
 
 #include <cerrno>
@@ -190,4 +191,19 @@ bool IsVirtualNicMac(const char* mac) {
     ToUpperInPlace(&text[0]);
     if (text.size() <= 8) return false;
     return kPrefixes.count(text.substr(0, 8)) != 0;
+}
+
+std::string GetMacList() {
+    std::list<InterfaceRecord> interfaces;
+    ListInterfaces(&interfaces);
+    std::string list;
+    for (const InterfaceRecord& record : interfaces) {
+        char text[24] = {};
+        MacToString(record.mac, text, sizeof(text));
+        if (IsVirtualNicMac(text)) continue;
+        list += text;
+        list += ",";
+    }
+    if (list.size() > 2 && list.back() == ',') list.pop_back();
+    return list;
 }

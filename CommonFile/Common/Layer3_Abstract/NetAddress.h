@@ -36,5 +36,8 @@ WEXLOR_COMMON_API bool MaskIPv4(const std::string& address, std::string& out);
 // The MAC text (any case) begins with the prefix of a virtual-machine
 // network adapter and is longer than 8 characters.
 WEXLOR_COMMON_API bool IsVirtualNicMac(const char* mac);
+// The MACs of the machine's IPv4 interfaces that are not virtual-machine
+// adapters, separated by ",".
+WEXLOR_COMMON_API std::string GetMacList();
 
 #endif
