@@ -1,6 +1,13 @@
 // libWexlor: the host's interface. A host registers its callback object,
 // then, per package: WEXLOR_Begin, changes, WEXLOR_GetConfigData,
 // WEXLOR_End; finally WEXLOR_Quit.
+//
+// Texts: a text that goes into a fixed record field is read at most as far
+// as the field holds (a text that fills the field needs no NUL after it).
+// Two texts are kept whole and must end with a NUL: the address `ip` of
+// WEXLOR_CreateIPChannel (compared with and written into the IP-channel
+// GUID file) and the text of WEXLOR_SetNodeAppendInfo (read as an XML
+// fragment and merged into the stored one).
 #ifndef WEXLOR_API_H
 #define WEXLOR_API_H
 
@@ -82,7 +89,8 @@ WEXLOR_EXPORT bool WEXLOR_CreateChannel(const _GUID& channel, const char* name, 
                                         u8 index);
 // An IP channel at `ip` and `port`, its GUID remembered in the host's
 // IP-channel GUID file: the GUID listed there for that address when it is
-// free, else a new one (packed from the address with `packed`).
+// free, else a new one (packed from the address with `packed`). `ip` must
+// end with a NUL.
 WEXLOR_EXPORT _GUID WEXLOR_CreateIPChannel(const char* name, const char* ip, u16 port, u32 ipChannelArg1,
                                            u32 ipChannelArg2, u16 channelIndex, bool packed);
 // IP-channel setters change only an IP channel created in the open package.
@@ -243,7 +251,8 @@ WEXLOR_EXPORT bool WEXLOR_DeleteEmail(const _GUID& recipient);
 
 // ---- append info, deletes ----
 // The append-info text of a device (stored as given) or an analogue
-// channel (merged key by key), new or of the node tree.
+// channel (merged key by key), new or of the node tree. `text` must end
+// with a NUL.
 WEXLOR_EXPORT bool WEXLOR_SetNodeAppendInfo(const _GUID& node, const char* text);
 // A device of the tree with all that belongs to it.
 WEXLOR_EXPORT bool WEXLOR_DeleteDevice(const _GUID& device);
