@@ -650,6 +650,17 @@ bool NODESTORE_AddZoneGroupMember(const _GUID& group, const _GUID& zone, const c
     return true;
 }
 
+bool NODESTORE_AddSopAction(const _GUID& sop, const _GUID& action, const char* name, u32 value) {
+    NodeData* d = dataOf(sop);
+    if (d == nullptr) return false;
+    SopAction entry{};
+    entry.action = action;
+    if (name != nullptr) std::memcpy(entry.name, name, strnlen(name, sizeof(entry.name) - 1));
+    entry.value = value;
+    d->sopActions.push_back(entry);
+    return true;
+}
+
 bool NODESTORE_SetRight(const _GUID& user, const _GUID& node, u64 rights) {
     NodeData* d = dataOf(user);
     if (d == nullptr || (d->kind != NodeKind::User && d->kind != NodeKind::UserGroup)) return false;
