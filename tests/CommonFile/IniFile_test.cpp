@@ -209,18 +209,27 @@ TEST(IniFileEdit, SetValueCommentsAndDeletes) {
 }
 
 TEST(IniFileEdit, RefusesWhatWouldNotLoadBack) {
+    using namespace std::string_literals;
     struct Case {
-        const char* section;
-        const char* key;
-        const char* value;
-        const char* comment;
+        std::string section;
+        std::string key;
+        std::string value;
+        std::string comment;
     } cases[] = {
         {"a]b", "k", "v", ""},      {"a", "k=x", "v", ""},  {"a\nb", "k", "v", ""},
         {"a", "k\r", "v", ""},      {"a", "k", "v\nw", ""}, {"a", "k", "v\r", ""},
         {"a", "k", "v", "x\ny"},    {"a", "k", "v", "x\n"}, {"a", "k", "v", "x\n#y\n z"},
+        // a header or a comment line on reload
+        {"a", "[k]", "v", ""},      {"a", "#k", "v", ""},   {"a", ";k", "v", ""},
+        // white space a load trims
+        {"a", " k", "v", ""},       {"a", "\tk", "v", ""},  {"a", "k", "v ", ""},
+        {"a", "", " ", ""},         {"a", "k", "v", "x "},  {"a", "k", "v", "x\n#y\t"},
+        // a NUL ends the line the file reader reads
+        {"a\0b"s, "k", "v", ""},    {"a", "k\0"s, "v", ""}, {"a", "k", "v\0w"s, ""},
+        {"a", "k", "v", "x\0y"s},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.section) + "|" + c.key + "|" + c.value + "|" + c.comment);
+        SCOPED_TRACE(testing::PrintToString(c.section + "|" + c.key + "|" + c.value + "|" + c.comment));
         IniFile ini;
         ASSERT_EQ(ini.SetValue("a", "k", "old", "keep"), 0);
         EXPECT_EQ(ini.SetValue(c.section, c.key, c.value, c.comment), -1);
@@ -228,15 +237,23 @@ TEST(IniFileEdit, RefusesWhatWouldNotLoadBack) {
     }
     IniFile ini;
     ASSERT_EQ(ini.SetValue("a", "k", "v", "x\n;y\n#z"), 0);
-    for (const char* comment : {"x", "#x\ny", "#x\n", "\n#x"}) {
-        SCOPED_TRACE(comment);
+    for (const std::string& comment : {"x"s, "#x\ny"s, "#x\n"s, "\n#x"s, "#x "s, "#x\r"s, "#x\0"s}) {
+        SCOPED_TRACE(testing::PrintToString(comment));
         EXPECT_EQ(ini.SetComment("a", comment), -1);
     }
     EXPECT_EQ(ini.SavedText(), "[a]\n#x\n;y\n#z\nk=v\n");
-    // What it accepts loads back as held.
+    // What it accepts loads back as held: blanks inside the line, an empty
+    // key and value, brackets and comment starts not at the line's start.
+    ASSERT_EQ(ini.SetValue("a", "k ", " v", ""), 0);
+    ASSERT_EQ(ini.SetValue("a", "", "", ""), 0);
+    ASSERT_EQ(ini.SetValue(" [b", "x[#]", ";y ;", "note"), 0);
+    EXPECT_EQ(ini.SavedText(), "[ [b]\n#note\nx[#]=;y ;\n[a]\n#x\n;y\n#z\nk=v\nk = v\n=\n");
     IniFile again;
     ASSERT_EQ(again.LoadFromString(ini.SavedText()), 0);
     EXPECT_EQ(again.SavedText(), ini.SavedText());
+    std::string value;
+    EXPECT_EQ(again.GetValue(" [b", "x[#]", &value), 0);
+    EXPECT_EQ(value, ";y ;");
 }
 
 TEST(IniFileSave, FailedSaveLeavesTheOldFileWhole) {
