@@ -1,16 +1,20 @@
 #include "inifile.h"
 
+#include "BaseRuntime.h"
 #include "SysFile.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
 
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -277,6 +281,49 @@ TEST(IniFileSave, FailedSaveLeavesTheOldFileWhole) {
     EXPECT_EQ(ini.Save(), -1);  // no file name
     EXPECT_EQ(ini.SaveAs(dir.dir), -1);  // a directory
 }
+
+#ifndef __SANITIZE_ADDRESS__  // the sanitizer's shadow memory does not fit an address-space limit
+// An endless line read under a limit of the address space: the grown
+// buffer cannot be had, and the process ends with the message and report.
+TEST(IniFileLine, AGrowthThatCannotBeHadEndsTheProcess) {
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        dup2(fds[1], STDERR_FILENO);
+        BASERT_SetQuiet(false);
+        cookie_io_functions_t endless{};
+        endless.read = [](void*, char* buffer, size_t size) -> ssize_t {
+            std::memset(buffer, 'x', size);
+            return static_cast<ssize_t>(size);
+        };
+        std::FILE* file = fopencookie(nullptr, "r", endless);
+        long pages = 0;
+        if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+            if (std::fscanf(statm, "%ld", &pages) != 1) pages = 0;
+            std::fclose(statm);
+        }
+        const rlim_t limit = static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + (64u << 20);
+        const struct rlimit space = {limit, limit};
+        if (file == nullptr || pages == 0 || setrlimit(RLIMIT_AS, &space) != 0) _exit(3);
+        IniFile ini;
+        std::string line;
+        ini.GetLine(line, file);
+        _exit(4);
+    }
+    close(fds[1]);
+    std::string errors;
+    char buffer[256];
+    for (ssize_t n; (n = read(fds[0], buffer, sizeof(buffer))) > 0;) errors.append(buffer, static_cast<size_t>(n));
+    close(fds[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 255);
+    EXPECT_EQ(errors, "no enough memory!exit!\n_exit(-1) (../../CommonFile/Common/Layer3_Abstract/inifile:68)\n");
+}
+#endif
 
 TEST(IniFilePrint, DumpsEverySection) {
     IniFile ini;
