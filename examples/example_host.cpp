@@ -169,6 +169,12 @@ void describeChanges() {
     WEXLOR_SetAlarmHostIPPort(alarmHost, "192.168.10.41", 4001);
     WEXLOR_SetAlarmHostUserNamePSW(alarmHost, "installer", "example");
     WEXLOR_SetAlarmHostProperty(alarmHost, 0x502, 2, 4, 1, GUID_NULL, GUID_NULL);
+
+    // A car park with its temporary and fixed vehicle groups and a gateway
+    // with an entry and an exit lane, named from the language directory
+    // beside this program; an LED screen owned by the local server.
+    WEXLOR_CreateNewPMSPark("Visitor car park", GUID_NULL);
+    WEXLOR_PmsAddLED("Gate screen", 1, "Welcome", 2, "Spaces free", kLocalServer);
 }
 
 // Lists the items of a serialized package, read back with the package's
