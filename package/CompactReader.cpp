@@ -136,9 +136,37 @@ i32 CWexlor::LoadCompactConfigData(const u8* buffer, size_t length) {
     return FitsLoad(buffer, length) ? LoadCompactConfigData(buffer) : -1;
 }
 
+namespace {
+
+// Asks for the lines a kept record is read from a few items ahead, so that
+// the walk over a large package waits on memory once, not per item.
+void PrefetchFields(const ConfigItemHeader& h, const u8* payload) {
+    if (h.type == ITEM_TYPE_DEVICE && h.dataLen >= kDeviceRecordSize) {
+        __builtin_prefetch(payload);
+        __builtin_prefetch(payload + 464);
+    } else if (h.type == ITEM_TYPE_CHANNEL && h.dataLen >= kChannelRecordSize) {
+        __builtin_prefetch(payload);
+        __builtin_prefetch(payload + 4400);
+    } else if (IsCompactItemType(h.type)) {
+        __builtin_prefetch(payload);
+    }
+}
+
+constexpr u32 kPrefetchAhead = 8;
+
+}  // namespace
+
 i32 CWexlor::LoadCompactItems(u32 n, const ConfigItemHeader* headers, const u8* payloads) {
     u64 offset = 0;
+    u64 ahead = 0;  // payload offset of item i + kPrefetchAhead
+    u32 next = 0;   // the item `ahead` belongs to
     for (u32 i = 0; i < n; ++i) {
+        for (; next < n && next <= i + kPrefetchAhead; ++next) {
+            ConfigItemHeader a;
+            std::memcpy(&a, &headers[next], sizeof(a));
+            PrefetchFields(a, payloads + ahead);
+            ahead += a.dataLen;
+        }
         ConfigItemHeader h;
         std::memcpy(&h, &headers[i], sizeof(h));
         const u8* payload = payloads + offset;

@@ -29,13 +29,16 @@ constexpr u32 kMaxRecords = 0xFFFF;
 
 // Allocates a zero-filled item of `dataLen` payload bytes with its header
 // written in builder order; a null item when the length cannot be held in
-// an item or the memory cannot be had.
+// an item or the memory cannot be had. The last `callerFills` payload
+// bytes are left for the caller to write and not zeroed.
 inline ConfigItem NewItem(ConfigItemType type, u16 count, u32 recordSize, u32 op, u64 dataLen,
-                          const _GUID& guid) {
-    if (dataLen > static_cast<u64>(INT32_MAX) - kItemHeadSize) return ConfigItem{nullptr, 0};
-    ConfigItem item{new (std::nothrow) u8[kItemHeadSize + static_cast<size_t>(dataLen)](),
-                    static_cast<i32>(kItemHeadSize + dataLen)};
+                          const _GUID& guid, u64 callerFills = 0) {
+    if (dataLen > static_cast<u64>(INT32_MAX) - kItemHeadSize || callerFills > dataLen)
+        return ConfigItem{nullptr, 0};
+    const size_t length = kItemHeadSize + static_cast<size_t>(dataLen);
+    ConfigItem item{new (std::nothrow) u8[length], static_cast<i32>(length)};
     if (item.pBuf == nullptr) return ConfigItem{nullptr, 0};
+    std::memset(item.pBuf, 0, length - static_cast<size_t>(callerFills));
     ConfigItemHeader h;
     h.type = type;
     h.count = count;
@@ -87,11 +90,12 @@ template <class Record>
 bool AppendWithData(CWexlor* pack, const Record* record, ConfigItemType type, u32 op, const void* blob,
                     u32 blobLen, _GUID guid = GUID_NULL) {
     if (pack == nullptr) return false;
-    ConfigItem item = NewItem(type, 1, sizeof(Record), op, static_cast<u64>(sizeof(Record)) + blobLen, guid);
+    const bool copied = blob != nullptr && blobLen != 0;
+    ConfigItem item = NewItem(type, 1, sizeof(Record), op, static_cast<u64>(sizeof(Record)) + blobLen, guid,
+                              copied ? blobLen : 0);
     if (item.pBuf == nullptr) return false;
     std::memcpy(item.pBuf + kItemHeadSize, record, sizeof(Record));
-    if (blob != nullptr && blobLen != 0)
-        std::memcpy(item.pBuf + kItemHeadSize + sizeof(Record), blob, blobLen);
+    if (copied) std::memcpy(item.pBuf + kItemHeadSize + sizeof(Record), blob, blobLen);
     pack->AddItem(type, item);
     return true;
 }

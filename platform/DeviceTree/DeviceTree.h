@@ -253,4 +253,25 @@ public:
 };
 DEVICETREE_CHILD_ITERATOR(CAlmHostZoneIterator);
 
+// Albums (node type 160): CRsuAlbumIterator(guid | name).
+NODESTORE_DECLARE_FAMILY_ITERATOR(DEVICETREE_API, CRsuAlbumIterator);
+
+// Decoders, TV walls and SOPs.
+//  CDecoderIterator(guid | name)   decoders (0x201 to 0x2EF)
+//  CTVWallIterator(guid | name)    TV walls (132)
+//  CSopIterator(guid | name)       SOPs (145)
+//  CServerChildIterator(server)    the nodes whose owner servers
+//                                  (NODESTORE_AddRelation with
+//                                  nodekeys::kOwnerServers) name the server,
+//                                  in the order they were given it: the
+//                                  decoders on a TV wall
+// An SOP's actions (CLocalNode::GetSopActions) are its seeded action list
+// (NODESTORE_AddSopAction). A device's SOP (CLocalNode::GetSopGUID) is the
+// GUID its stored record holds at +6032, when not null. Each of these
+// nodes writes its stored record as its delete item (op 3).
+NODESTORE_DECLARE_FAMILY_ITERATOR(DEVICETREE_API, CDecoderIterator);
+NODESTORE_DECLARE_FAMILY_ITERATOR(DEVICETREE_API, CTVWallIterator);
+NODESTORE_DECLARE_FAMILY_ITERATOR(DEVICETREE_API, CSopIterator);
+DEVICETREE_CHILD_ITERATOR(CServerChildIterator);
+
 #endif

@@ -47,6 +47,16 @@ struct ZoneGroupMember {
     char text[64];
 };
 
+// One entry of an SOP's action list: the action, its name and its value,
+// laid out as the first 276 bytes of an SOP action link.
+#pragma pack(push, 1)
+struct SopAction {
+    _GUID action;
+    char name[256];
+    u32 value;
+};
+#pragma pack(pop)
+
 namespace nodestore {
 struct NodeData;
 struct NodeAccess;
@@ -135,6 +145,12 @@ public:
     // The JSU server (type 40) that owns the node: the first such server of
     // its owner servers; GUID_NULL when none.
     _GUID GetJSUGUID() const;
+    // Decoders, TV walls and SOPs (libDeviceTree).
+    // The actions of an SOP, appended to `out` in stored order.
+    void GetSopActions(std::list<SopAction>& out) const;
+    // The SOP a device names: true and *out set when the node is a device
+    // whose stored record names one.
+    bool GetSopGUID(_GUID* out) const;
 
 private:
     friend struct nodestore::NodeAccess;

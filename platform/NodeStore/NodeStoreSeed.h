@@ -59,6 +59,8 @@ enum class NodeKind {
     // libTimetable
     Schedule,
     TimeSecRate,
+    // libAssetCatalog
+    VoiceBroadcast,
 };
 
 struct NodeSeed {
@@ -94,6 +96,9 @@ NODESTORE_API bool NODESTORE_AddMember(const _GUID& node, const _GUID& member, u
 // Appends {zone, text} to the member list of a zone group; at most 64
 // characters of the text are kept, without terminator when it has 64.
 NODESTORE_API bool NODESTORE_AddZoneGroupMember(const _GUID& group, const _GUID& zone, const char* text);
+// Appends {action, name, value} to the action list of an SOP; at most 255
+// characters of the name are kept.
+NODESTORE_API bool NODESTORE_AddSopAction(const _GUID& sop, const _GUID& action, const char* name, u32 value);
 // Gives a user or user group a right mask on a node.
 NODESTORE_API bool NODESTORE_SetRight(const _GUID& user, const _GUID& node, u64 rights);
 NODESTORE_API size_t NODESTORE_Count();

@@ -1,10 +1,13 @@
 #include "SysFile.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -42,29 +45,56 @@ std::string DirectoryOf(const std::string& path) {
     return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
 }
 
-// ".<name>.wxtmp" beside the target; when that passes the directory's name
-// limit, a prefix of the name (not cut inside a UTF-8 character) and a hash
-// of the whole name stand for it. The same for every save of the target.
-std::string TempPathFor(const std::string& target) {
-    static const char kSuffix[] = ".wxtmp";
+// ".<name><suffix>" beside the target; when that passes the directory's
+// name limit, a prefix of the name (not cut inside a UTF-8 character) and a
+// hash of the whole name stand for it. The same for every call with the
+// target.
+std::string SidePathFor(const std::string& target, const char* suffix) {
     const std::string::size_type slash = target.rfind('/');
     const std::string prefix = slash == std::string::npos ? "" : target.substr(0, slash + 1);
     const std::string name = target.substr(prefix.size());
     const long limit = ::pathconf(DirectoryOf(target).c_str(), _PC_NAME_MAX);
     const size_t maxName = limit > 0 ? static_cast<size_t>(limit) : NAME_MAX;
 
-    std::string temp = "." + name + kSuffix;
+    std::string temp = "." + name + suffix;
     if (temp.size() > maxName) {
         u64 hash = 14695981039346656037ULL;  // FNV-1a
         for (unsigned char c : name) hash = (hash ^ c) * 1099511628211ULL;
         char tail[32];
-        std::snprintf(tail, sizeof(tail), "~%016llx%s", static_cast<unsigned long long>(hash), kSuffix);
+        std::snprintf(tail, sizeof(tail), "~%016llx%s", static_cast<unsigned long long>(hash), suffix);
         const size_t fixed = 1 + std::strlen(tail);
         size_t keep = maxName > fixed ? maxName - fixed : 0;
         while (keep > 0 && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80) --keep;
         temp = "." + name.substr(0, keep) + tail;
     }
     return prefix + temp;
+}
+
+std::string TempPathFor(const std::string& target) { return SidePathFor(target, ".wxtmp"); }
+
+// The file a save replaces: through a symbolic link, the file it points at.
+std::string ResolvedTarget(const std::string& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        if (char* resolved = ::realpath(path.c_str(), nullptr)) {
+            std::string target = resolved;
+            std::free(resolved);
+            return target;
+        }
+    }
+    return path;
+}
+
+// Gives the temporary open on fd the owner and group of the file it
+// replaces (st); false when they differ and may not be given. Before the
+// final mode, which a change of owner would clear of its set-ID bits.
+bool KeepOwner(int fd, const struct stat& st) {
+    struct stat temp {};
+    if (::fstat(fd, &temp) != 0) return false;
+    if (temp.st_uid == st.st_uid && temp.st_gid == st.st_gid) return true;
+    const uid_t uid = temp.st_uid == st.st_uid ? static_cast<uid_t>(-1) : st.st_uid;
+    const gid_t gid = temp.st_gid == st.st_gid ? static_cast<gid_t>(-1) : st.st_gid;
+    return ::fchown(fd, uid, gid) == 0;
 }
 
 // True when path still names the file open on fd.
@@ -142,20 +172,15 @@ bool WriteAll(int fd, const void* data, size_t length) {
 // target must be a regular file that the caller may open for writing
 // (checked with faccessat, so a FIFO or device is never opened). The content
 // goes to the temporary of TempPathFor, created 0600 by CreateLockedTemp; it
-// gets the final mode (the old file's, else 0666 less the umask) once
-// written, is synced and renamed over the target while still locked. So a
+// gets the old file's owner and group (the save is refused where they cannot
+// be kept) and the final mode (the old file's, else 0666 less the umask)
+// once written, is synced and renamed over the target while still locked. So a
 // killed save leaves at most that one temporary, which the next save of the
 // target removes, and concurrent saves of one target follow each other. On
 // failure the temporary is removed and the target left as it was.
 bool ReplaceFile(const std::string& path, const std::string& data) {
-    std::string target = path;
+    const std::string target = ResolvedTarget(path);
     struct stat st {};
-    if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-        if (char* resolved = ::realpath(path.c_str(), nullptr)) {
-            target = resolved;
-            std::free(resolved);
-        }
-    }
     const bool exists = ::stat(target.c_str(), &st) == 0;
     if (!exists && errno != ENOENT) return false;
     if (exists && (!S_ISREG(st.st_mode) || ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)) {
@@ -168,7 +193,8 @@ bool ReplaceFile(const std::string& path, const std::string& data) {
     if (fd < 0) return false;
     bool ok = WriteAll(fd, data.data(), data.size());
     if (ok && g_saveHook) g_saveHook(tempPath);
-    ok = ok && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0 && ::rename(tempPath.c_str(), target.c_str()) == 0;
+    ok = ok && (!exists || KeepOwner(fd, st)) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0 &&
+         ::rename(tempPath.c_str(), target.c_str()) == 0;
     if (!ok) ::unlink(tempPath.c_str());
     // Closed only now, which keeps the lock; the content is synced already,
     // so an error of this close changes nothing.
@@ -177,8 +203,72 @@ bool ReplaceFile(const std::string& path, const std::string& data) {
     return ok;
 }
 
-
 void SetSaveFileHookForTest(void (*hook)(const std::string& tempPath)) { g_saveHook = hook; }
+
+// ---------------------------------------------------------------------------
+// Reading files, and a lock for a read, change and save
+// ---------------------------------------------------------------------------
+
+bool ReadRegularFile(const std::string& path, std::string& out) {
+    out.clear();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    char buffer[65536];
+    while (ok) {
+        const ssize_t n = ::read(fd, buffer, sizeof(buffer));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+        out.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    if (!ok) out.clear();
+    return ok;
+}
+
+CPathLock::CPathLock(const std::string& path, u32 waitMs) {
+    const std::string lockPath = SidePathFor(ResolvedTarget(path), ".wxlock");
+    // Read-only suffices for flock; without O_CREAT for a lock file of
+    // another user in a directory that refuses that (sticky, protected).
+    const int flags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    int fd = ::open(lockPath.c_str(), flags | O_CREAT, 0666);
+    if (fd < 0) fd = ::open(lockPath.c_str(), flags);
+    if (fd < 0) return;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return;
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
+    auto pause = std::chrono::microseconds(100);
+    for (;;) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            m_fd = fd;
+            m_state = kHeld;
+            return;
+        }
+        if (errno == EINTR) continue;
+        if (errno != EWOULDBLOCK) break;
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= deadline) {
+            m_state = kBusy;
+            break;
+        }
+        std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(pause, deadline - now));
+        pause = std::min(pause * 2, std::chrono::microseconds(5000));
+    }
+    ::close(fd);
+}
+
+CPathLock::~CPathLock() {
+    if (m_fd >= 0) ::close(m_fd);
+}
+
+CPathLock::State CPathLock::GetState() const { return m_state; }
 
 // ---------------------------------------------------------------------------
 // File handle

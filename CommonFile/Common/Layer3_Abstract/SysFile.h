@@ -1,5 +1,7 @@
-// File handle and file helpers of the system-call layer, and the one
-// file-writing helper of the support library.
+// File handle and file helpers of the system-call layer, the one
+// file-writing helper of the support library, a reader that does not block
+// on what is not a regular file, and a lock for a file's read, change and
+// save.
 //
 // Every file these functions create gets 0666 less the umask (what fopen
 // gives); an existing file keeps its mode.
@@ -89,6 +91,36 @@ WEXLOR_COMMON_API bool CopyFileContents(const char* source, const char* target);
 // unlink; its result.
 WEXLOR_COMMON_API int RemoveFile(const char* path);
 
+// Reads the whole regular file at path (through symbolic links) into out.
+// It is opened without blocking and checked before it is read, so a FIFO or
+// a device is refused rather than waited on. False, out empty, for a file
+// that is missing, not regular or cannot be read.
+WEXLOR_COMMON_API bool ReadRegularFile(const std::string& path, std::string& out);
+
+// An exclusive lock on a file's path, for a read, change and save that one
+// process or thread at a time may do: flock on ".<name>.wxlock" beside the
+// file (beside the file a symbolic link points at; a long name shortened as
+// ReplaceFile's temporary is). Waits at most waitMs for another holder. The
+// lock file stays; it is opened read-only, which is all flock needs.
+// Released when the object goes.
+class WEXLOR_COMMON_API CPathLock {
+public:
+    enum State {
+        kHeld,    // the lock is had
+        kBusy,    // another holder kept it past the wait
+        kNoLock,  // no lock file could be opened (or locked) there
+    };
+    CPathLock(const std::string& path, u32 waitMs);
+    ~CPathLock();
+    CPathLock(const CPathLock&) = delete;
+    CPathLock& operator=(const CPathLock&) = delete;
+    State GetState() const;
+
+private:
+    int m_fd = -1;
+    State m_state = kNoLock;
+};
+
 // ---------------------------------------------------------------------------
 // Library-internal (not exported): the file writing of CXmlDoc::SaveFile,
 // IniFile::SaveAs, CSysFile::Write and CopyFileContents.
@@ -100,7 +132,8 @@ bool WriteAll(int fd, const void* data, size_t length);
 // Replaces the file at path with data atomically (a temporary beside it,
 // synced and renamed over it). Through a symbolic link the file it points
 // at is replaced. An existing target must be a regular file that the caller
-// may open for writing; it keeps its mode, a new file gets 0666 less the
+// may open for writing; it keeps its mode, owner and group (refused where
+// the owner and group cannot be given), a new file gets 0666 less the
 // umask. A killed save leaves at most one temporary (".<name>.wxtmp" or,
 // for a long name, a shortened form), which the next save of that target
 // removes; concurrent saves of one target wait for each other. False on any

@@ -120,9 +120,30 @@ bool CXmlDoc::LoadString(const std::string& text) {
 
 bool CXmlDoc::LoadFile(const std::string& path) {
     m_strFilePath = path;
-    if (m_xmlDoc.LoadFile(path.c_str()) != tinyxml2::XML_SUCCESS) return false;
+    std::string bytes;
+    if (!ReadRegularFile(path, bytes)) {
+        m_xmlDoc.Clear();
+        return false;
+    }
+    if (m_xmlDoc.Parse(bytes.data(), bytes.size()) != tinyxml2::XML_SUCCESS) return false;
     AddDeclarationIfMissing();
     return true;
+}
+
+bool CXmlDoc::HasDocType() const {
+    // Depth first over every node, without recursion.
+    const XMLNode* node = m_xmlDoc.FirstChild();
+    while (node != nullptr) {
+        const tinyxml2::XMLUnknown* unknown = node->ToUnknown();
+        if (unknown != nullptr && std::strncmp(unknown->Value(), "DOCTYPE", 7) == 0) return true;
+        if (node->FirstChild() != nullptr) {
+            node = node->FirstChild();
+            continue;
+        }
+        while (node != nullptr && node->NextSibling() == nullptr) node = node->Parent();
+        if (node != nullptr) node = node->NextSibling();
+    }
+    return false;
 }
 
 bool CXmlDoc::SaveFile(const std::string& path) {

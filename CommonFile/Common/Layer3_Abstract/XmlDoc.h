@@ -59,12 +59,14 @@ public:
 
     // Clears and parses; true on success. Adds no declaration.
     bool LoadString(const std::string& text);
-    // Remembers the path (also on failure) and loads the file; on success
-    // puts the default declaration first unless there is one.
+    // Remembers the path (also on failure) and loads the file (read with
+    // ReadRegularFile, SysFile.h: false for what is not a regular file); on
+    // success puts the default declaration first unless there is one.
     bool LoadFile(const std::string& path);
     // Writes the document to path (empty: the path of the last LoadFile)
     // with ReplaceFile (SysFile.h): atomically, keeping an existing file's
-    // mode, a new file 0666 less the umask; refused for an existing target
+    // mode, owner and group, a new file 0666 less the umask; refused for an
+    // existing file whose owner and group cannot be kept, and for a target
     // that is not a regular file or that the caller may not open for
     // writing. False on any failure, the old file then stays as it was. The
     // remembered path is not changed.
@@ -72,6 +74,10 @@ public:
     // The whole document, declaration included; the reference stays valid
     // until the next ToString.
     const std::string& ToString();
+    // True when the document carries a document type declaration. tinyxml2
+    // keeps it as an unknown node and does not read its internal subset, so
+    // such a document, printed again, is not the one read.
+    bool HasDocType() const;
 
     void SetUserData(const std::string& data);
     std::string GetUserData() const;
