@@ -359,6 +359,13 @@ const TextCase kCases[] = {
     {"SetAlarmTaskName", [](const char* t, const NewNodes&) { return WEXLOR_SetAlarmTaskName(kAlarmTask, t); }},
     {"SetAlarmTaskDescription",
      [](const char* t, const NewNodes&) { return WEXLOR_SetAlarmTaskDescription(kAlarmTask, t); }},
+    // parking
+    {"CreateNewPMSPark", [](const char* t, const NewNodes&) { return made(WEXLOR_CreateNewPMSPark(t, kArea)); }},
+    {"CreateNewPMSGateway",
+     [](const char* t, const NewNodes&) { return made(WEXLOR_CreateNewPMSGateway(t, MakeGuid(0xBA))); }},
+    {"PmsAddLED", [](const char* t, const NewNodes&) { return WEXLOR_PmsAddLED(t, 1, t, 2, t, kServer); }},
+    {"PmsSaveLED",
+     [](const char* t, const NewNodes&) { return WEXLOR_PmsSaveLED(MakeGuid(0x1ED), t, 1, t, 2, t, kServer); }},
 };
 
 class HostTextTest : public testsupport::HostSession, public ::testing::WithParamInterface<TextCase> {
