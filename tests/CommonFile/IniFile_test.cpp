@@ -1,16 +1,20 @@
 #include "inifile.h"
 
+#include "BaseRuntime.h"
 #include "SysFile.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
 
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -209,18 +213,27 @@ TEST(IniFileEdit, SetValueCommentsAndDeletes) {
 }
 
 TEST(IniFileEdit, RefusesWhatWouldNotLoadBack) {
+    using namespace std::string_literals;
     struct Case {
-        const char* section;
-        const char* key;
-        const char* value;
-        const char* comment;
+        std::string section;
+        std::string key;
+        std::string value;
+        std::string comment;
     } cases[] = {
         {"a]b", "k", "v", ""},      {"a", "k=x", "v", ""},  {"a\nb", "k", "v", ""},
         {"a", "k\r", "v", ""},      {"a", "k", "v\nw", ""}, {"a", "k", "v\r", ""},
         {"a", "k", "v", "x\ny"},    {"a", "k", "v", "x\n"}, {"a", "k", "v", "x\n#y\n z"},
+        // a header or a comment line on reload
+        {"a", "[k]", "v", ""},      {"a", "#k", "v", ""},   {"a", ";k", "v", ""},
+        // white space a load trims
+        {"a", " k", "v", ""},       {"a", "\tk", "v", ""},  {"a", "k", "v ", ""},
+        {"a", "", " ", ""},         {"a", "k", "v", "x "},  {"a", "k", "v", "x\n#y\t"},
+        // a NUL ends the line the file reader reads
+        {"a\0b"s, "k", "v", ""},    {"a", "k\0"s, "v", ""}, {"a", "k", "v\0w"s, ""},
+        {"a", "k", "v", "x\0y"s},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.section) + "|" + c.key + "|" + c.value + "|" + c.comment);
+        SCOPED_TRACE(testing::PrintToString(c.section + "|" + c.key + "|" + c.value + "|" + c.comment));
         IniFile ini;
         ASSERT_EQ(ini.SetValue("a", "k", "old", "keep"), 0);
         EXPECT_EQ(ini.SetValue(c.section, c.key, c.value, c.comment), -1);
@@ -228,15 +241,23 @@ TEST(IniFileEdit, RefusesWhatWouldNotLoadBack) {
     }
     IniFile ini;
     ASSERT_EQ(ini.SetValue("a", "k", "v", "x\n;y\n#z"), 0);
-    for (const char* comment : {"x", "#x\ny", "#x\n", "\n#x"}) {
-        SCOPED_TRACE(comment);
+    for (const std::string& comment : {"x"s, "#x\ny"s, "#x\n"s, "\n#x"s, "#x "s, "#x\r"s, "#x\0"s}) {
+        SCOPED_TRACE(testing::PrintToString(comment));
         EXPECT_EQ(ini.SetComment("a", comment), -1);
     }
     EXPECT_EQ(ini.SavedText(), "[a]\n#x\n;y\n#z\nk=v\n");
-    // What it accepts loads back as held.
+    // What it accepts loads back as held: blanks inside the line, an empty
+    // key and value, brackets and comment starts not at the line's start.
+    ASSERT_EQ(ini.SetValue("a", "k ", " v", ""), 0);
+    ASSERT_EQ(ini.SetValue("a", "", "", ""), 0);
+    ASSERT_EQ(ini.SetValue(" [b", "x[#]", ";y ;", "note"), 0);
+    EXPECT_EQ(ini.SavedText(), "[ [b]\n#note\nx[#]=;y ;\n[a]\n#x\n;y\n#z\nk=v\nk = v\n=\n");
     IniFile again;
     ASSERT_EQ(again.LoadFromString(ini.SavedText()), 0);
     EXPECT_EQ(again.SavedText(), ini.SavedText());
+    std::string value;
+    EXPECT_EQ(again.GetValue(" [b", "x[#]", &value), 0);
+    EXPECT_EQ(value, ";y ;");
 }
 
 TEST(IniFileSave, FailedSaveLeavesTheOldFileWhole) {
@@ -260,6 +281,49 @@ TEST(IniFileSave, FailedSaveLeavesTheOldFileWhole) {
     EXPECT_EQ(ini.Save(), -1);  // no file name
     EXPECT_EQ(ini.SaveAs(dir.dir), -1);  // a directory
 }
+
+#ifndef __SANITIZE_ADDRESS__  // the sanitizer's shadow memory does not fit an address-space limit
+// An endless line read under a limit of the address space: the grown
+// buffer cannot be had, and the process ends with the message and report.
+TEST(IniFileLine, AGrowthThatCannotBeHadEndsTheProcess) {
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        dup2(fds[1], STDERR_FILENO);
+        BASERT_SetQuiet(false);
+        cookie_io_functions_t endless{};
+        endless.read = [](void*, char* buffer, size_t size) -> ssize_t {
+            std::memset(buffer, 'x', size);
+            return static_cast<ssize_t>(size);
+        };
+        std::FILE* file = fopencookie(nullptr, "r", endless);
+        long pages = 0;
+        if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+            if (std::fscanf(statm, "%ld", &pages) != 1) pages = 0;
+            std::fclose(statm);
+        }
+        const rlim_t limit = static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + (64u << 20);
+        const struct rlimit space = {limit, limit};
+        if (file == nullptr || pages == 0 || setrlimit(RLIMIT_AS, &space) != 0) _exit(3);
+        IniFile ini;
+        std::string line;
+        ini.GetLine(line, file);
+        _exit(4);
+    }
+    close(fds[1]);
+    std::string errors;
+    char buffer[256];
+    for (ssize_t n; (n = read(fds[0], buffer, sizeof(buffer))) > 0;) errors.append(buffer, static_cast<size_t>(n));
+    close(fds[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 255);
+    EXPECT_EQ(errors, "no enough memory!exit!\n_exit(-1) (../../CommonFile/Common/Layer3_Abstract/inifile:68)\n");
+}
+#endif
 
 TEST(IniFilePrint, DumpsEverySection) {
     IniFile ini;

@@ -55,6 +55,9 @@ TEST_F(SysFileTest, OpenFlags) {
         {0x2 | 0x200, Existing, true, "", true, false},
         {0x2 | 0x200, Missing, false, nullptr, false, false},
         {0x2 | 0x80 | 0x200, Existing, true, "", true, false},
+        {0x1 | 0x200, Existing, true, "", false, false},  // read-only, truncated
+        {0x1 | 0x200 | 0x800, Existing, true, "", false, false},  // also under the lock
+        {0x3 | 0x40 | 0x800, Existing, true, "", true, true},
         {0x3, Existing, true, "old", true, true},
         {0x3, Missing, false, nullptr, false, false},
     };

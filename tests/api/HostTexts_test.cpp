@@ -25,7 +25,7 @@ namespace {
 using testsupport::MakeGuid;
 namespace node = testsupport::node;
 
-// 8 KiB of 'x' (more than any text field holds) directly before a page
+// 32 KiB of 'x' (more than any text field holds) directly before a page
 // that may not be read.
 class UnterminatedText {
 public:
@@ -45,7 +45,7 @@ public:
     UnterminatedText(const UnterminatedText&) = delete;
     UnterminatedText& operator=(const UnterminatedText&) = delete;
 
-    static constexpr size_t kLength = 8192;
+    static constexpr size_t kLength = 32768;
     char* text = nullptr;
 
 private:
@@ -61,12 +61,15 @@ const _GUID kDevice = MakeGuid(0xD1), kChannel = MakeGuid(0xC1), kAlarmIn = Make
             kRate = MakeGuid(0x5A), kHost = MakeGuid(0x501), kSubSystem = MakeGuid(0x502),
             kZone = MakeGuid(0x503), kZoneGroup = MakeGuid(0x504), kPlatform = MakeGuid(0x901),
             kAcsSystem = MakeGuid(0x801), kAcsDevice = MakeGuid(0x802), kAcsDoor = MakeGuid(0x803),
-            kAcsReader = MakeGuid(0x804);
+            kAcsReader = MakeGuid(0x804), kEMap = MakeGuid(0x701), kHotSpot = MakeGuid(0x702),
+            kAlbum = MakeGuid(0xA7), kDecoder = MakeGuid(0x201), kTVWall = MakeGuid(0x84),
+            kChannelGroup = MakeGuid(0x85), kAlarmOutGroup = MakeGuid(0xA1A1), kSop = MakeGuid(0x91),
+            kSopAction = MakeGuid(0x92), kAlarmTask = MakeGuid(0x9B);
 
 // Nodes created in the open package, for the setters that edit a create
 // record.
 struct NewNodes {
-    _GUID device, ipChannel, user, host, acsSystem;
+    _GUID device, ipChannel, user, host, acsSystem, decoder;
 };
 
 // A zero record but for its GUID and, when `offset` is not 0, a u16
@@ -286,6 +289,83 @@ const TextCase kCases[] = {
      [](const char* t, const NewNodes& n) { return made(WEXLOR_CreateZone(t, 1, t, n.host, GUID_NULL, 1)); }},
     {"SetZoneName", [](const char* t, const NewNodes&) { return WEXLOR_SetZoneName(kZone, t); }},
     {"ModifyZoneRes", [](const char* t, const NewNodes&) { return WEXLOR_ModifyZoneRes(kZone, t); }},
+    // alarm triggers, e-maps and hot spots
+    {"CreateAlarmTrigger",
+     [](const char* t, const NewNodes&) { return WEXLOR_CreateAlarmTrigger(kChannel, 1, 2, kAlarmOut, t); }},
+    {"CreateEMap",
+     [](const char* t, const NewNodes&) {
+         return made(WEXLOR_CreateEMap(t, 1, t, t, t, 2, 3, GUID_NULL, kOk, 2));
+     }},
+    {"SetEMapName", [](const char* t, const NewNodes&) { return WEXLOR_SetEMapName(kEMap, t); }},
+    {"SetEMapProperty", [](const char* t, const NewNodes&) { return WEXLOR_SetEMapProperty(kEMap, t, t, 1); }},
+    {"AddHotSpotOrArea",
+     [](const char* t, const NewNodes&) { return made(WEXLOR_AddHotSpotOrArea(kEMap, t, kChannel)); }},
+    {"SetHotSpotOrAreaProperty",
+     [](const char* t, const NewNodes&) { return WEXLOR_SetHotSpotOrAreaProperty(kHotSpot, t, 1, t, t, 2); }},
+    {"SetHotSpotOrAreaName",
+     [](const char* t, const NewNodes&) { return WEXLOR_SetHotSpotOrAreaName(kHotSpot, t); }},
+    // voice files, albums, resources, algorithms
+    {"CreateVoiceBroadcastFile",
+     [](const char* t, const NewNodes&) { return made(WEXLOR_CreateVoiceBroadcastFile(t, t, kOk, 2)); }},
+    {"CreateAlbum",
+     [](const char* t, const NewNodes&) {
+         return made(WEXLOR_CreateAlbum(MakeGuid(0xA8), t, t, t, GUID_NULL, GUID_NULL));
+     }},
+    {"ModifyAlbum",
+     [](const char* t, const NewNodes&) { return WEXLOR_ModifyAlbum(kAlbum, t, t, t, GUID_NULL, GUID_NULL); }},
+    {"CreateConfig", [](const char* t, const NewNodes&) { return made(WEXLOR_CreateConfig(1, t)); }},
+    {"ModifyConfig", [](const char* t, const NewNodes&) { return WEXLOR_ModifyConfig(MakeGuid(0xC0F), 1, t); }},
+    {"CreateCustom", [](const char* t, const NewNodes&) { return made(WEXLOR_CreateCustom(1, t)); }},
+    {"ModifyCustom", [](const char* t, const NewNodes&) { return WEXLOR_ModifyCustom(MakeGuid(0xC57), 1, t); }},
+    {"CreateAlgorithm",
+     [](const char* t, const NewNodes&) { return WEXLOR_CreateAlgorithm(MakeGuid(0xA19), 1, t, t, t); }},
+    // decoders and TV walls
+    {"CreateDecoder",
+     [](const char* t, const NewNodes&) { return made(WEXLOR_CreateDecoder(t, 0x201, GUID_NULL)); }},
+    {"SetDecoderName", [](const char* t, const NewNodes&) { return WEXLOR_SetDecoderName(kDecoder, t); }},
+    {"SetDecoderIPPort_new",
+     [](const char* t, const NewNodes& n) { return WEXLOR_SetDecoderIPPort(n.decoder, t, 1); }},
+    {"SetDecoderUserNamePSW_new",
+     [](const char* t, const NewNodes& n) { return WEXLOR_SetDecoderUserNamePSW(n.decoder, t, t); }},
+    {"CreateTVWall",
+     [](const char* t, const NewNodes&) { return made(WEXLOR_CreateTVWall(t, t, 1, kServer, GUID_NULL)); }},
+    {"SetTVWallName", [](const char* t, const NewNodes&) { return WEXLOR_SetTVWallName(kTVWall, t); }},
+    {"SetTVWallDescription",
+     [](const char* t, const NewNodes&) { return WEXLOR_SetTVWallDescription(kTVWall, t); }},
+    // channel groups, alarm-output groups, SOPs and alarm tasks
+    {"CreateChannelGroupForKelmir",
+     [](const char* t, const NewNodes&) {
+         return made(WEXLOR_CreateChannelGroupForKelmir(t, t, 1, 2, GUID_NULL, 0));
+     }},
+    {"SetChannelGroupNameForKelmir",
+     [](const char* t, const NewNodes&) { return WEXLOR_SetChannelGroupNameForKelmir(kChannelGroup, t); }},
+    {"SetChannelGroupDescriptionForKelmir",
+     [](const char* t, const NewNodes&) { return WEXLOR_SetChannelGroupDescriptionForKelmir(kChannelGroup, t); }},
+    {"CreateAlarmOutGroupForKelmir",
+     [](const char* t, const NewNodes&) { return made(WEXLOR_CreateAlarmOutGroupForKelmir(t, t, GUID_NULL)); }},
+    {"SetAlarmOutGroupNameForKelmir",
+     [](const char* t, const NewNodes&) { return WEXLOR_SetAlarmOutGroupNameForKelmir(kAlarmOutGroup, t); }},
+    {"SetAlarmOutGroupDescriptionForKelmir",
+     [](const char* t,
+        const NewNodes&) { return WEXLOR_SetAlarmOutGroupDescriptionForKelmir(kAlarmOutGroup, t); }},
+    {"CreateSop", [](const char* t, const NewNodes&) { return made(WEXLOR_CreateSop(t)); }},
+    {"SetSopName", [](const char* t, const NewNodes&) { return WEXLOR_SetSopName(kSop, t); }},
+    {"AddSopActionToSop",
+     [](const char* t, const NewNodes&) { return WEXLOR_AddSopActionToSop(kSop, kSopAction, t, 1); }},
+    {"CreateAlarmTask",
+     [](const char* t, const NewNodes&) { return made(WEXLOR_CreateAlarmTask(t, t, 1, kSchedule, 2u)); }},
+    {"CreateAlarmTask_maxCount",
+     [](const char* t, const NewNodes&) { return made(WEXLOR_CreateAlarmTask(t, t, 1, kSchedule, 2u, 3)); }},
+    {"SetAlarmTaskName", [](const char* t, const NewNodes&) { return WEXLOR_SetAlarmTaskName(kAlarmTask, t); }},
+    {"SetAlarmTaskDescription",
+     [](const char* t, const NewNodes&) { return WEXLOR_SetAlarmTaskDescription(kAlarmTask, t); }},
+    // parking
+    {"CreateNewPMSPark", [](const char* t, const NewNodes&) { return made(WEXLOR_CreateNewPMSPark(t, kArea)); }},
+    {"CreateNewPMSGateway",
+     [](const char* t, const NewNodes&) { return made(WEXLOR_CreateNewPMSGateway(t, MakeGuid(0xBA))); }},
+    {"PmsAddLED", [](const char* t, const NewNodes&) { return WEXLOR_PmsAddLED(t, 1, t, 2, t, kServer); }},
+    {"PmsSaveLED",
+     [](const char* t, const NewNodes&) { return WEXLOR_PmsSaveLED(MakeGuid(0x1ED), t, 1, t, 2, t, kServer); }},
 };
 
 class HostTextTest : public testsupport::HostSession, public ::testing::WithParamInterface<TextCase> {
@@ -311,11 +391,21 @@ protected:
         seedStored(node::kAcsDevice, kAcsDevice, kAcsSystem);
         seedStored(node::kAcsDoor, kAcsDoor, kAcsDevice);
         seedStored(node::kAcsReader, kAcsReader, kAcsDoor);
+        seedStored(node::kEMap, kEMap);
+        seedStored(node::kHotSpot, kHotSpot, kEMap);
+        seedStored(node::kAlbum, kAlbum);
+        seedStored(node::kDecoder, kDecoder);
+        seedStored(node::kTVWall, kTVWall, kServer);
+        seedStored(node::kChannelGroup, kChannelGroup);
+        seedStored(node::kAlarmOutGroup, kAlarmOutGroup);
+        seedStored(node::kSop, kSop);
+        seedStored(node::kAlarmTask, kAlarmTask);
         created.device = WEXLOR_CreateDevice("new", 0x101, kArea);
         created.ipChannel = WEXLOR_CreateIPChannel("new", "1.2.3.4", 80, 0, 0, 0, false);
         created.user = WEXLOR_CreateOperatorUser("new", "pw");
         created.host = WEXLOR_CreateAlarmHost("new", 1, 1, "", kArea, GUID_NULL);
         created.acsSystem = WEXLOR_CreateAcsSystem("new", 1, "", GUID_NULL);
+        created.decoder = WEXLOR_CreateDecoder("new", 0x201, GUID_NULL);
     }
 
     NewNodes created;

@@ -25,9 +25,10 @@ struct WEXLOR_COMMON_API InterfaceRecord {
     u8 excluded;     // bit 0 set leaves the record out of ListUpInterfaces
 };
 static_assert(sizeof(InterfaceRecord) == 72, "InterfaceRecord is 72 bytes");
-static_assert(offsetof(InterfaceRecord, name) == 4 && offsetof(InterfaceRecord, address) == 52 &&
-                  offsetof(InterfaceRecord, netmask) == 56 && offsetof(InterfaceRecord, mac) == 64 &&
-                  offsetof(InterfaceRecord, excluded) == 71,
+static_assert(offsetof(InterfaceRecord, state) == 0 && offsetof(InterfaceRecord, name) == 4 &&
+                  offsetof(InterfaceRecord, address) == 52 && offsetof(InterfaceRecord, netmask) == 56 &&
+                  offsetof(InterfaceRecord, reserved) == 60 && offsetof(InterfaceRecord, mac) == 64 &&
+                  offsetof(InterfaceRecord, padding) == 70 && offsetof(InterfaceRecord, excluded) == 71,
               "InterfaceRecord layout");
 
 // Size of a name buffer of ParseInterfaceName (that of InterfaceRecord::name).

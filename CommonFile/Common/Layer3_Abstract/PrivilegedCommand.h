@@ -8,6 +8,8 @@
 #include "WexlorCommonApi.h"
 #include "WexlorTypes.h"
 
+#include <cstddef>
+
 #pragma pack(push, 1)
 // Written in one piece.
 struct PrivilegedCommandRequest {
@@ -22,6 +24,10 @@ struct PrivilegedCommandReply {
 #pragma pack(pop)
 static_assert(sizeof(PrivilegedCommandRequest) == 257, "the request is 257 bytes");
 static_assert(sizeof(PrivilegedCommandReply) == 8, "the reply is 8 bytes");
+static_assert(offsetof(PrivilegedCommandRequest, flag) == 0 && offsetof(PrivilegedCommandRequest, command) == 1,
+              "request layout");
+static_assert(offsetof(PrivilegedCommandReply, result) == 0 && offsetof(PrivilegedCommandReply, status) == 4,
+              "reply layout");
 
 // Hands command (its first 255 characters) and flag to the service and
 // waits for its reply. True when a whole reply came with status 0; *result

@@ -288,6 +288,20 @@ int CreationFlags(int flags) {
     return 0;
 }
 
+// Truncates the file open on fd, which is locked; a descriptor opened
+// read-only truncates through one for writing on the same file, as a
+// truncating read-only open does.
+bool TruncateLocked(int fd, bool writable) {
+    if (writable) return ::ftruncate(fd, 0) == 0;
+    char self[32];
+    std::snprintf(self, sizeof(self), "/proc/self/fd/%d", fd);
+    const int writer = ::open(self, O_WRONLY | O_CLOEXEC);
+    if (writer < 0) return false;
+    const bool ok = ::ftruncate(writer, 0) == 0;
+    ::close(writer);
+    return ok;
+}
+
 }  // namespace
 
 CSysFile::CSysFile() : m_fd(-1), m_deleteOnClose(false), m_path{}, m_writable(false) {}
@@ -310,7 +324,7 @@ bool CSysFile::Open(const char* path, int flags) {
     if (truncateAfterLock) creation &= ~O_TRUNC;
     int fd = ::open(path, oflags | creation | O_CLOEXEC, kNewFileMode);
     if (fd < 0) return false;
-    if (lock && (!Lock(fd) || (truncateAfterLock && ::ftruncate(fd, 0) != 0))) {
+    if (lock && (!Lock(fd) || (truncateAfterLock && !TruncateLocked(fd, m_writable)))) {
         ::close(fd);
         return false;
     }

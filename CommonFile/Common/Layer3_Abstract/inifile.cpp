@@ -37,6 +37,11 @@ std::string::size_type LaterLines(const std::string& text) {
 
 bool HasLineBreak(const std::string& text) { return text.find_first_of("\r\n") != std::string::npos; }
 
+// A NUL ends a line as the file reader reads it.
+bool HasNul(const std::string& text) { return text.find('\0') != std::string::npos; }
+
+bool EndsInSpace(const std::string& text) { return !text.empty() && IsAsciiSpace(text.back()); }
+
 // The "C" locale, for number conversions that must not follow the
 // process's locale.
 locale_t CLocale() {
@@ -59,11 +64,13 @@ bool IsCommentLine(const std::vector<std::string>& flags, const std::string& lin
 }
 
 // The lines of text from the one that starts at from to the end (none
-// when from is npos) each begin with a comment-start string.
+// when from is npos) each begin with a comment-start string and end in no
+// white space (a load trims it).
 bool AreCommentLines(const std::vector<std::string>& flags, const std::string& text, std::string::size_type from) {
     while (from != std::string::npos) {
         const std::string::size_type end = text.find('\n', from);
-        if (!IsCommentLine(flags, text.substr(from, end - from))) return false;
+        const std::string line = text.substr(from, end - from);
+        if (!IsCommentLine(flags, line) || EndsInSpace(line)) return false;
         from = end == std::string::npos ? end : end + 1;
     }
     return true;
@@ -298,18 +305,23 @@ int IniFile::GetComment(const std::string& section, std::string* comment) {
 int IniFile::SetComment(const std::string& section, const std::string& comment) {
     IniSection* s = Find(sections_, section);
     if (s == nullptr) return -1;
-    if (!comment.empty() && !AreCommentLines(flags_, comment, 0)) return -1;
+    if (!comment.empty() && (HasNul(comment) || !AreCommentLines(flags_, comment, 0))) return -1;
     s->comment = comment;
     return 0;
 }
 
 int IniFile::SetValue(const std::string& section, const std::string& key, const std::string& value,
                       const std::string& comment) {
+    const std::string stored = comment.empty() || flags_.empty() ? comment : flags_.front() + comment;
+    // The key line as saved must load back as this key and value: not a
+    // header or a comment line, nothing a load trims at its ends.
+    const std::string line = key + "=" + value;
     if (section.find(']') != std::string::npos || key.find('=') != std::string::npos || HasLineBreak(section) ||
-        HasLineBreak(key) || HasLineBreak(value) || !AreCommentLines(flags_, comment, LaterLines(comment))) {
+        HasLineBreak(key) || HasLineBreak(value) || HasNul(section) || HasNul(line) || HasNul(stored) ||
+        line[0] == '[' || IsAsciiSpace(line[0]) || IsCommentLine(flags_, line) || EndsInSpace(line) ||
+        (!stored.empty() && !AreCommentLines(flags_, stored, flags_.empty() ? LaterLines(stored) : 0))) {
         return -1;
     }
-    const std::string stored = comment.empty() || flags_.empty() ? comment : flags_.front() + comment;
 
     IniSection* s = Find(sections_, section);
     if (s == nullptr) {

@@ -77,16 +77,19 @@ public:
     // Empties *comment, then the section's comment; -1 for a missing section.
     int GetComment(const std::string& section, std::string* comment);
     // Replaces the section's comment as given; -1 for a missing section and
-    // for a non-empty comment with a line that does not begin with a
-    // comment-start string (it would not load back as a comment).
+    // for a non-empty comment with a NUL or a line that does not begin with
+    // a comment-start string or ends in white space (it would not load back
+    // as given).
     int SetComment(const std::string& section, const std::string& comment);
     // Sets the first item of the key, or appends one, creating the section
     // when missing. A non-empty comment gets the first comment-start string
     // put in front (none with an empty list); an empty one erases the old.
     // -1, nothing changed, for what would not load back as given: a section
-    // name with "]", a key with "=", CR or LF in the section, key or value,
-    // and a comment whose later lines do not begin with a comment-start
-    // string.
+    // name with "]", a key with "=", CR, LF or NUL in the section, key or
+    // value, a key that begins with "[", with white space or so that its
+    // line begins with a comment-start string, a value that ends in white
+    // space, and a comment with a NUL, a line that ends in white space or a
+    // later line that does not begin with a comment-start string.
     int SetValue(const std::string& section, const std::string& key, const std::string& value,
                  const std::string& comment = std::string());
     // Nothing when missing.
