@@ -48,16 +48,11 @@ u32 FailingAllocation::Failed() const { return g_failed.load(); }
 namespace {
 
 using testsupport::FailingAllocation;
-using testsupport::MakeGuid;
 
-#pragma pack(push, 1)
+// A 32-byte record.
 struct Rec {
-    _GUID guid;
-    char name[8];
-    u32 mask;
-    u32 value;
+    u8 bytes[32];
 };
-#pragma pack(pop)
 
 class ItemAllocationTest : public testsupport::PackageFixture {};
 
