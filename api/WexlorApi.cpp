@@ -785,3 +785,116 @@ bool WEXLOR_DeleteAlarmTaskFromGroup(const _GUID& task, const _GUID& channel) {
 bool WEXLOR_AddAlarmTaskToGroup(const _GUID& task, const _GUID& channel) {
     return g_wexlorManager.AddAlarmTaskToGroup(task, channel);
 }
+
+// ---- parking ----
+_GUID WEXLOR_CreateNewPMSPark(const char* name, _GUID parentGUID) {
+    return g_wexlorManager.CreateNewPMSPark(name, parentGUID);
+}
+_GUID WEXLOR_CreateNewPMSPark_Init(_GUID scheduleGUID) {
+    return g_wexlorManager.CreateNewPMSPark_Init(scheduleGUID);
+}
+_GUID WEXLOR_V213_PmsDataUpdate_CreateNewPark(const WEXLOR_DEFINE::_pms_new_park_info& park) {
+    return g_wexlorManager.V213_PmsDataUpdate_CreateNewPark(park);
+}
+bool WEXLOR_v213PmsSavePark(WEXLOR_DEFINE::_pms_new_park_info* park) {
+    return g_wexlorManager.v213PmsSavePark(park);
+}
+bool WEXLOR_v213UpdateRemainParkSpace(WEXLOR_DEFINE::_pms_new_park_info* park) {
+    return g_wexlorManager.v213UpdateRemainParkSpace(park);
+}
+_GUID WEXLOR_CreateNewPMSGateway(const char* name, _GUID parkGUID) {
+    return g_wexlorManager.CreateNewPMSGateway(name, parkGUID);
+}
+_GUID WEXLOR_V213_PmsDataUpdate_CreateNewGateway(const WEXLOR_DEFINE::_pms_new_gateway_info& gateway) {
+    return g_wexlorManager.V213_PmsDataUpdate_CreateNewGateway(gateway);
+}
+bool WEXLOR_v213PmsSaveGateway(WEXLOR_DEFINE::_pms_new_gateway_info* gateway) {
+    return g_wexlorManager.v213PmsSaveGateway(gateway);
+}
+_GUID WEXLOR_CreateNewPMSLane(WEXLOR_DEFINE::_pms_new_lane_info& lane) {
+    return g_wexlorManager.CreateNewPMSLane(lane);
+}
+_GUID WEXLOR_V213_PmsDataUpdate_CreateNewLane(WEXLOR_DEFINE::_pms_new_lane_info& lane) {
+    return g_wexlorManager.V213_PmsDataUpdate_CreateNewLane(lane);
+}
+bool WEXLOR_v213PmsSaveLane(WEXLOR_DEFINE::_pms_new_lane_info* lane) {
+    return g_wexlorManager.v213PmsSaveLane(lane);
+}
+bool WEXLOR_PmsDelParkGatewayLane(const _GUID& guid, u32 kind) {
+    return g_wexlorManager.PmsDelParkGatewayLane(guid, kind);
+}
+_GUID WEXLOR_PmsAddVehicleGroupNew(WEXLOR_DEFINE::_pms_vehicle_group_info_new* group) {
+    return g_wexlorManager.PmsAddVehicleGroupNew(group);
+}
+_GUID WEXLOR_V213_PmsDataUpdate_CreateNewVehicleGroup(WEXLOR_DEFINE::_pms_vehicle_group_info_new& group) {
+    return g_wexlorManager.V213_PmsDataUpdate_CreateNewVehicleGroup(group);
+}
+bool WEXLOR_PmsSaveVehicleGroupNew(WEXLOR_DEFINE::_pms_vehicle_group_info_new* group) {
+    return g_wexlorManager.PmsSaveVehicleGroupNew(group);
+}
+bool WEXLOR_PmsDelVehicleGroupNew(const _GUID& group) { return g_wexlorManager.PmsDelVehicleGroupNew(group); }
+bool WEXLOR_PmsAddBrVehicleGroupVehicle(WEXLOR_DEFINE::_binary_vehicleGroup_vehicle* member) {
+    return g_wexlorManager.PmsAddBrVehicleGroupVehicle(member);
+}
+bool WEXLOR_PmsDelBrVehicleGroupVehicle(WEXLOR_DEFINE::_binary_vehicleGroup_vehicle* member) {
+    return g_wexlorManager.PmsDelBrVehicleGroupVehicle(member);
+}
+bool WEXLOR_PmsEditBrVehicleGroupVehicle(WEXLOR_DEFINE::_binary_vehicleGroup_vehicle* member) {
+    return g_wexlorManager.PmsEditBrVehicleGroupVehicle(member);
+}
+bool WEXLOR_PmsAddBrVehicleGroupRLane(WEXLOR_DEFINE::_binary_vehicleGroup_restrictedLane* lane) {
+    return g_wexlorManager.PmsAddBrVehicleGroupRLane(lane);
+}
+bool WEXLOR_PmsDelBrVehicleGroupRLane(WEXLOR_DEFINE::_binary_vehicleGroup_restrictedLane* lane) {
+    return g_wexlorManager.PmsDelBrVehicleGroupRLane(lane);
+}
+bool WEXLOR_PmsAddTempChargeRule(WEXLOR_DEFINE::_pms_temp_charge_rule* rule) {
+    return g_wexlorManager.PmsAddTempChargeRule(rule);
+}
+bool WEXLOR_PmsDelTempChargeRule(const _GUID& rule) { return g_wexlorManager.PmsDelTempChargeRule(rule); }
+bool WEXLOR_PmsEditTempChargeRule(WEXLOR_DEFINE::_pms_temp_charge_rule* rule) {
+    return g_wexlorManager.PmsEditTempChargeRule(rule);
+}
+_GUID WEXLOR_AddVehicleDevGroup(WEXLOR_DEFINE::_dev_vehicle_group_info* group) {
+    return g_wexlorManager.AddVehicleDevGroup(group);
+}
+bool WEXLOR_DelVehicleDevGroup(const _GUID& group) { return g_wexlorManager.DelVehicleDevGroup(group); }
+bool WEXLOR_SaveVehicleDevGroup(WEXLOR_DEFINE::_dev_vehicle_group_info* group) {
+    return g_wexlorManager.SaveVehicleDevGroup(group);
+}
+bool WEXLOR_PmsAddBagPeriodRule(WEXLOR_DEFINE::_pms_bag_period_rule_info* rule) {
+    return g_wexlorManager.PmsAddBagPeriodRule(rule);
+}
+bool WEXLOR_PmsDelBagPeriodRule(WEXLOR_DEFINE::_pms_bag_period_rule_info* rule) {
+    return g_wexlorManager.PmsDelBagPeriodRule(rule);
+}
+bool WEXLOR_PmsSaveBagPeriodRule(WEXLOR_DEFINE::_pms_bag_period_rule_info* rule) {
+    return g_wexlorManager.PmsSaveBagPeriodRule(rule);
+}
+bool WEXLOR_PmsAddLED(const char* name, u32 number1, const char* text1, u32 number2, const char* text2,
+                      _GUID serverGUID) {
+    return g_wexlorManager.PmsAddLED(name, number1, text1, number2, text2, serverGUID);
+}
+bool WEXLOR_PmsSaveLED(_GUID ledGUID, const char* name, u32 number1, const char* text1, u32 number2,
+                       const char* text2, _GUID serverGUID) {
+    return g_wexlorManager.PmsSaveLED(ledGUID, name, number1, text1, number2, text2, serverGUID);
+}
+bool WEXLOR_PmsDelLED(_GUID ledGUID, _GUID serverGUID) {
+    return g_wexlorManager.PmsDelLED(ledGUID, serverGUID);
+}
+bool WEXLOR_PmsAddLaneDev(WEXLOR_DEFINE::_binary_lane_device* record) {
+    return g_wexlorManager.PmsAddLaneDev(record);
+}
+bool WEXLOR_PmsDelLaneDev(WEXLOR_DEFINE::_binary_lane_device* record) {
+    return g_wexlorManager.PmsDelLaneDev(record);
+}
+_GUID WEXLOR_PmsAddVehicle(WEXLOR_DEFINE::_pms_vehicle_info* vehicle) {
+    return g_wexlorManager.PmsAddVehicle(vehicle);
+}
+_GUID WEXLOR_V213_PmsDataUpdate_CreateNewVehicle(WEXLOR_DEFINE::_pms_vehicle_info& vehicle) {
+    return g_wexlorManager.V213_PmsDataUpdate_CreateNewVehicle(vehicle);
+}
+bool WEXLOR_PmsSaveVehicle(WEXLOR_DEFINE::_pms_vehicle_info* vehicle) {
+    return g_wexlorManager.PmsSaveVehicle(vehicle);
+}
+bool WEXLOR_PmsDelVehicle(const _GUID& vehicle) { return g_wexlorManager.PmsDelVehicle(vehicle); }

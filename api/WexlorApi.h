@@ -13,6 +13,7 @@
 
 #include "ConfigItem.h"
 #include "Wexlor.h"
+#include "WexlorDefine.h"
 #include "WexlorInfoHelp.h"
 #include "WexlorTypes.h"
 #include "WexlorXmlConfig.h"
@@ -483,5 +484,55 @@ WEXLOR_EXPORT bool WEXLOR_SetAlarmTaskMaxCount(const _GUID& task, int maxCount);
 WEXLOR_EXPORT bool WEXLOR_DeleteAlarmTask(const _GUID& task);
 WEXLOR_EXPORT bool WEXLOR_DeleteAlarmTaskFromGroup(const _GUID& task, const _GUID& channel);
 WEXLOR_EXPORT bool WEXLOR_AddAlarmTaskToGroup(const _GUID& task, const _GUID& channel);
+
+// ---- parking ----
+// Records passed by pointer or reference are the caller's own: the adds and
+// creates write the new GUID at +0, the saves the field mask. Without a
+// package the creates by name and the park, gateway and lane update-creates
+// give GUID_NULL; every other call reports its line and gives false or
+// GUID_NULL. A null record appends nothing.
+WEXLOR_EXPORT _GUID WEXLOR_CreateNewPMSPark(const char* name, _GUID parentGUID);
+WEXLOR_EXPORT _GUID WEXLOR_CreateNewPMSPark_Init(_GUID scheduleGUID);
+WEXLOR_EXPORT _GUID WEXLOR_V213_PmsDataUpdate_CreateNewPark(const WEXLOR_DEFINE::_pms_new_park_info& park);
+WEXLOR_EXPORT bool WEXLOR_v213PmsSavePark(WEXLOR_DEFINE::_pms_new_park_info* park);
+WEXLOR_EXPORT bool WEXLOR_v213UpdateRemainParkSpace(WEXLOR_DEFINE::_pms_new_park_info* park);
+WEXLOR_EXPORT _GUID WEXLOR_CreateNewPMSGateway(const char* name, _GUID parkGUID);
+WEXLOR_EXPORT _GUID
+WEXLOR_V213_PmsDataUpdate_CreateNewGateway(const WEXLOR_DEFINE::_pms_new_gateway_info& gateway);
+WEXLOR_EXPORT bool WEXLOR_v213PmsSaveGateway(WEXLOR_DEFINE::_pms_new_gateway_info* gateway);
+WEXLOR_EXPORT _GUID WEXLOR_CreateNewPMSLane(WEXLOR_DEFINE::_pms_new_lane_info& lane);
+WEXLOR_EXPORT _GUID WEXLOR_V213_PmsDataUpdate_CreateNewLane(WEXLOR_DEFINE::_pms_new_lane_info& lane);
+WEXLOR_EXPORT bool WEXLOR_v213PmsSaveLane(WEXLOR_DEFINE::_pms_new_lane_info* lane);
+WEXLOR_EXPORT bool WEXLOR_PmsDelParkGatewayLane(const _GUID& guid, u32 kind);
+WEXLOR_EXPORT _GUID WEXLOR_PmsAddVehicleGroupNew(WEXLOR_DEFINE::_pms_vehicle_group_info_new* group);
+WEXLOR_EXPORT _GUID
+WEXLOR_V213_PmsDataUpdate_CreateNewVehicleGroup(WEXLOR_DEFINE::_pms_vehicle_group_info_new& group);
+WEXLOR_EXPORT bool WEXLOR_PmsSaveVehicleGroupNew(WEXLOR_DEFINE::_pms_vehicle_group_info_new* group);
+WEXLOR_EXPORT bool WEXLOR_PmsDelVehicleGroupNew(const _GUID& group);
+WEXLOR_EXPORT bool WEXLOR_PmsAddBrVehicleGroupVehicle(WEXLOR_DEFINE::_binary_vehicleGroup_vehicle* member);
+WEXLOR_EXPORT bool WEXLOR_PmsDelBrVehicleGroupVehicle(WEXLOR_DEFINE::_binary_vehicleGroup_vehicle* member);
+WEXLOR_EXPORT bool WEXLOR_PmsEditBrVehicleGroupVehicle(WEXLOR_DEFINE::_binary_vehicleGroup_vehicle* member);
+WEXLOR_EXPORT bool WEXLOR_PmsAddBrVehicleGroupRLane(WEXLOR_DEFINE::_binary_vehicleGroup_restrictedLane* lane);
+WEXLOR_EXPORT bool WEXLOR_PmsDelBrVehicleGroupRLane(WEXLOR_DEFINE::_binary_vehicleGroup_restrictedLane* lane);
+WEXLOR_EXPORT bool WEXLOR_PmsAddTempChargeRule(WEXLOR_DEFINE::_pms_temp_charge_rule* rule);
+WEXLOR_EXPORT bool WEXLOR_PmsDelTempChargeRule(const _GUID& rule);
+WEXLOR_EXPORT bool WEXLOR_PmsEditTempChargeRule(WEXLOR_DEFINE::_pms_temp_charge_rule* rule);
+WEXLOR_EXPORT _GUID WEXLOR_AddVehicleDevGroup(WEXLOR_DEFINE::_dev_vehicle_group_info* group);
+WEXLOR_EXPORT bool WEXLOR_DelVehicleDevGroup(const _GUID& group);
+WEXLOR_EXPORT bool WEXLOR_SaveVehicleDevGroup(WEXLOR_DEFINE::_dev_vehicle_group_info* group);
+WEXLOR_EXPORT bool WEXLOR_PmsAddBagPeriodRule(WEXLOR_DEFINE::_pms_bag_period_rule_info* rule);
+WEXLOR_EXPORT bool WEXLOR_PmsDelBagPeriodRule(WEXLOR_DEFINE::_pms_bag_period_rule_info* rule);
+WEXLOR_EXPORT bool WEXLOR_PmsSaveBagPeriodRule(WEXLOR_DEFINE::_pms_bag_period_rule_info* rule);
+WEXLOR_EXPORT bool WEXLOR_PmsAddLED(const char* name, u32 number1, const char* text1, u32 number2,
+                                    const char* text2, _GUID serverGUID);
+WEXLOR_EXPORT bool WEXLOR_PmsSaveLED(_GUID ledGUID, const char* name, u32 number1, const char* text1,
+                                     u32 number2, const char* text2, _GUID serverGUID);
+WEXLOR_EXPORT bool WEXLOR_PmsDelLED(_GUID ledGUID, _GUID serverGUID);
+WEXLOR_EXPORT bool WEXLOR_PmsAddLaneDev(WEXLOR_DEFINE::_binary_lane_device* record);
+WEXLOR_EXPORT bool WEXLOR_PmsDelLaneDev(WEXLOR_DEFINE::_binary_lane_device* record);
+WEXLOR_EXPORT _GUID WEXLOR_PmsAddVehicle(WEXLOR_DEFINE::_pms_vehicle_info* vehicle);
+WEXLOR_EXPORT _GUID WEXLOR_V213_PmsDataUpdate_CreateNewVehicle(WEXLOR_DEFINE::_pms_vehicle_info& vehicle);
+WEXLOR_EXPORT bool WEXLOR_PmsSaveVehicle(WEXLOR_DEFINE::_pms_vehicle_info* vehicle);
+WEXLOR_EXPORT bool WEXLOR_PmsDelVehicle(const _GUID& vehicle);
 
 #endif

@@ -191,6 +191,12 @@ void describeChanges() {
     WEXLOR_SetDecoderUserNamePSW(decoder, "admin", "example");
     const _GUID sop = WEXLOR_CreateSop("Intrusion");
     WEXLOR_AddSopActionToSop(sop, WEXLOR_CreateSopAction("Call the guard"), "Call the guard", 1);
+
+    // A car park with its temporary and fixed vehicle groups and a gateway
+    // with an entry and an exit lane, named from the language directory
+    // beside this program; an LED screen owned by the local server.
+    WEXLOR_CreateNewPMSPark("Visitor car park", GUID_NULL);
+    WEXLOR_PmsAddLED("Gate screen", 1, "Welcome", 2, "Spaces free", kLocalServer);
 }
 
 // The GUID at the start of an item's first record; "-" for an item without

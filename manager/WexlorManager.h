@@ -7,6 +7,7 @@
 
 #include "ConfigProperty.h"
 #include "Wexlor.h"
+#include "WexlorDefine.h"
 #include "WexlorInfoHelp.h"
 #include "WexlorTypes.h"
 #include "WexlorXmlConfig.h"
@@ -444,6 +445,52 @@ public:
     bool DeleteAlarmTaskFromGroup(const _GUID& task, const _GUID& channel);
     bool AddAlarmTaskToGroup(const _GUID& task, const _GUID& channel);
 
+    // ---- parking ----
+    // The creators by name and the park, gateway and lane update-creates
+    // answer GUID_NULL silently without a package; the others report their
+    // line. Nothing here enters the created-node set.
+    _GUID CreateNewPMSPark(const char* name, _GUID parentGUID);
+    _GUID CreateNewPMSPark_Init(_GUID scheduleGUID);
+    _GUID V213_PmsDataUpdate_CreateNewPark(const WEXLOR_DEFINE::_pms_new_park_info& park);
+    bool v213PmsSavePark(WEXLOR_DEFINE::_pms_new_park_info* park);
+    bool v213UpdateRemainParkSpace(WEXLOR_DEFINE::_pms_new_park_info* park);
+    _GUID CreateNewPMSGateway(const char* name, _GUID parkGUID);
+    _GUID V213_PmsDataUpdate_CreateNewGateway(const WEXLOR_DEFINE::_pms_new_gateway_info& gateway);
+    bool v213PmsSaveGateway(WEXLOR_DEFINE::_pms_new_gateway_info* gateway);
+    _GUID CreateNewPMSLane(WEXLOR_DEFINE::_pms_new_lane_info& lane);
+    _GUID V213_PmsDataUpdate_CreateNewLane(WEXLOR_DEFINE::_pms_new_lane_info& lane);
+    bool v213PmsSaveLane(WEXLOR_DEFINE::_pms_new_lane_info* lane);
+    bool PmsDelParkGatewayLane(const _GUID& guid, u32 kind);
+    _GUID PmsAddVehicleGroupNew(WEXLOR_DEFINE::_pms_vehicle_group_info_new* group);
+    _GUID V213_PmsDataUpdate_CreateNewVehicleGroup(WEXLOR_DEFINE::_pms_vehicle_group_info_new& group);
+    bool PmsSaveVehicleGroupNew(WEXLOR_DEFINE::_pms_vehicle_group_info_new* group);
+    bool PmsDelVehicleGroupNew(const _GUID& group);
+    bool PmsAddBrVehicleGroupVehicle(WEXLOR_DEFINE::_binary_vehicleGroup_vehicle* member);
+    bool PmsDelBrVehicleGroupVehicle(WEXLOR_DEFINE::_binary_vehicleGroup_vehicle* member);
+    bool PmsEditBrVehicleGroupVehicle(WEXLOR_DEFINE::_binary_vehicleGroup_vehicle* member);
+    bool PmsAddBrVehicleGroupRLane(WEXLOR_DEFINE::_binary_vehicleGroup_restrictedLane* lane);
+    bool PmsDelBrVehicleGroupRLane(WEXLOR_DEFINE::_binary_vehicleGroup_restrictedLane* lane);
+    bool PmsAddTempChargeRule(WEXLOR_DEFINE::_pms_temp_charge_rule* rule);
+    bool PmsDelTempChargeRule(const _GUID& rule);
+    bool PmsEditTempChargeRule(WEXLOR_DEFINE::_pms_temp_charge_rule* rule);
+    _GUID AddVehicleDevGroup(WEXLOR_DEFINE::_dev_vehicle_group_info* group);
+    bool DelVehicleDevGroup(const _GUID& group);
+    bool SaveVehicleDevGroup(WEXLOR_DEFINE::_dev_vehicle_group_info* group);
+    bool PmsAddBagPeriodRule(WEXLOR_DEFINE::_pms_bag_period_rule_info* rule);
+    bool PmsDelBagPeriodRule(WEXLOR_DEFINE::_pms_bag_period_rule_info* rule);
+    bool PmsSaveBagPeriodRule(WEXLOR_DEFINE::_pms_bag_period_rule_info* rule);
+    bool PmsAddLED(const char* name, u32 number1, const char* text1, u32 number2, const char* text2,
+                   _GUID serverGUID);
+    bool PmsSaveLED(_GUID ledGUID, const char* name, u32 number1, const char* text1, u32 number2,
+                    const char* text2, _GUID serverGUID);
+    bool PmsDelLED(_GUID ledGUID, _GUID serverGUID);
+    bool PmsAddLaneDev(WEXLOR_DEFINE::_binary_lane_device* record);
+    bool PmsDelLaneDev(WEXLOR_DEFINE::_binary_lane_device* record);
+    _GUID PmsAddVehicle(WEXLOR_DEFINE::_pms_vehicle_info* vehicle);
+    _GUID V213_PmsDataUpdate_CreateNewVehicle(WEXLOR_DEFINE::_pms_vehicle_info& vehicle);
+    bool PmsSaveVehicle(WEXLOR_DEFINE::_pms_vehicle_info* vehicle);
+    bool PmsDelVehicle(const _GUID& vehicle);
+
 private:
     // The two routes of a builder call. Build: the package check, then the
     // builder with the open package. BuildNewOrStored: the in-package builder
@@ -453,6 +500,13 @@ private:
     bool Build(bool (*builder)(CWexlor*, Params...), Args&&... args) {
         CWexlor* pack = CheckPack();
         return pack != nullptr && builder(pack, std::forward<Args>(args)...);
+    }
+    // As Build, reporting `reportLine` (0: none) without a package; the
+    // builder's result, false or GUID_NULL without a package.
+    template <class Result, class... Params, class... Args>
+    Result Build(int reportLine, Result (*builder)(CWexlor*, Params...), Args&&... args) {
+        CWexlor* pack = CheckPack(reportLine);
+        return pack != nullptr ? builder(pack, std::forward<Args>(args)...) : Result{};
     }
     template <class... InPackParams, class... InTreeParams, class... Args>
     bool BuildNewOrStored(bool (*inPack)(CWexlor*, InPackParams...),

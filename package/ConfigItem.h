@@ -218,6 +218,18 @@ struct RecordTraits;
     };                                                                                                       \
     WEXLOR_RECORD_SIZE(Record, itemType)
 
+// As WEXLOR_RECORD, for a record that only the delete items of the item
+// type carry (checked against the table's delete size).
+#define WEXLOR_DELETE_RECORD(Record, itemType)                                                               \
+    template <>                                                                                              \
+    struct RecordTraits<Record> {                                                                            \
+        static constexpr ConfigItemType kItemType = itemType;                                                \
+    };                                                                                                       \
+    static_assert(sizeof(Record) == ConfigItemDeleteRecordSize(itemType),                                    \
+                  #Record " does not match the delete size of the item-type table");                         \
+    static_assert(std::is_trivially_copyable<Record>::value && std::is_standard_layout<Record>::value,       \
+                  #Record " must be a plain record")
+
 // One layout assert a named field.
 #define WEXLOR_FIELD_AT(Record, field, offset)                                                               \
     static_assert(offsetof(Record, field) == (offset), #Record "::" #field " at +" #offset)

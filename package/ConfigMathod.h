@@ -140,7 +140,7 @@ template <class Record, class Fill>
 Record MakeRecord(Fill fill) {
     static_assert(std::is_trivially_copyable<Record>::value, "records are plain bytes");
     Record record;
-    std::memset(&record, 0, sizeof(record));
+    std::memset(static_cast<void*>(&record), 0, sizeof(record));
     fill(record);
     return record;
 }

@@ -59,6 +59,52 @@ DEFINE_FAMILY_ITERATOR_WITH_ALL(CAlarmOutGroupIterator, isAlarmOutGroup, kAlarmO
 DEFINE_FAMILY_ITERATOR_WITH_ALL(CAlarmTaskIterator, isAlarmTask, kAlarmTaskType);
 DEFINE_FAMILY_ITERATOR_WITH_ALL(CPmsLaneIterator, isLane, kLaneNodeType);
 
+// ---- the other parking nodes ----
+
+namespace {
+bool isVehicleGroup(u32 t) { return t == kVehicleGroupNodeType; }
+bool isGateway(u32 t) { return t == kGatewayNodeType; }
+bool isLed(u32 t) { return t == kLedNodeType; }
+
+// A field of the node's stored record, when the node is of `nodeType` and
+// its record reaches that far; `fallback` otherwise.
+template <class Field>
+Field recordField(const CLocalNode& node, u32 nodeType, size_t offset, Field fallback) {
+    const nodestore::NodeData& data = nodestore::DataOf(node);
+    if (data.nodeType != nodeType || data.record.size() < offset + sizeof(Field)) return fallback;
+    Field value;
+    std::memcpy(&value, data.record.data() + offset, sizeof(value));
+    return value;
+}
+
+std::vector<CLocalNode*> configNodes(u32 configType) {
+    std::vector<CLocalNode*> out;
+    for (CLocalNode* node : nodestore::ByType(kConfigNodeType, nullptr))
+        if (nodestore::Number(*node, nodekeys::kConfigType) == configType) out.push_back(node);
+    return out;
+}
+}  // namespace
+
+DEFINE_FAMILY_ITERATOR_WITH_ALL(CPmsVehicleGroupIterator, isVehicleGroup, kVehicleGroupNodeType);
+DEFINE_FAMILY_ITERATOR_WITH_ALL(CPmsGatewayIterator, isGateway, kGatewayNodeType);
+NODESTORE_DEFINE_FAMILY_ITERATOR(CPmsLedIterator, isLed);
+CConfigIterator::CConfigIterator(u32 configType) : CIteratorBase(configNodes(configType)) {}
+CConfigIterator::~CConfigIterator() = default;
+
+_GUID CLocalNode::GetVehicleGroupParkGUID() const {
+    return recordField(*this, kVehicleGroupNodeType, 292, GUID_NULL);
+}
+u32 CLocalNode::GetVehicleGroupType() const { return recordField(*this, kVehicleGroupNodeType, 272, 0u); }
+_GUID CLocalNode::GetParkGUID() const { return recordField(*this, kGatewayNodeType, 80, GUID_NULL); }
+
+void CLocalNode::GetText(char* buffer, u32 size) const {
+    if (buffer == nullptr || size == 0) return;
+    const std::string text = nodestore::Text(*this, nodekeys::kConfigText);
+    const size_t n = text.size() < size - 1 ? text.size() : size - 1;
+    std::memcpy(buffer, text.data(), n);
+    buffer[n] = '\0';
+}
+
 template <u32 N>
 IteratorTByType<N>::IteratorTByType(const _GUID& guid)
     : COneTypeIterator(nodestore::ByGuid(guid, blockOf<N>())) {}

@@ -112,6 +112,15 @@ public:
     // The devices bound to a parking lane (libDeviceTree), appended to
     // `out` in stored order.
     void GetLaneDevices(std::list<_GUID>& out) const;
+    // Parking nodes (libDeviceTree): the park and type of a vehicle group,
+    // the park of a gateway; GUID_NULL or 0 when the node has none.
+    _GUID GetVehicleGroupParkGUID() const;
+    u32 GetVehicleGroupType() const;
+    _GUID GetParkGUID() const;
+    // The text of a configuration node, NUL-terminated into the caller's
+    // buffer of `size` bytes and cut to size - 1 characters; a size of 0
+    // writes nothing.
+    void GetText(char* buffer, u32 size) const;
     // The schedule of an alarm task (libDeviceTree); GUID_NULL when it has
     // none. CUserNode's GetScheduleGUID(_GUID*) sits beside it.
     _GUID GetScheduleGUID() const;

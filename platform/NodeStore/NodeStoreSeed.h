@@ -24,6 +24,7 @@ inline constexpr const char* kSchedule = "schedule";              // users, alar
 inline constexpr const char* kSourceArea = "sourceArea";          // user groups
 inline constexpr const char* kPartitionGroup = "partitionGroup";  // storage paths
 // text attributes
+inline constexpr const char* kConfigText = "configText";  // configuration nodes
 inline constexpr const char* kGB28181Id = "gb28181Id";  // channels
 inline constexpr const char* kGAT1400Id = "gat1400Id";  // channels
 // number attributes (0 or 1 for flags)
@@ -33,6 +34,7 @@ inline constexpr const char* kAlarmOutNo = "alarmOutNo";
 inline constexpr const char* kKeyboardIndex = "keyboardIndex";  // channels
 inline constexpr const char* kAcceptsSchedule = "acceptsSchedule";
 inline constexpr const char* kAcceptsSourceArea = "acceptsSourceArea";
+inline constexpr const char* kConfigType = "configType";  // configuration nodes
 // relations
 inline constexpr const char* kOwnerServers = "ownerServers";  // servers owning the node
 }  // namespace nodekeys
