@@ -161,11 +161,16 @@ struct _compact_channel_record {
 #pragma pack(pop)
 
 static_assert(sizeof(_compact_device_record) == 24, "_compact_device_record is 24 bytes");
-static_assert(offsetof(_compact_device_record, deviceType) == 16 &&
+static_assert(offsetof(_compact_device_record, deviceGUID) == 0 &&
+                  offsetof(_compact_device_record, deviceType) == 16 &&
                   offsetof(_compact_device_record, fieldMask) == 20,
               "compact device layout");
 static_assert(sizeof(_compact_channel_record) == 44, "_compact_channel_record is 44 bytes");
-static_assert(offsetof(_compact_channel_record, channelNo) == 32 &&
+static_assert(offsetof(_compact_channel_record, channelGUID) == 0 &&
+                  offsetof(_compact_channel_record, deviceGUID) == 16 &&
+                  offsetof(_compact_channel_record, channelNo) == 32 &&
+                  offsetof(_compact_channel_record, value33) == 33 &&
+                  offsetof(_compact_channel_record, reserved34) == 34 &&
                   offsetof(_compact_channel_record, value35) == 35 &&
                   offsetof(_compact_channel_record, keyboardIndex) == 36 &&
                   offsetof(_compact_channel_record, fieldMask) == 40,

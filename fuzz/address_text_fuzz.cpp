@@ -1,12 +1,18 @@
-// Arbitrary text through the address-text checks: no crash; an address
-// StringToIp accepts prints and parses back to itself; IsValidIPv4 implies
-// IsIPv4Text and a class other than 0.
+// Arbitrary text through the address-text checks (and the MAC list once):
+// no crash; an address StringToIp accepts prints and parses back to itself;
+// IsValidIPv4 implies IsIPv4Text and a class other than 0.
 #include "NetAddress.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string>
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    // The one function without an input: the machine's own interfaces.
+    GetMacList();
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);

@@ -44,20 +44,21 @@ T ReadAt(const u8* record, size_t offset) {
     return value;
 }
 
-// A new item of `count` records of `recordSize` with the header copied from
-// `h`; the caller fills the records.
-ConfigItem NewItem(const ConfigItemHeader& h, u32 count, u32 recordSize) {
+// A new item of `count` records of `bytes` each, its header copied from `h`
+// with that count and `recordSize`; the caller fills the records.
+ConfigItem NewItem(const ConfigItemHeader& h, u32 count, u32 recordSize, u32 bytes) {
     ConfigItemHeader header = h;
     header.count = static_cast<u16>(count);
     header.recordSize = recordSize;
-    header.dataLen = count * recordSize;
+    header.dataLen = count * bytes;
     ConfigItem item{new u8[kItemHeadSize + header.dataLen](), static_cast<i32>(kItemHeadSize + header.dataLen)};
     std::memcpy(item.pBuf, &header, sizeof(header));
     return item;
 }
 
 ConfigItem CompactDevices(const ConfigItemHeader& h, const u8* payload) {
-    ConfigItem item = NewItem(h, h.count, sizeof(WEXLOR_DEFINE::_compact_device_record));
+    constexpr u32 kSize = sizeof(WEXLOR_DEFINE::_compact_device_record);
+    ConfigItem item = NewItem(h, h.count, kSize, kSize);
     for (u32 i = 0; i < h.count; ++i) {
         const u8* record = payload + static_cast<size_t>(i) * kDeviceRecordSize;
         WEXLOR_DEFINE::_compact_device_record compact{};
@@ -70,7 +71,8 @@ ConfigItem CompactDevices(const ConfigItemHeader& h, const u8* payload) {
 }
 
 ConfigItem CompactChannels(const ConfigItemHeader& h, const u8* payload) {
-    ConfigItem item = NewItem(h, h.count, sizeof(WEXLOR_DEFINE::_compact_channel_record));
+    constexpr u32 kSize = sizeof(WEXLOR_DEFINE::_compact_channel_record);
+    ConfigItem item = NewItem(h, h.count, kSize, kSize);
     for (u32 i = 0; i < h.count; ++i) {
         const u8* record = payload + static_cast<size_t>(i) * kChannelRecordSize;
         WEXLOR_DEFINE::_compact_channel_record compact{};
@@ -89,7 +91,9 @@ ConfigItem CompactLinks(const ConfigItemHeader& h, const u8* payload) {
     u32 kept = 0;
     for (u32 i = 0; i < h.count; ++i)
         if (IsCompactNodeType(ReadAt<u32>(payload + i * kLinkRecordSize, kLinkSecondType))) ++kept;
-    ConfigItem item = NewItem(h, kept, h.recordSize);
+    // The records are 40 bytes whatever the header's recordSize says, which
+    // stays as it was.
+    ConfigItem item = NewItem(h, kept, h.recordSize, kLinkRecordSize);
     u8* at = item.pBuf + kItemHeadSize;
     for (u32 i = 0; i < h.count; ++i) {
         const u8* record = payload + i * kLinkRecordSize;

@@ -254,12 +254,13 @@ TEST(MemInfo, RecordsTheKeyThatBeginsTheText) {
     for (const Case& c : cases) {
         MemInfoRecord record;
         std::memset(&record, 0, sizeof(record));
+        MemInfoEntry* entries[] = {&record.memTotal, &record.memFree, &record.buffers, &record.cached};
+        for (MemInfoEntry* entry : entries) entry->value = 99;  // the other entries keep what they held
         std::string text = c.line;
         EXPECT_EQ(ParseMemInfo(&text[0], 0, &record), 0);
-        const MemInfoEntry* entries[] = {&record.memTotal, &record.memFree, &record.buffers, &record.cached};
         static const char* const names[] = {"MemTotal", "MemFree", "Buffers", "Cached"};
         for (size_t i = 0; i < 4; ++i) {
-            EXPECT_EQ(entries[i]->value, i == c.entry ? c.value : 0) << c.line;
+            EXPECT_EQ(entries[i]->value, i == c.entry ? c.value : 99) << c.line;
             EXPECT_STREQ(entries[i]->name, i == c.entry ? names[i] : "") << c.line;
         }
     }

@@ -146,6 +146,26 @@ TEST_F(UsageStats, FreeBandwidthOfWiredInterfaces) {
     EXPECT_TRUE(out.empty());
 }
 
+// The pause takes the counters from 0 to the largest the kernel prints.
+void JumpToLargestCounters(u32) {
+    g_proc["/proc/net/dev"] =
+        "eth0:18446744073709551615 0 0 0 0 0 0 0 18446744073709551615 0 0 0 0 0 0 0\n";
+}
+
+TEST_F(UsageStats, FreeBandwidthCountsADifferenceBeyondI64AsNoUse) {
+    FakeInterfaces fake;
+    fake.IPv4("eth0", FakeInterfaces::kRunning, "10.0.0.2", "255.0.0.0").Install();
+    g_speeds = {{"eth0", 1000}};
+    g_counters = {{"eth0", 0}};
+    WriteNetDev();
+    SetBandwidthSleepForTest(JumpToLargestCounters);
+    std::list<InterfaceBandwidth> out;
+    GetFreeBandwidth(&out);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out.front().totalKbps, 1024000u);
+    EXPECT_EQ(out.front().freeKbps, 0u);
+}
+
 TEST_F(UsageStats, MemorySwapAndProcessorFromProcTexts) {
     EXPECT_EQ(GetMemoryUsage(), 0.0f);
     EXPECT_EQ(GetSwapUsed(), 0);

@@ -170,6 +170,40 @@ TEST(CompactReader, KeepsMismatchedItemsAndOtherKeptTypesAsTheyStand) {
     EXPECT_EQ(Items(pack), expected);
 }
 
+TEST(CompactReader, FilteredLinksAreFortyBytesEachWhateverTheirRecordSize) {
+    // The checked reader accepts count x recordSize below dataLen, so a link
+    // item of 40-byte records may state another record size.
+    struct Case {
+        u32 recordSize;
+    };
+    for (Case c : {Case{0}, Case{20}, Case{39}}) {
+        CWexlor source;
+        ConfigItem links = Item(522, 2, c.recordSize, 2, Join({LinkRecord(131, 129), LinkRecord(131, 257)}));
+        ConfigItem owner = Item(524, 2, c.recordSize, 2, Join({LinkRecord(131, 528), LinkRecord(131, 33)}));
+        source.AddItem(522, links);
+        source.AddItem(524, owner);
+        const Bytes serialized = Serialize(source);
+
+        CWexlor pack;
+        ASSERT_EQ(pack.LoadCompactConfigData(serialized.data(), serialized.size()), 0) << c.recordSize;
+        const std::vector<Bytes> items = Items(pack);
+        ASSERT_EQ(items.size(), 2u);
+        ConfigItemHeader h = ReadHeader(items[0].data());
+        EXPECT_EQ(h.count, 2u);
+        EXPECT_EQ(h.recordSize, c.recordSize);
+        EXPECT_EQ(h.dataLen, 80u);
+        ASSERT_EQ(items[0].size(), 32u + 80u);
+        EXPECT_EQ(ReadU32(&items[0][32 + 40 + 36]), 257u);
+        h = ReadHeader(items[1].data());
+        EXPECT_EQ(h.count, 1u);
+        EXPECT_EQ(h.recordSize, c.recordSize);
+        EXPECT_EQ(h.dataLen, 40u);
+        ASSERT_EQ(items[1].size(), 32u + 40u);
+        EXPECT_EQ(ReadU32(&items[1][32 + 36]), 33u);
+        EXPECT_EQ(pack.GetConfigDataLen(), static_cast<i32>(112 + 72));
+    }
+}
+
 TEST(CompactReader, CheckedFormRefusesWhatThePlainReaderRefuses) {
     CWexlor source;
     ConfigItem devices = Item(513, 1, 8976, 2, DeviceRecord(1, 257, 1));

@@ -124,7 +124,10 @@ void GetFreeBandwidth(std::list<InterfaceBandwidth>* out) {
         GetInterfaceTraffic(record.name, &receivedBefore, &sentBefore);
         g_bandwidthSleep(3000);
         GetInterfaceTraffic(record.name, &receivedAfter, &sentAfter);
-        const i64 delta = static_cast<i64>((receivedAfter + sentAfter) - (receivedBefore + sentBefore));
+        // Truncated to i64; a difference beyond its range (counters of no
+        // real interface) counts as no use measured.
+        const double difference = (receivedAfter + sentAfter) - (receivedBefore + sentBefore);
+        const i64 delta = difference > 0 && difference < 9.2e18 ? static_cast<i64>(difference) : 0;
         if (delta > 0) {
             const u64 used = static_cast<u64>(delta) * 8 / (3 * 1024);
             bandwidth.freeKbps = used < bandwidth.totalKbps ? static_cast<u32>(bandwidth.totalKbps - used) : 0;
