@@ -437,9 +437,9 @@ WEXLOR_EXPORT bool WEXLOR_SetTVWallKeyboardIndex(const _GUID& wall, u32 keyboard
 WEXLOR_EXPORT bool WEXLOR_ModifyTVWallRelationTVWServer(const _GUID& wall, const _GUID& server);
 WEXLOR_EXPORT bool WEXLOR_DeleteTVWall(const _GUID& wall);
 
-// ---- channel groups, alarm-output groups, SOPs and alarm tasks ----
+// ---- channel groups and alarm-output groups ----
 // Node-tree setters only. A new group hangs under `parent` (also a null
-// one); an SOP action is a GUID that shows in a package once linked.
+// one).
 WEXLOR_EXPORT _GUID WEXLOR_CreateChannelGroupForKelmir(const char* name, const char* description,
                                                        u32 keyboardIndex, u32 dwellTime, _GUID parent,
                                                        char flag);
@@ -460,9 +460,9 @@ WEXLOR_EXPORT bool WEXLOR_DelAlarmOutFromGroupForKelmir(const _GUID& group, cons
 WEXLOR_EXPORT bool WEXLOR_AddAlarmOutToGroupForKelmir(const _GUID& group, const _GUID& alarmOut, u32 value);
 WEXLOR_EXPORT bool WEXLOR_SetAlarmOutGroupParentGUIDForKelmir(const _GUID& group, const _GUID& parent);
 
-// ---- channel groups, alarm-output groups, SOPs and alarm tasks ----
-// Node-tree setters only. A new group hangs under `parent` (also a null
-// one); an SOP action is a GUID that shows in a package once linked.
+// ---- SOPs and alarm tasks ----
+// Node-tree setters only. An SOP action is a GUID that shows in a package
+// once linked.
 WEXLOR_EXPORT _GUID WEXLOR_CreateSop(const char* name);
 WEXLOR_EXPORT _GUID WEXLOR_CreateSopAction(const char* name);
 WEXLOR_EXPORT bool WEXLOR_SetSopName(const _GUID& sop, const char* name);

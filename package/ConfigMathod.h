@@ -145,13 +145,13 @@ Record MakeRecord(Fill fill) {
     return record;
 }
 
-// A whole new record (a link, a right) as one item; false without a package.
+// A whole new record (a link, a right) as one item; false without a package
+// or when the item cannot be made.
 template <class Record, class Fill>
 bool AppendNew(CWexlor* pack, ConfigItemType type, u32 op, Fill fill, const _GUID& headerGuid = GUID_NULL) {
     if (pack == nullptr) return false;
     const Record record = MakeRecord<Record>(fill);
-    Append(pack, &record, type, op, headerGuid);
-    return true;
+    return Append(pack, &record, type, op, headerGuid);
 }
 
 // Replaces one link: the old one (when there is one) removed, then the new
@@ -245,14 +245,14 @@ struct Family {
     }
 
     // A zero-filled record with `guid` at +0, filled, appended with op 2.
-    // A null GUID appends nothing and gives GUID_NULL.
+    // A null GUID appends nothing and gives GUID_NULL, as does an item that
+    // cannot be made.
     template <class Fill>
     _GUID CreateWithGuid(CWexlor* pack, const _GUID& guid, Fill fill) const {
         if (pack == nullptr || guid == GUID_NULL) return GUID_NULL;
         Record record = MakeRecord<Record>([&](Record& r) { std::memcpy(&r, &guid, sizeof(guid)); });
         fill(record);
-        Append(pack, &record, kItemType, ITEM_OP_CREATE);
-        return guid;
+        return Append(pack, &record, kItemType, ITEM_OP_CREATE) ? guid : GUID_NULL;
     }
 
     // As Create, with a blob after the record (AppendWithData); GUID_NULL,
@@ -286,7 +286,7 @@ struct Family {
 
     // Node-tree setter: the stored record, one field group changed by
     // `change` (which may refuse with false), the mask replaced, appended
-    // with op 4.
+    // with op 4; false when the item cannot be made.
     template <class Change>
     bool Stored(CWexlor* pack, const _GUID& guid, u32 mask, Change change) const {
         if (pack == nullptr) return false;
@@ -295,8 +295,7 @@ struct Family {
         if (!change(record)) return false;
         if (maskOffset != kNoMask)
             std::memcpy(reinterpret_cast<u8*>(&record) + maskOffset, &mask, sizeof(mask));
-        Append(pack, &record, kItemType, ITEM_OP_MODIFY);
-        return true;
+        return Append(pack, &record, kItemType, ITEM_OP_MODIFY);
     }
 
     // Node-tree setter of a family without mask whose changes to one node
