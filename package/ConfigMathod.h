@@ -159,9 +159,8 @@ bool AppendNew(CWexlor* pack, ConfigItemType type, u32 op, Fill fill, const _GUI
 template <class Record>
 bool ReplaceLink(CWexlor* pack, ConfigItemType type, const Record* old, const Record& now) {
     if (pack == nullptr) return false;
-    if (old != nullptr) Append(pack, old, type, ITEM_OP_DELETE);
-    Append(pack, &now, type, ITEM_OP_CREATE);
-    return true;
+    const bool removed = old == nullptr || Append(pack, old, type, ITEM_OP_DELETE);
+    return Append(pack, &now, type, ITEM_OP_CREATE) && removed;
 }
 
 // Calls `visit(node)` for every node that `it` still yields, in its order.

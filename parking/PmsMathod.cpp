@@ -61,17 +61,17 @@ bool Put(CWexlor* pack, const Record* record, u32 op) {
 }
 
 // A zero-filled record with a new GUID, filled, as a create; the GUID, null
-// (nothing appended) when none could be made.
+// (nothing appended) when none could be made or the item not allocated.
 template <class Record, class Fill>
 _GUID CreateNew(CWexlor* pack, Fill fill) {
     if (pack == nullptr) return GUID_NULL;
     const _GUID guid = NewGuid();
     if (guid == GUID_NULL) return GUID_NULL;
-    ConfigMathod::AppendNew<Record>(pack, kItemType<Record>, ITEM_OP_CREATE, [&](Record& r) {
+    const bool appended = ConfigMathod::AppendNew<Record>(pack, kItemType<Record>, ITEM_OP_CREATE, [&](Record& r) {
         SetGuid(r, guid);
         fill(r);
     });
-    return guid;
+    return appended ? guid : GUID_NULL;
 }
 
 // The caller's record given a new GUID, then a copy as a create; the GUID.
@@ -82,8 +82,7 @@ _GUID AddWithNewGuid(CWexlor* pack, Record* record) {
     const _GUID guid = NewGuid();
     if (guid == GUID_NULL) return GUID_NULL;
     SetGuid(*record, guid);
-    Put(pack, record, ITEM_OP_CREATE);
-    return guid;
+    return Put(pack, record, ITEM_OP_CREATE) ? guid : GUID_NULL;
 }
 
 // The host's record as it stands, as a create, when its GUID is not null;
@@ -91,8 +90,7 @@ _GUID AddWithNewGuid(CWexlor* pack, Record* record) {
 template <class Record>
 _GUID CreateAsGiven(CWexlor* pack, const Record& record) {
     const _GUID guid = GuidOf(record);
-    if (guid != GUID_NULL) Put(pack, &record, ITEM_OP_CREATE);
-    return guid;
+    return guid != GUID_NULL && Put(pack, &record, ITEM_OP_CREATE) ? guid : GUID_NULL;
 }
 
 // The caller's mask set to all fields, then a copy as a modify.

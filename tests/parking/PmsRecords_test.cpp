@@ -3,6 +3,7 @@
 // rule of every save, the GUID-only deletes and the LED links.
 #include "PmsMathod.h"
 
+#include "FailingAllocation.h"
 #include "PmsTestSupport.h"
 #include "RecordTestSupport.h"
 
@@ -337,6 +338,31 @@ TEST_F(PmsRecordTest, LedSaveMovesAndDeleteUnlinks) {
         ASSERT_FALSE(items.empty());
         EXPECT_EQ(items[0].data, c.record);
         EXPECT_EQ(links(), c.links);
+    }
+}
+
+TEST_F(PmsRecordTest, AnItemThatCannotBeAllocatedGivesNoGuid) {
+    struct Case {
+        const char* what;
+        size_t itemLength;
+        std::function<_GUID()> create;
+    };
+    W::_pms_vehicle_info vehicle{};
+    W::_pms_vehicle_info given{};
+    given.vehicleGUID = GIVEN;
+    const Case cases[] = {
+        {"add vehicle", 32 + 988, [&] { return PmsMathod::AddVehicle(&pack, &vehicle); }},
+        {"update-create vehicle", 32 + 988, [&] { return PmsMathod::UpdateCreateVehicle(&pack, given); }},
+        {"LED", 32 + 412,
+         [&] { return PmsMathod::AddLED(&pack, "led", 1, "a", 2, "b", GUID_NULL) ? GIVEN : GUID_NULL; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const size_t before = all().size();
+        const FailingAllocation fail(c.itemLength);
+        EXPECT_EQ(c.create(), GUID_NULL);
+        EXPECT_EQ(fail.Failed(), 1u);
+        EXPECT_EQ(all().size(), before);
     }
 }
 
