@@ -6,6 +6,7 @@
 
 #include "ConfigItem.h"
 #include "NodeStore.h"
+#include "PackageLimit.h"
 #include "ReportSite.h"
 #include "Wexlor.h"
 #include "WexlorTypes.h"
@@ -26,14 +27,16 @@ constexpr int kLineFoundInDeleteItem = 28;
 constexpr u32 kItemHeadSize = sizeof(ConfigItemHeader);
 constexpr u32 kMaxRecords = 0xFFFF;
 
-// Allocates a zero-filled item of `dataLen` payload bytes with its header
-// written in builder order; a null item when the length cannot be held in
-// an item or the memory cannot be had.
+// Allocates an item of `dataLen` payload bytes, zero-filled unless the
+// caller writes every payload byte itself, with its header written in
+// builder order; a null item when the length cannot be held in an item or
+// the memory cannot be had.
 inline ConfigItem NewItem(ConfigItemType type, u16 count, u32 recordSize, u32 op, u64 dataLen,
-                          const _GUID& guid) {
+                          const _GUID& guid, bool zeroFill = true) {
     if (dataLen > static_cast<u64>(INT32_MAX) - kItemHeadSize) return ConfigItem{nullptr, 0};
-    ConfigItem item{new (std::nothrow) u8[kItemHeadSize + static_cast<size_t>(dataLen)](),
-                    static_cast<i32>(kItemHeadSize + dataLen)};
+    const size_t length = kItemHeadSize + static_cast<size_t>(dataLen);
+    ConfigItem item{zeroFill ? new (std::nothrow) u8[length]() : new (std::nothrow) u8[length],
+                    static_cast<i32>(length)};
     if (item.pBuf == nullptr) return ConfigItem{nullptr, 0};
     ConfigItemHeader h;
     h.type = type;
@@ -47,17 +50,19 @@ inline ConfigItem NewItem(ConfigItemType type, u16 count, u32 recordSize, u32 op
 }
 
 // The append helpers answer whether the item went into the package: not
-// without a package, for an empty list, or when the item cannot be made.
+// without a package, for an empty list, when the item cannot be made, or
+// when the package refuses it (reported; one that would make the package
+// too long to serialize).
 
 // One item holding one record.
 template <class Record>
 bool Append(CWexlor* pack, const Record* record, ConfigItemType type, u32 op, _GUID guid = GUID_NULL) {
     if (pack == nullptr) return false;
-    ConfigItem item = NewItem(type, 1, sizeof(Record), op, sizeof(Record), guid);
+    ConfigItem item = NewItem(type, 1, sizeof(Record), op, sizeof(Record), guid, false);
     if (item.pBuf == nullptr) return false;
     std::memcpy(item.pBuf + kItemHeadSize, record, sizeof(Record));
-    pack->AddItem(type, item);
-    return true;
+    pack->AddItem(type, item);  // nulls the item when refused
+    return item.pBuf != nullptr;
 }
 
 // One item holding the list's records (at most 65535).
@@ -67,7 +72,7 @@ bool AppendList(CWexlor* pack, const std::list<Record>* records, ConfigItemType 
     if (pack == nullptr || records == nullptr || records->empty()) return false;
     const u16 count = records->size() > kMaxRecords ? kMaxRecords : static_cast<u16>(records->size());
     ConfigItem item =
-        NewItem(type, count, sizeof(Record), op, static_cast<u64>(count) * sizeof(Record), guid);
+        NewItem(type, count, sizeof(Record), op, static_cast<u64>(count) * sizeof(Record), guid, false);
     if (item.pBuf == nullptr) return false;
     u8* at = item.pBuf + kItemHeadSize;
     u16 written = 0;
@@ -78,7 +83,7 @@ bool AppendList(CWexlor* pack, const std::list<Record>* records, ConfigItemType 
         ++written;
     }
     pack->AddItem(type, item);
-    return true;
+    return item.pBuf != nullptr;
 }
 
 // One item holding one record and a trailing blob (zeros for a null blob).
@@ -92,7 +97,7 @@ bool AppendWithData(CWexlor* pack, const Record* record, ConfigItemType type, u3
     if (blob != nullptr && blobLen != 0)
         std::memcpy(item.pBuf + kItemHeadSize + sizeof(Record), blob, blobLen);
     pack->AddItem(type, item);
-    return true;
+    return item.pBuf != nullptr;
 }
 
 // The first record of that node inside the package, or null; also null
@@ -145,18 +150,17 @@ template <class Record, class Fill>
 bool AppendNew(CWexlor* pack, ConfigItemType type, u32 op, Fill fill, const _GUID& headerGuid = GUID_NULL) {
     if (pack == nullptr) return false;
     const Record record = MakeRecord<Record>(fill);
-    Append(pack, &record, type, op, headerGuid);
-    return true;
+    return Append(pack, &record, type, op, headerGuid);
 }
 
 // Replaces one link: the old one (when there is one) removed, then the new
-// one added.
+// one added; neither when the package has no room for both.
 template <class Record>
 bool ReplaceLink(CWexlor* pack, ConfigItemType type, const Record* old, const Record& now) {
     if (pack == nullptr) return false;
+    if (!PackageLimit::Room(pack, (old != nullptr ? 2u : 1u) * (kItemHeadSize + sizeof(Record)))) return false;
     if (old != nullptr) Append(pack, old, type, ITEM_OP_DELETE);
-    Append(pack, &now, type, ITEM_OP_CREATE);
-    return true;
+    return Append(pack, &now, type, ITEM_OP_CREATE);
 }
 
 // Calls `visit(node)` for every node that the iterator built from `key`
@@ -201,8 +205,7 @@ struct Family {
         if (pack == nullptr || guid == GUID_NULL) return GUID_NULL;
         Record record = MakeRecord<Record>([&](Record& r) { std::memcpy(&r, &guid, sizeof(guid)); });
         fill(record);
-        Append(pack, &record, kItemType, ITEM_OP_CREATE);
-        return guid;
+        return Append(pack, &record, kItemType, ITEM_OP_CREATE) ? guid : GUID_NULL;
     }
 
     // As Create, with a blob after the record (AppendWithData); GUID_NULL,
@@ -245,8 +248,7 @@ struct Family {
         if (!change(record)) return false;
         if (maskOffset != kNoMask)
             std::memcpy(reinterpret_cast<u8*>(&record) + maskOffset, &mask, sizeof(mask));
-        Append(pack, &record, kItemType, ITEM_OP_MODIFY);
-        return true;
+        return Append(pack, &record, kItemType, ITEM_OP_MODIFY);
     }
 
     // Node-tree setter of a family without mask whose changes to one node
