@@ -24,6 +24,10 @@ constexpr u32 kDeleteBit = 0x80000000u;
 // slot rarely costs a page walk of its own.
 constexpr size_t kHugePage = size_t{2} << 20;
 
+// A probe run starts at the first slot of a cache line: the home line's
+// two slots are read together.
+size_t homeOf(u64 hash, size_t mask) { return static_cast<size_t>(hash) & mask & ~size_t{1}; }
+
 bool sameGuid(const u8* record, const _GUID& guid) { return std::memcmp(record, &guid, sizeof(guid)) == 0; }
 
 template <class Slot>
@@ -70,7 +74,7 @@ void CWexlorPackIndex::Insert(u32 type, u8* record, u32 offset, u32 sizeDel) {
     std::memcpy(&guid, record, sizeof(guid));
     const u64 hash = HashOf(guid);
     const size_t mask = m_capacity - 1;
-    size_t i = static_cast<size_t>(hash) & mask;
+    size_t i = homeOf(hash, mask);
     for (; m_slots[i].record != nullptr; i = (i + 1) & mask) {
         const Slot& s = m_slots[i];
         if (s.hash == hash && s.type == type && sameGuid(s.record, guid)) return;  // an earlier record wins
@@ -93,7 +97,7 @@ CWexlorPackIndex::Hit CWexlorPackIndex::Find(u32 type, const _GUID& guid) const 
     if (m_size == 0) return Hit{nullptr, 0, false, 0, 0, 0};
     const u64 hash = HashOf(guid);
     const size_t mask = m_capacity - 1;
-    for (size_t i = static_cast<size_t>(hash) & mask; m_slots[i].record != nullptr; i = (i + 1) & mask) {
+    for (size_t i = homeOf(hash, mask); m_slots[i].record != nullptr; i = (i + 1) & mask) {
         const Slot& s = m_slots[i];
         if (s.hash == hash && s.type == type && sameGuid(s.record, guid)) return hitOf(s);
     }
@@ -105,7 +109,7 @@ CWexlorPackIndex::Hit CWexlorPackIndex::FindFirstOfTypes(const u32* types, size_
     if (m_size == 0) return first;
     const u64 hash = HashOf(guid);
     const size_t mask = m_capacity - 1;
-    for (size_t i = static_cast<size_t>(hash) & mask; m_slots[i].record != nullptr; i = (i + 1) & mask) {
+    for (size_t i = homeOf(hash, mask); m_slots[i].record != nullptr; i = (i + 1) & mask) {
         const Slot& s = m_slots[i];
         if (s.hash != hash || (first.item != nullptr && s.order >= first.order)) continue;
         bool wanted = false;
@@ -123,7 +127,7 @@ void CWexlorPackIndex::Grow() {
     for (size_t n = 0; n < m_capacity; ++n) {
         const Slot& s = m_slots[n];
         if (s.record == nullptr) continue;
-        size_t i = static_cast<size_t>(s.hash) & mask;
+        size_t i = homeOf(s.hash, mask);
         while (slots[i].record != nullptr) i = (i + 1) & mask;
         slots[i] = s;
     }
