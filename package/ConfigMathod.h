@@ -49,6 +49,20 @@ inline ConfigItem NewItem(ConfigItemType type, u16 count, u32 recordSize, u32 op
     return item;
 }
 
+// Bytes that `count` items of one Record each take in a package: what a
+// creator of many nodes asks PackageLimit::Room for before appending any.
+template <class Record>
+constexpr u64 ItemBytes(u64 count) {
+    return count * (kItemHeadSize + sizeof(Record));
+}
+
+// The bytes of the children (one Record item each) that a count of `want`
+// asks `parent` for beyond the `have` it has.
+template <class Record>
+constexpr u64 MissingChildBytes(i64 want, i64 have) {
+    return want > have ? ItemBytes<Record>(static_cast<u64>(want - have)) : 0;
+}
+
 // The append helpers answer whether the item went into the package: not
 // without a package, for an empty list, when the item cannot be made, or
 // when the package refuses it (reported; one that would make the package
