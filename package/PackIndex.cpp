@@ -85,6 +85,14 @@ void CWexlorPackIndex::Insert(u32 type, u8* record, u32 offset, u32 sizeDel) {
 
 namespace {
 
+// A record's first 64 bytes may end in the next line: asked for together
+// with the first, which the GUID check reads.
+template <class Slot>
+void prefetchRecord(const Slot& s) {
+    const u32 size = s.sizeDel & ~kDeleteBit;
+    __builtin_prefetch(s.record + (size < 64 ? size - 1 : 63));
+}
+
 template <class Slot>
 CWexlorPackIndex::Hit hitOf(const Slot& s) {
     return CWexlorPackIndex::Hit{s.record - s.offset, s.offset, (s.sizeDel & kDeleteBit) != 0, s.order,
@@ -99,7 +107,9 @@ CWexlorPackIndex::Hit CWexlorPackIndex::Find(u32 type, const _GUID& guid) const 
     const size_t mask = m_capacity - 1;
     for (size_t i = homeOf(hash, mask); m_slots[i].record != nullptr; i = (i + 1) & mask) {
         const Slot& s = m_slots[i];
-        if (s.hash == hash && s.type == type && sameGuid(s.record, guid)) return hitOf(s);
+        if (s.hash != hash || s.type != type) continue;
+        prefetchRecord(s);
+        if (sameGuid(s.record, guid)) return hitOf(s);
     }
     return Hit{nullptr, 0, false, 0, 0, 0};
 }
