@@ -53,9 +53,8 @@ void fill(CWexlor& pack, u32 n) {
     }
 }
 
-void Serialize(benchmark::State& state) {
-    CWexlor pack;
-    fill(pack, static_cast<u32>(state.range(0)));
+// Serializes `pack` once per iteration.
+void serializeLoop(benchmark::State& state, CWexlor& pack) {
     i32 len = 0;
     for (auto _ : state) {
         u8* buf = nullptr;
@@ -66,9 +65,8 @@ void Serialize(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(len));
 }
 
-void MemcpyFloor(benchmark::State& state) {
-    const size_t n = static_cast<size_t>(state.range(0));
-    const size_t total = 12 + n * (32 + sizeof(DeviceSized));
+// One new[] and one copy of `total` bytes per iteration.
+void memcpyLoop(benchmark::State& state, size_t total) {
     std::unique_ptr<u8[]> source(new u8[total]);
     std::memset(source.get(), 1, total);
     for (auto _ : state) {
@@ -78,6 +76,16 @@ void MemcpyFloor(benchmark::State& state) {
         delete[] buf;
     }
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(total));
+}
+
+void Serialize(benchmark::State& state) {
+    CWexlor pack;
+    fill(pack, static_cast<u32>(state.range(0)));
+    serializeLoop(state, pack);
+}
+
+void MemcpyFloor(benchmark::State& state) {
+    memcpyLoop(state, 12 + static_cast<size_t>(state.range(0)) * (32 + sizeof(DeviceSized)));
 }
 
 void Append(benchmark::State& state) {
@@ -285,18 +293,18 @@ void ArrayCycle(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * n);
 }
 
-TinyRecord tinyRecord() {
+// n equal 40-byte records.
+void fillTiny(CWexlor& pack, u32 n) {
     TinyRecord r;
     std::memset(&r, 3, sizeof(r));
-    return r;
+    for (u32 i = 0; i < n; ++i) ConfigMathod::Append(&pack, &r, kTinyType, ITEM_OP_CREATE);
 }
 
 void AppendSmall(benchmark::State& state) {
     const u32 n = static_cast<u32>(state.range(0));
-    const TinyRecord r = tinyRecord();
     for (auto _ : state) {
         CWexlor pack;
-        for (u32 i = 0; i < n; ++i) ConfigMathod::Append(&pack, &r, kTinyType, ITEM_OP_CREATE);
+        fillTiny(pack, n);
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations() * n);
@@ -323,8 +331,7 @@ void SmallFloor(benchmark::State& state) {
 // A serialized package of n 40-byte records.
 std::pair<std::unique_ptr<u8[]>, i32> tinySerialized(u32 n) {
     CWexlor pack;
-    const TinyRecord r = tinyRecord();
-    for (u32 i = 0; i < n; ++i) ConfigMathod::Append(&pack, &r, kTinyType, ITEM_OP_CREATE);
+    fillTiny(pack, n);
     u8* buf = nullptr;
     const i32 len = pack.GetConfigData(buf);
     return {std::unique_ptr<u8[]>(buf), len};
@@ -343,32 +350,14 @@ void LoadSmall(benchmark::State& state) {
 }
 
 void SerializeSmall(benchmark::State& state) {
-    const u32 n = static_cast<u32>(state.range(0));
     CWexlor pack;
-    const TinyRecord r = tinyRecord();
-    for (u32 i = 0; i < n; ++i) ConfigMathod::Append(&pack, &r, kTinyType, ITEM_OP_CREATE);
-    i32 len = 0;
-    for (auto _ : state) {
-        u8* buf = nullptr;
-        len = pack.GetConfigData(buf);
-        benchmark::DoNotOptimize(buf);
-        delete[] buf;
-    }
-    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(len));
+    fillTiny(pack, static_cast<u32>(state.range(0)));
+    serializeLoop(state, pack);
 }
 
 // One new[] and one copy of the serialized bytes.
 void SerializeSmallFloor(benchmark::State& state) {
-    const size_t total = 12 + static_cast<size_t>(state.range(0)) * kTinyItem;
-    std::unique_ptr<u8[]> source(new u8[total]);
-    std::memset(source.get(), 1, total);
-    for (auto _ : state) {
-        u8* buf = new u8[total];
-        std::memcpy(buf, source.get(), total);
-        benchmark::DoNotOptimize(buf);
-        delete[] buf;
-    }
-    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(total));
+    memcpyLoop(state, 12 + static_cast<size_t>(state.range(0)) * kTinyItem);
 }
 
 BENCHMARK(Serialize)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);

@@ -163,11 +163,13 @@ void CWexlor::Reserve(size_t more) {
     m_capacity = static_cast<u32>(capacity);
 }
 
+void CWexlor::FindGroup(u32 type) {
+    m_lastGroup = &m_groups.try_emplace(type, TypeGroup{kNone, kNone}).first->second;
+    m_lastType = type;
+}
+
 inline void CWexlor::LinkToType(u32 at, u32 type) {
-    if (m_lastGroup == nullptr || m_lastType != type) {
-        m_lastGroup = &m_groups.try_emplace(type, TypeGroup{kNone, kNone}).first->second;
-        m_lastType = type;
-    }
+    if (m_lastGroup == nullptr || m_lastType != type) FindGroup(type);
     if (m_lastGroup->last == kNone)
         m_lastGroup->first = at;
     else
@@ -178,7 +180,7 @@ inline void CWexlor::LinkToType(u32 at, u32 type) {
 inline bool CWexlor::Append(u32 type, const ConfigItem& item) {
     if (kHeadSize + m_totalLen + static_cast<u64>(item.nLen) > g_maxSerialized) return false;
     if (m_count == m_capacity) Reserve(1);
-    m_items[m_count] = Entry{item.pBuf, item.nLen, type, kNone};
+    m_items[m_count] = Entry{item.pBuf, item.nLen, kNone};
     LinkToType(m_count++, type);
     m_totalLen += static_cast<u64>(item.nLen);
     if (m_indexBuilt) m_index->AddItem(item);
@@ -323,7 +325,7 @@ void CWexlor::RemoveWhere(Drop drop) {
     m_lastGroup = nullptr;
     for (u32 at = 0; at < kept; ++at) {
         m_items[at].nextOfType = kNone;
-        LinkToType(at, m_items[at].type);
+        LinkToType(at, headerOf(m_items[at].pBuf)->type);
     }
     DropIndex();
 }
@@ -331,7 +333,8 @@ void CWexlor::RemoveWhere(Drop drop) {
 i32 CWexlor::RemoveTypes(const std::set<u16>& types) {
     if (!types.empty())
         RemoveWhere([&](const Entry& item) {
-            return item.type <= 0xFFFF && types.count(static_cast<u16>(item.type)) != 0;
+            const u32 type = headerOf(item.pBuf)->type;
+            return type <= 0xFFFF && types.count(static_cast<u16>(type)) != 0;
         });
     return 1;
 }

@@ -82,7 +82,6 @@ private:
     struct Entry {
         u8* pBuf;
         i32 nLen;
-        u32 type;
         u32 nextOfType;  // position in m_items; kNone after the last
     };
     // The items of one type: first and last position in m_items.
@@ -99,6 +98,8 @@ private:
     void Reserve(size_t more);
     // Makes the item at `at` the last of its type.
     void LinkToType(u32 at, u32 type);
+    // The group of `type`, made when new, as the last type appended.
+    void FindGroup(u32 type);
     // Frees and removes the items `drop` names (in one pass), then links
     // the types again and drops the index.
     template <class Drop>
