@@ -14,12 +14,9 @@ namespace PackageLimit {
 // ("Wexlor", line).
 constexpr int kLinePackageFull = 103;
 
-// The most bytes a serialized package may hold.
-u64 MaxSerialized();
-// Whether `moreBytes` of items still fit into `pack` (a null package: no).
-bool Fits(CWexlor* pack, u64 moreBytes);
-// Fits, else the "package full" report and false: the check a creator
-// that appends many items makes before it appends the first.
+// Whether `moreBytes` of items still fit into `pack`; else the "package
+// full" report and false (a null package: false, no report). The check a
+// creator that appends many items makes before it appends the first.
 bool Room(CWexlor* pack, u64 moreBytes);
 
 }  // namespace PackageLimit

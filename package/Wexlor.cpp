@@ -81,17 +81,11 @@ void refuse(int line, ConfigItem& item) {
 
 }  // namespace
 
-u64 PackageLimit::MaxSerialized() { return g_maxSerialized; }
-
-bool PackageLimit::Fits(CWexlor* pack, u64 moreBytes) {
+bool PackageLimit::Room(CWexlor* pack, u64 moreBytes) {
     if (pack == nullptr) return false;
     u32 total = 0, count = 0;
     pack->GetDataInfo(total, count);
-    return kHeadSize + static_cast<u64>(total) + moreBytes <= g_maxSerialized;
-}
-
-bool PackageLimit::Room(CWexlor* pack, u64 moreBytes) {
-    if (Fits(pack, moreBytes)) return true;
+    if (kHeadSize + static_cast<u64>(total) + moreBytes <= g_maxSerialized) return true;
     ReportSite{"Wexlor", kLinePackageFull}.Report();
     return false;
 }
