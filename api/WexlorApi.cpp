@@ -572,3 +572,329 @@ bool WEXLOR_ModifyZoneImageType(const _GUID& zone, u8 imageType) {
     return g_wexlorManager.ModifyZoneImageType(zone, imageType);
 }
 bool WEXLOR_DeleteZone(const _GUID& zone) { return g_wexlorManager.DeleteZone(zone); }
+
+// ---- e-maps, hot spots and hot areas, alarm triggers ----
+bool WEXLOR_CreateAlarmTrigger(const _GUID& firstNode, u32 firstValue, u32 secondValue,
+                               const _GUID& secondNode, const char* text) {
+    return g_wexlorManager.CreateAlarmTrigger(firstNode, firstValue, secondValue, secondNode, text);
+}
+bool WEXLOR_DeleteAlarmTrigger(const _GUID& trigger) { return g_wexlorManager.DeleteAlarmTrigger(trigger); }
+_GUID WEXLOR_CreateEMap(const char* name, u32 firstValue, const char* firstText, const char* secondText,
+                        const char* thirdText, u32 secondValue, u32 thirdValue, const _GUID& parent,
+                        const char* picture, u32 pictureLength) {
+    return g_wexlorManager.CreateEMap(name, firstValue, firstText, secondText, thirdText, secondValue,
+                                      thirdValue, parent, picture, pictureLength);
+}
+bool WEXLOR_SetEMapName(const _GUID& map, const char* name) { return g_wexlorManager.SetEMapName(map, name); }
+bool WEXLOR_SetEMapProperty(const _GUID& map, const char* secondText, const char* thirdText,
+                            u32 secondValue) {
+    return g_wexlorManager.SetEMapProperty(map, secondText, thirdText, secondValue);
+}
+bool WEXLOR_DeleteEMap(const _GUID& map) { return g_wexlorManager.DeleteEMap(map); }
+bool WEXLOR_SetParentEMap(const _GUID& map, const _GUID& parent) {
+    return g_wexlorManager.SetParentEMap(map, parent);
+}
+_GUID WEXLOR_AddHotSpotOrArea(const _GUID& map, const char* name, const _GUID& target) {
+    return g_wexlorManager.AddHotSpotOrArea(map, name, target);
+}
+bool WEXLOR_SetHotSpotOrAreaProperty(const _GUID& item, const char* thirdText, u8 propertyByte,
+                                     const char* firstText, const char* secondText, u32 propertyValue) {
+    return g_wexlorManager.SetHotSpotOrAreaProperty(item, thirdText, propertyByte, firstText, secondText,
+                                                    propertyValue);
+}
+bool WEXLOR_AddHotSpotEvent(const _GUID& hotSpot, u32 eventType) {
+    return g_wexlorManager.AddHotSpotEvent(hotSpot, eventType);
+}
+bool WEXLOR_DeleteHotSpotEvent(const _GUID& hotSpot, u32 eventType) {
+    return g_wexlorManager.DeleteHotSpotEvent(hotSpot, eventType);
+}
+bool WEXLOR_SetHotSpotOrAreaName(const _GUID& item, const char* name) {
+    return g_wexlorManager.SetHotSpotOrAreaName(item, name);
+}
+bool WEXLOR_DeleteHotSpotOrArea(const _GUID& item) { return g_wexlorManager.DeleteHotSpotOrArea(item); }
+
+// ---- voice-broadcast files, albums, resources, algorithms ----
+_GUID WEXLOR_CreateVoiceBroadcastFile(const char* name, const char* text, const char* fileData,
+                                      u32 fileLength) {
+    return g_wexlorManager.CreateVoiceBroadcastFile(name, text, fileData, fileLength);
+}
+bool WEXLOR_DeleteVoiceBroadcastFile(const _GUID& file) {
+    return g_wexlorManager.DeleteVoiceBroadcastFile(file);
+}
+_GUID WEXLOR_CreateAlbum(_GUID album, const char* name, const char* firstText, const char* secondText,
+                         const _GUID& firstGUID, const _GUID& secondGUID) {
+    return g_wexlorManager.CreateAlbum(album, name, firstText, secondText, firstGUID, secondGUID);
+}
+bool WEXLOR_ModifyAlbum(_GUID album, const char* name, const char* firstText, const char* secondText,
+                        const _GUID& firstGUID, const _GUID& secondGUID) {
+    return g_wexlorManager.ModifyAlbum(album, name, firstText, secondText, firstGUID, secondGUID);
+}
+bool WEXLOR_DelAlbum(_GUID album) { return g_wexlorManager.DelAlbum(album); }
+_GUID WEXLOR_CreateConfig(u32 id, const char* text) { return g_wexlorManager.CreateConfig(id, text); }
+bool WEXLOR_ModifyConfig(const _GUID& resource, u32 id, const char* text) {
+    return g_wexlorManager.ModifyConfig(resource, id, text);
+}
+_GUID WEXLOR_CreateCustom(u32 id, const char* text) { return g_wexlorManager.CreateCustom(id, text); }
+bool WEXLOR_ModifyCustom(const _GUID& resource, u32 id, const char* text) {
+    return g_wexlorManager.ModifyCustom(resource, id, text);
+}
+bool WEXLOR_CreateAlgorithm(const _GUID& algorithm, u32 value, const char* firstText, const char* secondText,
+                            const char* thirdText) {
+    return g_wexlorManager.CreateAlgorithm(algorithm, value, firstText, secondText, thirdText);
+}
+bool WEXLOR_DeleteAlgorithm(const _GUID& algorithm) { return g_wexlorManager.DeleteAlgorithm(algorithm); }
+
+_GUID WEXLOR_CreateDecoder(const char* name, u32 decoderType, const _GUID& wall) {
+    return g_wexlorManager.CreateDecoder(name, decoderType, wall);
+}
+bool WEXLOR_SetDecoderName(const _GUID& decoder, const char* name) {
+    return g_wexlorManager.SetDecoderName(decoder, name);
+}
+bool WEXLOR_SetDecoderIPPort(const _GUID& decoder, const char* ip, u16 port) {
+    return g_wexlorManager.SetDecoderIPPort(decoder, ip, port);
+}
+bool WEXLOR_SetDecoderUserNamePSW(const _GUID& decoder, const char* user, const char* password) {
+    return g_wexlorManager.SetDecoderUserNamePSW(decoder, user, password);
+}
+bool WEXLOR_SetDecoderProperty(const _GUID& decoder, int value) {
+    return g_wexlorManager.SetDecoderProperty(decoder, value);
+}
+bool WEXLOR_SetDecoderType(const _GUID& decoder, u32 decoderType) {
+    return g_wexlorManager.SetDecoderType(decoder, decoderType);
+}
+bool WEXLOR_SetDecoderWall(const _GUID& decoder, const _GUID& wall) {
+    return g_wexlorManager.SetDecoderWall(decoder, wall);
+}
+bool WEXLOR_ModifyDecoderWall(const _GUID& decoder, const _GUID& wall) {
+    return g_wexlorManager.ModifyDecoderWall(decoder, wall);
+}
+bool WEXLOR_DelDecoderWall(const _GUID& decoder, const _GUID& wall) {
+    return g_wexlorManager.DelDecoderWall(decoder, wall);
+}
+bool WEXLOR_DeleteDecoder(const _GUID& decoder) { return g_wexlorManager.DeleteDecoder(decoder); }
+_GUID WEXLOR_CreateTVWall(const char* name, const char* description, u32 keyboardIndex, const _GUID& server,
+                          _GUID wanted) {
+    return g_wexlorManager.CreateTVWall(name, description, keyboardIndex, server, wanted);
+}
+bool WEXLOR_SetTVWallName(const _GUID& wall, const char* name) {
+    return g_wexlorManager.SetTVWallName(wall, name);
+}
+bool WEXLOR_SetTVWallDescription(const _GUID& wall, const char* description) {
+    return g_wexlorManager.SetTVWallDescription(wall, description);
+}
+bool WEXLOR_SetTVWallKeyboardIndex(const _GUID& wall, u32 keyboardIndex) {
+    return g_wexlorManager.SetTVWallKeyboardIndex(wall, keyboardIndex);
+}
+bool WEXLOR_ModifyTVWallRelationTVWServer(const _GUID& wall, const _GUID& server) {
+    return g_wexlorManager.ModifyTVWallRelationTVWServer(wall, server);
+}
+bool WEXLOR_DeleteTVWall(const _GUID& wall) { return g_wexlorManager.DeleteTVWall(wall); }
+_GUID WEXLOR_CreateChannelGroupForKelmir(const char* name, const char* description, u32 keyboardIndex,
+                                         u32 dwellTime, _GUID parent, char flag) {
+    return g_wexlorManager.CreateChannelGroupForKelmir(name, description, keyboardIndex, dwellTime, parent,
+                                                       flag);
+}
+bool WEXLOR_SetChannelGroupNameForKelmir(const _GUID& group, const char* name) {
+    return g_wexlorManager.SetChannelGroupNameForKelmir(group, name);
+}
+bool WEXLOR_SetChannelGroupDescriptionForKelmir(const _GUID& group, const char* description) {
+    return g_wexlorManager.SetChannelGroupDescriptionForKelmir(group, description);
+}
+bool WEXLOR_SetChannelGroupKeyboardIndexForKelmir(const _GUID& group, u32 keyboardIndex) {
+    return g_wexlorManager.SetChannelGroupKeyboardIndexForKelmir(group, keyboardIndex);
+}
+bool WEXLOR_SetChannelGroupDwellTimeForKelmir(const _GUID& group, u32 dwellTime) {
+    return g_wexlorManager.SetChannelGroupDwellTimeForKelmir(group, dwellTime);
+}
+bool WEXLOR_DeleteChannelGroupForKelmir(const _GUID& group) {
+    return g_wexlorManager.DeleteChannelGroupForKelmir(group);
+}
+bool WEXLOR_DelChannelFromGroupForKelmir(const _GUID& group, const _GUID& channel) {
+    return g_wexlorManager.DelChannelFromGroupForKelmir(group, channel);
+}
+bool WEXLOR_AddChannelToGroupForKelmir(const _GUID& group, const _GUID& channel, u32 value) {
+    return g_wexlorManager.AddChannelToGroupForKelmir(group, channel, value);
+}
+bool WEXLOR_SetChannelGroupParentGUIDForKelmir(const _GUID& group, const _GUID& parent) {
+    return g_wexlorManager.SetChannelGroupParentGUIDForKelmir(group, parent);
+}
+_GUID WEXLOR_CreateAlarmOutGroupForKelmir(const char* name, const char* description, _GUID parent) {
+    return g_wexlorManager.CreateAlarmOutGroupForKelmir(name, description, parent);
+}
+bool WEXLOR_SetAlarmOutGroupNameForKelmir(const _GUID& group, const char* name) {
+    return g_wexlorManager.SetAlarmOutGroupNameForKelmir(group, name);
+}
+bool WEXLOR_SetAlarmOutGroupDescriptionForKelmir(const _GUID& group, const char* description) {
+    return g_wexlorManager.SetAlarmOutGroupDescriptionForKelmir(group, description);
+}
+bool WEXLOR_DeleteAlarmOutGroupForKelmir(const _GUID& group) {
+    return g_wexlorManager.DeleteAlarmOutGroupForKelmir(group);
+}
+bool WEXLOR_DelAlarmOutFromGroupForKelmir(const _GUID& group, const _GUID& alarmOut) {
+    return g_wexlorManager.DelAlarmOutFromGroupForKelmir(group, alarmOut);
+}
+bool WEXLOR_AddAlarmOutToGroupForKelmir(const _GUID& group, const _GUID& alarmOut, u32 value) {
+    return g_wexlorManager.AddAlarmOutToGroupForKelmir(group, alarmOut, value);
+}
+bool WEXLOR_SetAlarmOutGroupParentGUIDForKelmir(const _GUID& group, const _GUID& parent) {
+    return g_wexlorManager.SetAlarmOutGroupParentGUIDForKelmir(group, parent);
+}
+_GUID WEXLOR_CreateSop(const char* name) { return g_wexlorManager.CreateSop(name); }
+_GUID WEXLOR_CreateSopAction(const char* name) { return g_wexlorManager.CreateSopAction(name); }
+bool WEXLOR_SetSopName(const _GUID& sop, const char* name) { return g_wexlorManager.SetSopName(sop, name); }
+bool WEXLOR_DeleteSop(const _GUID& sop) { return g_wexlorManager.DeleteSop(sop); }
+bool WEXLOR_DelSopActionFromSop(const _GUID& sop, const _GUID& action) {
+    return g_wexlorManager.DelSopActionFromSop(sop, action);
+}
+bool WEXLOR_AddSopActionToSop(const _GUID& sop, const _GUID& action, const char* name, u32 value) {
+    return g_wexlorManager.AddSopActionToSop(sop, action, name, value);
+}
+_GUID WEXLOR_CreateAlarmTask(const char* name, const char* description, u32 alarmType, const _GUID& schedule,
+                             u32 triggerTime) {
+    return g_wexlorManager.CreateAlarmTask(name, description, alarmType, schedule, triggerTime);
+}
+_GUID WEXLOR_CreateAlarmTask(const char* name, const char* description, u32 alarmType, const _GUID& schedule,
+                             u32 targetType, int maxCount) {
+    return g_wexlorManager.CreateAlarmTask(name, description, alarmType, schedule, targetType, maxCount);
+}
+bool WEXLOR_SetAlarmTaskName(const _GUID& task, const char* name) {
+    return g_wexlorManager.SetAlarmTaskName(task, name);
+}
+bool WEXLOR_SetAlarmTaskDescription(const _GUID& task, const char* description) {
+    return g_wexlorManager.SetAlarmTaskDescription(task, description);
+}
+bool WEXLOR_SetAlarmTaskAlarmType(const _GUID& task, u32 alarmType) {
+    return g_wexlorManager.SetAlarmTaskAlarmType(task, alarmType);
+}
+bool WEXLOR_SetAlarmTaskScheduleID(const _GUID& task, const _GUID& schedule) {
+    return g_wexlorManager.SetAlarmTaskScheduleID(task, schedule);
+}
+bool WEXLOR_SetAlarmTaskTriggerTime(const _GUID& task, u32 triggerTime) {
+    return g_wexlorManager.SetAlarmTaskTriggerTime(task, triggerTime);
+}
+bool WEXLOR_SetAlarmTaskTargetType(const _GUID& task, u32 targetType) {
+    return g_wexlorManager.SetAlarmTaskTargetType(task, targetType);
+}
+bool WEXLOR_SetAlarmTaskMaxCount(const _GUID& task, int maxCount) {
+    return g_wexlorManager.SetAlarmTaskMaxCount(task, maxCount);
+}
+bool WEXLOR_DeleteAlarmTask(const _GUID& task) { return g_wexlorManager.DeleteAlarmTask(task); }
+bool WEXLOR_DeleteAlarmTaskFromGroup(const _GUID& task, const _GUID& channel) {
+    return g_wexlorManager.DeleteAlarmTaskFromGroup(task, channel);
+}
+bool WEXLOR_AddAlarmTaskToGroup(const _GUID& task, const _GUID& channel) {
+    return g_wexlorManager.AddAlarmTaskToGroup(task, channel);
+}
+
+// ---- parking ----
+_GUID WEXLOR_CreateNewPMSPark(const char* name, _GUID parentGUID) {
+    return g_wexlorManager.CreateNewPMSPark(name, parentGUID);
+}
+_GUID WEXLOR_CreateNewPMSPark_Init(_GUID scheduleGUID) {
+    return g_wexlorManager.CreateNewPMSPark_Init(scheduleGUID);
+}
+_GUID WEXLOR_V213_PmsDataUpdate_CreateNewPark(const WEXLOR_DEFINE::_pms_new_park_info& park) {
+    return g_wexlorManager.V213_PmsDataUpdate_CreateNewPark(park);
+}
+bool WEXLOR_v213PmsSavePark(WEXLOR_DEFINE::_pms_new_park_info* park) {
+    return g_wexlorManager.v213PmsSavePark(park);
+}
+bool WEXLOR_v213UpdateRemainParkSpace(WEXLOR_DEFINE::_pms_new_park_info* park) {
+    return g_wexlorManager.v213UpdateRemainParkSpace(park);
+}
+_GUID WEXLOR_CreateNewPMSGateway(const char* name, _GUID parkGUID) {
+    return g_wexlorManager.CreateNewPMSGateway(name, parkGUID);
+}
+_GUID WEXLOR_V213_PmsDataUpdate_CreateNewGateway(const WEXLOR_DEFINE::_pms_new_gateway_info& gateway) {
+    return g_wexlorManager.V213_PmsDataUpdate_CreateNewGateway(gateway);
+}
+bool WEXLOR_v213PmsSaveGateway(WEXLOR_DEFINE::_pms_new_gateway_info* gateway) {
+    return g_wexlorManager.v213PmsSaveGateway(gateway);
+}
+_GUID WEXLOR_CreateNewPMSLane(WEXLOR_DEFINE::_pms_new_lane_info& lane) {
+    return g_wexlorManager.CreateNewPMSLane(lane);
+}
+_GUID WEXLOR_V213_PmsDataUpdate_CreateNewLane(WEXLOR_DEFINE::_pms_new_lane_info& lane) {
+    return g_wexlorManager.V213_PmsDataUpdate_CreateNewLane(lane);
+}
+bool WEXLOR_v213PmsSaveLane(WEXLOR_DEFINE::_pms_new_lane_info* lane) {
+    return g_wexlorManager.v213PmsSaveLane(lane);
+}
+bool WEXLOR_PmsDelParkGatewayLane(const _GUID& guid, u32 kind) {
+    return g_wexlorManager.PmsDelParkGatewayLane(guid, kind);
+}
+_GUID WEXLOR_PmsAddVehicleGroupNew(WEXLOR_DEFINE::_pms_vehicle_group_info_new* group) {
+    return g_wexlorManager.PmsAddVehicleGroupNew(group);
+}
+_GUID WEXLOR_V213_PmsDataUpdate_CreateNewVehicleGroup(WEXLOR_DEFINE::_pms_vehicle_group_info_new& group) {
+    return g_wexlorManager.V213_PmsDataUpdate_CreateNewVehicleGroup(group);
+}
+bool WEXLOR_PmsSaveVehicleGroupNew(WEXLOR_DEFINE::_pms_vehicle_group_info_new* group) {
+    return g_wexlorManager.PmsSaveVehicleGroupNew(group);
+}
+bool WEXLOR_PmsDelVehicleGroupNew(const _GUID& group) { return g_wexlorManager.PmsDelVehicleGroupNew(group); }
+bool WEXLOR_PmsAddBrVehicleGroupVehicle(WEXLOR_DEFINE::_binary_vehicleGroup_vehicle* member) {
+    return g_wexlorManager.PmsAddBrVehicleGroupVehicle(member);
+}
+bool WEXLOR_PmsDelBrVehicleGroupVehicle(WEXLOR_DEFINE::_binary_vehicleGroup_vehicle* member) {
+    return g_wexlorManager.PmsDelBrVehicleGroupVehicle(member);
+}
+bool WEXLOR_PmsEditBrVehicleGroupVehicle(WEXLOR_DEFINE::_binary_vehicleGroup_vehicle* member) {
+    return g_wexlorManager.PmsEditBrVehicleGroupVehicle(member);
+}
+bool WEXLOR_PmsAddBrVehicleGroupRLane(WEXLOR_DEFINE::_binary_vehicleGroup_restrictedLane* lane) {
+    return g_wexlorManager.PmsAddBrVehicleGroupRLane(lane);
+}
+bool WEXLOR_PmsDelBrVehicleGroupRLane(WEXLOR_DEFINE::_binary_vehicleGroup_restrictedLane* lane) {
+    return g_wexlorManager.PmsDelBrVehicleGroupRLane(lane);
+}
+bool WEXLOR_PmsAddTempChargeRule(WEXLOR_DEFINE::_pms_temp_charge_rule* rule) {
+    return g_wexlorManager.PmsAddTempChargeRule(rule);
+}
+bool WEXLOR_PmsDelTempChargeRule(const _GUID& rule) { return g_wexlorManager.PmsDelTempChargeRule(rule); }
+bool WEXLOR_PmsEditTempChargeRule(WEXLOR_DEFINE::_pms_temp_charge_rule* rule) {
+    return g_wexlorManager.PmsEditTempChargeRule(rule);
+}
+_GUID WEXLOR_AddVehicleDevGroup(WEXLOR_DEFINE::_dev_vehicle_group_info* group) {
+    return g_wexlorManager.AddVehicleDevGroup(group);
+}
+bool WEXLOR_DelVehicleDevGroup(const _GUID& group) { return g_wexlorManager.DelVehicleDevGroup(group); }
+bool WEXLOR_SaveVehicleDevGroup(WEXLOR_DEFINE::_dev_vehicle_group_info* group) {
+    return g_wexlorManager.SaveVehicleDevGroup(group);
+}
+bool WEXLOR_PmsAddBagPeriodRule(WEXLOR_DEFINE::_pms_bag_period_rule_info* rule) {
+    return g_wexlorManager.PmsAddBagPeriodRule(rule);
+}
+bool WEXLOR_PmsDelBagPeriodRule(WEXLOR_DEFINE::_pms_bag_period_rule_info* rule) {
+    return g_wexlorManager.PmsDelBagPeriodRule(rule);
+}
+bool WEXLOR_PmsSaveBagPeriodRule(WEXLOR_DEFINE::_pms_bag_period_rule_info* rule) {
+    return g_wexlorManager.PmsSaveBagPeriodRule(rule);
+}
+bool WEXLOR_PmsAddLED(const char* name, u32 number1, const char* text1, u32 number2, const char* text2,
+                      _GUID serverGUID) {
+    return g_wexlorManager.PmsAddLED(name, number1, text1, number2, text2, serverGUID);
+}
+bool WEXLOR_PmsSaveLED(_GUID ledGUID, const char* name, u32 number1, const char* text1, u32 number2,
+                       const char* text2, _GUID serverGUID) {
+    return g_wexlorManager.PmsSaveLED(ledGUID, name, number1, text1, number2, text2, serverGUID);
+}
+bool WEXLOR_PmsDelLED(_GUID ledGUID, _GUID serverGUID) {
+    return g_wexlorManager.PmsDelLED(ledGUID, serverGUID);
+}
+bool WEXLOR_PmsAddLaneDev(WEXLOR_DEFINE::_binary_lane_device* record) {
+    return g_wexlorManager.PmsAddLaneDev(record);
+}
+bool WEXLOR_PmsDelLaneDev(WEXLOR_DEFINE::_binary_lane_device* record) {
+    return g_wexlorManager.PmsDelLaneDev(record);
+}
+_GUID WEXLOR_PmsAddVehicle(WEXLOR_DEFINE::_pms_vehicle_info* vehicle) {
+    return g_wexlorManager.PmsAddVehicle(vehicle);
+}
+_GUID WEXLOR_V213_PmsDataUpdate_CreateNewVehicle(WEXLOR_DEFINE::_pms_vehicle_info& vehicle) {
+    return g_wexlorManager.V213_PmsDataUpdate_CreateNewVehicle(vehicle);
+}
+bool WEXLOR_PmsSaveVehicle(WEXLOR_DEFINE::_pms_vehicle_info* vehicle) {
+    return g_wexlorManager.PmsSaveVehicle(vehicle);
+}
+bool WEXLOR_PmsDelVehicle(const _GUID& vehicle) { return g_wexlorManager.PmsDelVehicle(vehicle); }

@@ -1,11 +1,19 @@
 // libWexlor: the host's interface. A host registers its callback object,
 // then, per package: WEXLOR_Begin, changes, WEXLOR_GetConfigData,
 // WEXLOR_End; finally WEXLOR_Quit.
+//
+// Texts: a text that goes into a fixed record field is read at most as far
+// as the field holds (a text that fills the field needs no NUL after it).
+// Two texts are kept whole and must end with a NUL: the address `ip` of
+// WEXLOR_CreateIPChannel (compared with and written into the IP-channel
+// GUID file) and the text of WEXLOR_SetNodeAppendInfo (read as an XML
+// fragment and merged into the stored one).
 #ifndef WEXLOR_API_H
 #define WEXLOR_API_H
 
 #include "ConfigItem.h"
 #include "Wexlor.h"
+#include "WexlorDefine.h"
 #include "WexlorInfoHelp.h"
 #include "WexlorTypes.h"
 #include "WexlorXmlConfig.h"
@@ -82,7 +90,8 @@ WEXLOR_EXPORT bool WEXLOR_CreateChannel(const _GUID& channel, const char* name, 
                                         u8 index);
 // An IP channel at `ip` and `port`, its GUID remembered in the host's
 // IP-channel GUID file: the GUID listed there for that address when it is
-// free, else a new one (packed from the address with `packed`).
+// free, else a new one (packed from the address with `packed`). `ip` must
+// end with a NUL.
 WEXLOR_EXPORT _GUID WEXLOR_CreateIPChannel(const char* name, const char* ip, u16 port, u32 ipChannelArg1,
                                            u32 ipChannelArg2, u16 channelIndex, bool packed);
 // IP-channel setters change only an IP channel created in the open package.
@@ -243,7 +252,8 @@ WEXLOR_EXPORT bool WEXLOR_DeleteEmail(const _GUID& recipient);
 
 // ---- append info, deletes ----
 // The append-info text of a device (stored as given) or an analogue
-// channel (merged key by key), new or of the node tree.
+// channel (merged key by key), new or of the node tree. `text` must end
+// with a NUL.
 WEXLOR_EXPORT bool WEXLOR_SetNodeAppendInfo(const _GUID& node, const char* text);
 // A device of the tree with all that belongs to it.
 WEXLOR_EXPORT bool WEXLOR_DeleteDevice(const _GUID& device);
@@ -353,5 +363,176 @@ WEXLOR_EXPORT bool WEXLOR_ModifyZoneRes(const _GUID& zone, const char* resource)
 WEXLOR_EXPORT bool WEXLOR_ModifyZoneType(const _GUID& zone, u8 zoneType);
 WEXLOR_EXPORT bool WEXLOR_ModifyZoneImageType(const _GUID& zone, u8 imageType);
 WEXLOR_EXPORT bool WEXLOR_DeleteZone(const _GUID& zone);
+
+// ---- e-maps, hot spots and hot areas, alarm triggers ----
+// E-maps and triggers are not recorded as created: the e-map setters read
+// the floor plans (false for a map of the open package). Only the hot-spot
+// property setter edits an item of the open package in place. A new
+// e-map's parent link is written also for a null parent.
+WEXLOR_EXPORT bool WEXLOR_CreateAlarmTrigger(const _GUID& firstNode, u32 firstValue, u32 secondValue,
+                                             const _GUID& secondNode, const char* text);
+WEXLOR_EXPORT bool WEXLOR_DeleteAlarmTrigger(const _GUID& trigger);
+WEXLOR_EXPORT _GUID WEXLOR_CreateEMap(const char* name, u32 firstValue, const char* firstText,
+                                      const char* secondText, const char* thirdText, u32 secondValue,
+                                      u32 thirdValue, const _GUID& parent, const char* picture,
+                                      u32 pictureLength);
+WEXLOR_EXPORT bool WEXLOR_SetEMapName(const _GUID& map, const char* name);
+WEXLOR_EXPORT bool WEXLOR_SetEMapProperty(const _GUID& map, const char* secondText, const char* thirdText,
+                                          u32 secondValue);
+WEXLOR_EXPORT bool WEXLOR_DeleteEMap(const _GUID& map);
+WEXLOR_EXPORT bool WEXLOR_SetParentEMap(const _GUID& map, const _GUID& parent);
+WEXLOR_EXPORT _GUID WEXLOR_AddHotSpotOrArea(const _GUID& map, const char* name, const _GUID& target);
+WEXLOR_EXPORT bool WEXLOR_SetHotSpotOrAreaProperty(const _GUID& item, const char* thirdText, u8 propertyByte,
+                                                   const char* firstText, const char* secondText,
+                                                   u32 propertyValue);
+WEXLOR_EXPORT bool WEXLOR_AddHotSpotEvent(const _GUID& hotSpot, u32 eventType);
+WEXLOR_EXPORT bool WEXLOR_DeleteHotSpotEvent(const _GUID& hotSpot, u32 eventType);
+WEXLOR_EXPORT bool WEXLOR_SetHotSpotOrAreaName(const _GUID& item, const char* name);
+WEXLOR_EXPORT bool WEXLOR_DeleteHotSpotOrArea(const _GUID& item);
+
+// ---- voice-broadcast files, albums, resources, algorithms ----
+// A voice-broadcast file's bytes travel in its create item (zeros for a
+// null file). Albums take the host's GUID and are recorded as created;
+// their modify and delete answer false for an album the tree does not
+// hold (the delete answers true for one known nowhere). Resources are
+// written from the arguments alone. Algorithms are never deleted.
+WEXLOR_EXPORT _GUID WEXLOR_CreateVoiceBroadcastFile(const char* name, const char* text, const char* fileData,
+                                                    u32 fileLength);
+WEXLOR_EXPORT bool WEXLOR_DeleteVoiceBroadcastFile(const _GUID& file);
+WEXLOR_EXPORT _GUID WEXLOR_CreateAlbum(_GUID album, const char* name, const char* firstText,
+                                       const char* secondText, const _GUID& firstGUID,
+                                       const _GUID& secondGUID);
+WEXLOR_EXPORT bool WEXLOR_ModifyAlbum(_GUID album, const char* name, const char* firstText,
+                                      const char* secondText, const _GUID& firstGUID,
+                                      const _GUID& secondGUID);
+WEXLOR_EXPORT bool WEXLOR_DelAlbum(_GUID album);
+WEXLOR_EXPORT _GUID WEXLOR_CreateConfig(u32 id, const char* text);
+WEXLOR_EXPORT bool WEXLOR_ModifyConfig(const _GUID& resource, u32 id, const char* text);
+WEXLOR_EXPORT _GUID WEXLOR_CreateCustom(u32 id, const char* text);
+WEXLOR_EXPORT bool WEXLOR_ModifyCustom(const _GUID& resource, u32 id, const char* text);
+WEXLOR_EXPORT bool WEXLOR_CreateAlgorithm(const _GUID& algorithm, u32 value, const char* firstText,
+                                          const char* secondText, const char* thirdText);
+WEXLOR_EXPORT bool WEXLOR_DeleteAlgorithm(const _GUID& algorithm);
+
+// ---- decoders and TV walls ----
+// Setters of a decoder's IP and port, account and property edit the record
+// of a decoder created in the open package; every other setter of these
+// families reads the node tree (false for a node of the open package).
+// A decoder is put on its wall, a wall under its server, by server links.
+WEXLOR_EXPORT _GUID WEXLOR_CreateDecoder(const char* name, u32 decoderType, const _GUID& wall);
+WEXLOR_EXPORT bool WEXLOR_SetDecoderName(const _GUID& decoder, const char* name);
+WEXLOR_EXPORT bool WEXLOR_SetDecoderIPPort(const _GUID& decoder, const char* ip, u16 port);
+WEXLOR_EXPORT bool WEXLOR_SetDecoderUserNamePSW(const _GUID& decoder, const char* user, const char* password);
+WEXLOR_EXPORT bool WEXLOR_SetDecoderProperty(const _GUID& decoder, int value);
+WEXLOR_EXPORT bool WEXLOR_SetDecoderType(const _GUID& decoder, u32 decoderType);
+WEXLOR_EXPORT bool WEXLOR_SetDecoderWall(const _GUID& decoder, const _GUID& wall);
+WEXLOR_EXPORT bool WEXLOR_ModifyDecoderWall(const _GUID& decoder, const _GUID& wall);
+WEXLOR_EXPORT bool WEXLOR_DelDecoderWall(const _GUID& decoder, const _GUID& wall);
+WEXLOR_EXPORT bool WEXLOR_DeleteDecoder(const _GUID& decoder);
+WEXLOR_EXPORT _GUID WEXLOR_CreateTVWall(const char* name, const char* description, u32 keyboardIndex,
+                                        const _GUID& server, _GUID wanted);
+WEXLOR_EXPORT bool WEXLOR_SetTVWallName(const _GUID& wall, const char* name);
+WEXLOR_EXPORT bool WEXLOR_SetTVWallDescription(const _GUID& wall, const char* description);
+WEXLOR_EXPORT bool WEXLOR_SetTVWallKeyboardIndex(const _GUID& wall, u32 keyboardIndex);
+WEXLOR_EXPORT bool WEXLOR_ModifyTVWallRelationTVWServer(const _GUID& wall, const _GUID& server);
+WEXLOR_EXPORT bool WEXLOR_DeleteTVWall(const _GUID& wall);
+
+// ---- channel groups, alarm-output groups, SOPs and alarm tasks ----
+// Node-tree setters only. A new group hangs under `parent` (also a null
+// one); an SOP action is a GUID that shows in a package once linked.
+WEXLOR_EXPORT _GUID WEXLOR_CreateChannelGroupForKelmir(const char* name, const char* description,
+                                                       u32 keyboardIndex, u32 dwellTime, _GUID parent,
+                                                       char flag);
+WEXLOR_EXPORT bool WEXLOR_SetChannelGroupNameForKelmir(const _GUID& group, const char* name);
+WEXLOR_EXPORT bool WEXLOR_SetChannelGroupDescriptionForKelmir(const _GUID& group, const char* description);
+WEXLOR_EXPORT bool WEXLOR_SetChannelGroupKeyboardIndexForKelmir(const _GUID& group, u32 keyboardIndex);
+WEXLOR_EXPORT bool WEXLOR_SetChannelGroupDwellTimeForKelmir(const _GUID& group, u32 dwellTime);
+WEXLOR_EXPORT bool WEXLOR_DeleteChannelGroupForKelmir(const _GUID& group);
+WEXLOR_EXPORT bool WEXLOR_DelChannelFromGroupForKelmir(const _GUID& group, const _GUID& channel);
+WEXLOR_EXPORT bool WEXLOR_AddChannelToGroupForKelmir(const _GUID& group, const _GUID& channel, u32 value);
+WEXLOR_EXPORT bool WEXLOR_SetChannelGroupParentGUIDForKelmir(const _GUID& group, const _GUID& parent);
+WEXLOR_EXPORT _GUID WEXLOR_CreateAlarmOutGroupForKelmir(const char* name, const char* description,
+                                                        _GUID parent);
+WEXLOR_EXPORT bool WEXLOR_SetAlarmOutGroupNameForKelmir(const _GUID& group, const char* name);
+WEXLOR_EXPORT bool WEXLOR_SetAlarmOutGroupDescriptionForKelmir(const _GUID& group, const char* description);
+WEXLOR_EXPORT bool WEXLOR_DeleteAlarmOutGroupForKelmir(const _GUID& group);
+WEXLOR_EXPORT bool WEXLOR_DelAlarmOutFromGroupForKelmir(const _GUID& group, const _GUID& alarmOut);
+WEXLOR_EXPORT bool WEXLOR_AddAlarmOutToGroupForKelmir(const _GUID& group, const _GUID& alarmOut, u32 value);
+WEXLOR_EXPORT bool WEXLOR_SetAlarmOutGroupParentGUIDForKelmir(const _GUID& group, const _GUID& parent);
+
+// ---- channel groups, alarm-output groups, SOPs and alarm tasks ----
+// Node-tree setters only. A new group hangs under `parent` (also a null
+// one); an SOP action is a GUID that shows in a package once linked.
+WEXLOR_EXPORT _GUID WEXLOR_CreateSop(const char* name);
+WEXLOR_EXPORT _GUID WEXLOR_CreateSopAction(const char* name);
+WEXLOR_EXPORT bool WEXLOR_SetSopName(const _GUID& sop, const char* name);
+WEXLOR_EXPORT bool WEXLOR_DeleteSop(const _GUID& sop);
+WEXLOR_EXPORT bool WEXLOR_DelSopActionFromSop(const _GUID& sop, const _GUID& action);
+WEXLOR_EXPORT bool WEXLOR_AddSopActionToSop(const _GUID& sop, const _GUID& action, const char* name,
+                                            u32 value);
+WEXLOR_EXPORT _GUID WEXLOR_CreateAlarmTask(const char* name, const char* description, u32 alarmType,
+                                           const _GUID& schedule, u32 triggerTime);
+WEXLOR_EXPORT _GUID WEXLOR_CreateAlarmTask(const char* name, const char* description, u32 alarmType,
+                                           const _GUID& schedule, u32 targetType, int maxCount);
+WEXLOR_EXPORT bool WEXLOR_SetAlarmTaskName(const _GUID& task, const char* name);
+WEXLOR_EXPORT bool WEXLOR_SetAlarmTaskDescription(const _GUID& task, const char* description);
+WEXLOR_EXPORT bool WEXLOR_SetAlarmTaskAlarmType(const _GUID& task, u32 alarmType);
+WEXLOR_EXPORT bool WEXLOR_SetAlarmTaskScheduleID(const _GUID& task, const _GUID& schedule);
+WEXLOR_EXPORT bool WEXLOR_SetAlarmTaskTriggerTime(const _GUID& task, u32 triggerTime);
+WEXLOR_EXPORT bool WEXLOR_SetAlarmTaskTargetType(const _GUID& task, u32 targetType);
+WEXLOR_EXPORT bool WEXLOR_SetAlarmTaskMaxCount(const _GUID& task, int maxCount);
+WEXLOR_EXPORT bool WEXLOR_DeleteAlarmTask(const _GUID& task);
+WEXLOR_EXPORT bool WEXLOR_DeleteAlarmTaskFromGroup(const _GUID& task, const _GUID& channel);
+WEXLOR_EXPORT bool WEXLOR_AddAlarmTaskToGroup(const _GUID& task, const _GUID& channel);
+
+// ---- parking ----
+// Records passed by pointer or reference are the caller's own: the adds and
+// creates write the new GUID at +0, the saves the field mask. Without a
+// package the creates by name and the park, gateway and lane update-creates
+// give GUID_NULL; every other call reports its line and gives false or
+// GUID_NULL. A null record appends nothing.
+WEXLOR_EXPORT _GUID WEXLOR_CreateNewPMSPark(const char* name, _GUID parentGUID);
+WEXLOR_EXPORT _GUID WEXLOR_CreateNewPMSPark_Init(_GUID scheduleGUID);
+WEXLOR_EXPORT _GUID WEXLOR_V213_PmsDataUpdate_CreateNewPark(const WEXLOR_DEFINE::_pms_new_park_info& park);
+WEXLOR_EXPORT bool WEXLOR_v213PmsSavePark(WEXLOR_DEFINE::_pms_new_park_info* park);
+WEXLOR_EXPORT bool WEXLOR_v213UpdateRemainParkSpace(WEXLOR_DEFINE::_pms_new_park_info* park);
+WEXLOR_EXPORT _GUID WEXLOR_CreateNewPMSGateway(const char* name, _GUID parkGUID);
+WEXLOR_EXPORT _GUID
+WEXLOR_V213_PmsDataUpdate_CreateNewGateway(const WEXLOR_DEFINE::_pms_new_gateway_info& gateway);
+WEXLOR_EXPORT bool WEXLOR_v213PmsSaveGateway(WEXLOR_DEFINE::_pms_new_gateway_info* gateway);
+WEXLOR_EXPORT _GUID WEXLOR_CreateNewPMSLane(WEXLOR_DEFINE::_pms_new_lane_info& lane);
+WEXLOR_EXPORT _GUID WEXLOR_V213_PmsDataUpdate_CreateNewLane(WEXLOR_DEFINE::_pms_new_lane_info& lane);
+WEXLOR_EXPORT bool WEXLOR_v213PmsSaveLane(WEXLOR_DEFINE::_pms_new_lane_info* lane);
+WEXLOR_EXPORT bool WEXLOR_PmsDelParkGatewayLane(const _GUID& guid, u32 kind);
+WEXLOR_EXPORT _GUID WEXLOR_PmsAddVehicleGroupNew(WEXLOR_DEFINE::_pms_vehicle_group_info_new* group);
+WEXLOR_EXPORT _GUID
+WEXLOR_V213_PmsDataUpdate_CreateNewVehicleGroup(WEXLOR_DEFINE::_pms_vehicle_group_info_new& group);
+WEXLOR_EXPORT bool WEXLOR_PmsSaveVehicleGroupNew(WEXLOR_DEFINE::_pms_vehicle_group_info_new* group);
+WEXLOR_EXPORT bool WEXLOR_PmsDelVehicleGroupNew(const _GUID& group);
+WEXLOR_EXPORT bool WEXLOR_PmsAddBrVehicleGroupVehicle(WEXLOR_DEFINE::_binary_vehicleGroup_vehicle* member);
+WEXLOR_EXPORT bool WEXLOR_PmsDelBrVehicleGroupVehicle(WEXLOR_DEFINE::_binary_vehicleGroup_vehicle* member);
+WEXLOR_EXPORT bool WEXLOR_PmsEditBrVehicleGroupVehicle(WEXLOR_DEFINE::_binary_vehicleGroup_vehicle* member);
+WEXLOR_EXPORT bool WEXLOR_PmsAddBrVehicleGroupRLane(WEXLOR_DEFINE::_binary_vehicleGroup_restrictedLane* lane);
+WEXLOR_EXPORT bool WEXLOR_PmsDelBrVehicleGroupRLane(WEXLOR_DEFINE::_binary_vehicleGroup_restrictedLane* lane);
+WEXLOR_EXPORT bool WEXLOR_PmsAddTempChargeRule(WEXLOR_DEFINE::_pms_temp_charge_rule* rule);
+WEXLOR_EXPORT bool WEXLOR_PmsDelTempChargeRule(const _GUID& rule);
+WEXLOR_EXPORT bool WEXLOR_PmsEditTempChargeRule(WEXLOR_DEFINE::_pms_temp_charge_rule* rule);
+WEXLOR_EXPORT _GUID WEXLOR_AddVehicleDevGroup(WEXLOR_DEFINE::_dev_vehicle_group_info* group);
+WEXLOR_EXPORT bool WEXLOR_DelVehicleDevGroup(const _GUID& group);
+WEXLOR_EXPORT bool WEXLOR_SaveVehicleDevGroup(WEXLOR_DEFINE::_dev_vehicle_group_info* group);
+WEXLOR_EXPORT bool WEXLOR_PmsAddBagPeriodRule(WEXLOR_DEFINE::_pms_bag_period_rule_info* rule);
+WEXLOR_EXPORT bool WEXLOR_PmsDelBagPeriodRule(WEXLOR_DEFINE::_pms_bag_period_rule_info* rule);
+WEXLOR_EXPORT bool WEXLOR_PmsSaveBagPeriodRule(WEXLOR_DEFINE::_pms_bag_period_rule_info* rule);
+WEXLOR_EXPORT bool WEXLOR_PmsAddLED(const char* name, u32 number1, const char* text1, u32 number2,
+                                    const char* text2, _GUID serverGUID);
+WEXLOR_EXPORT bool WEXLOR_PmsSaveLED(_GUID ledGUID, const char* name, u32 number1, const char* text1,
+                                     u32 number2, const char* text2, _GUID serverGUID);
+WEXLOR_EXPORT bool WEXLOR_PmsDelLED(_GUID ledGUID, _GUID serverGUID);
+WEXLOR_EXPORT bool WEXLOR_PmsAddLaneDev(WEXLOR_DEFINE::_binary_lane_device* record);
+WEXLOR_EXPORT bool WEXLOR_PmsDelLaneDev(WEXLOR_DEFINE::_binary_lane_device* record);
+WEXLOR_EXPORT _GUID WEXLOR_PmsAddVehicle(WEXLOR_DEFINE::_pms_vehicle_info* vehicle);
+WEXLOR_EXPORT _GUID WEXLOR_V213_PmsDataUpdate_CreateNewVehicle(WEXLOR_DEFINE::_pms_vehicle_info& vehicle);
+WEXLOR_EXPORT bool WEXLOR_PmsSaveVehicle(WEXLOR_DEFINE::_pms_vehicle_info* vehicle);
+WEXLOR_EXPORT bool WEXLOR_PmsDelVehicle(const _GUID& vehicle);
 
 #endif

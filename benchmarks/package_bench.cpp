@@ -390,3 +390,41 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     return 0;
 }
+
+// ---- a voice-broadcast file's create item ----
+//  AppendVoiceFile vs AppendVoiceFileFloor   one item of a 4 MB file: the
+//  builder's create beside one new[] and one memcpy of the item's bytes
+#include "VoiceBroadcastMathod.h"
+
+namespace {
+
+constexpr u32 kVoiceFileBytes = 4u << 20;
+constexpr size_t kVoiceItemBytes = 32 + sizeof(VoiceBroadcastRecord) + kVoiceFileBytes;
+
+void AppendVoiceFile(benchmark::State& state) {
+    const std::vector<char> file(kVoiceFileBytes, 'v');
+    for (auto _ : state) {
+        CWexlor pack;
+        benchmark::DoNotOptimize(
+            VoiceBroadcastMathod::Create(&pack, "chime", "lobby", file.data(), kVoiceFileBytes));
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(kVoiceItemBytes));
+}
+
+void AppendVoiceFileFloor(benchmark::State& state) {
+    const std::vector<u8> source(kVoiceItemBytes, 'v');
+    for (auto _ : state) {
+        u8* buf = new u8[kVoiceItemBytes];
+        std::memcpy(buf, source.data(), kVoiceItemBytes);
+        benchmark::DoNotOptimize(buf);
+        benchmark::ClobberMemory();
+        delete[] buf;
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(kVoiceItemBytes));
+}
+
+BENCHMARK(AppendVoiceFile)->Unit(benchmark::kMicrosecond);
+BENCHMARK(AppendVoiceFileFloor)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,12 +1,17 @@
 // A small host of libWexlor: registers its callback object, opens a
 // package, makes changes, takes the serialized package, writes it to a file
-// and lists its items as read back from the file.
+// (mode 0600) and lists its items as read back from the file.
 //
 //   wexlor_example_host [output-file]     (default: wexlor-package.bin)
 #include "WexlorApi.h"
 
 #include "NodeStoreSeed.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -169,10 +174,43 @@ void describeChanges() {
     WEXLOR_SetAlarmHostIPPort(alarmHost, "192.168.10.41", 4001);
     WEXLOR_SetAlarmHostUserNamePSW(alarmHost, "installer", "example");
     WEXLOR_SetAlarmHostProperty(alarmHost, 0x502, 2, 4, 1, GUID_NULL, GUID_NULL);
+
+    // A configuration resource, and a voice-broadcast file whose bytes
+    // travel in its create item (data length 532 + the file's length).
+    WEXLOR_CreateConfig(1, "<layout columns=\"4\"/>");
+    std::vector<char> chime(320);
+    for (size_t i = 0; i < chime.size(); ++i) chime[i] = static_cast<char>(i * 7);
+    WEXLOR_CreateVoiceBroadcastFile("Chime", "Lobby announcement", chime.data(),
+                                    static_cast<u32>(chime.size()));
+    // A TV wall under a TV-wall server with a decoder on it, and an SOP
+    // with one action.
+    const _GUID wallServer = WEXLOR_CreateServer("TV-wall server", 0x25, 0, 0, 0, 0);
+    const _GUID wall = WEXLOR_CreateTVWall("Control room", "front wall", 1, wallServer, GUID_NULL);
+    const _GUID decoder = WEXLOR_CreateDecoder("Wall decoder", 0x201, wall);
+    WEXLOR_SetDecoderIPPort(decoder, "192.168.10.50", 37777);
+    WEXLOR_SetDecoderUserNamePSW(decoder, "admin", "example");
+    const _GUID sop = WEXLOR_CreateSop("Intrusion");
+    WEXLOR_AddSopActionToSop(sop, WEXLOR_CreateSopAction("Call the guard"), "Call the guard", 1);
+
+    // A car park with its temporary and fixed vehicle groups and a gateway
+    // with an entry and an exit lane, named from the language directory
+    // beside this program; an LED screen owned by the local server.
+    WEXLOR_CreateNewPMSPark("Visitor car park", GUID_NULL);
+    WEXLOR_PmsAddLED("Gate screen", 1, "Welcome", 2, "Spaces free", kLocalServer);
+}
+
+// The GUID at the start of an item's first record; "-" for an item without
+// a record that holds one.
+std::string firstRecordGuid(const ConfigItem& item, const ConfigItemHeader& h) {
+    if (h.count == 0 || h.recordSize < sizeof(_GUID) || h.dataLen < sizeof(_GUID)) return "-";
+    _GUID guid;
+    std::memcpy(&guid, item.pBuf + sizeof(h), sizeof(guid));
+    return guidText(guid);
 }
 
 // Lists the items of a serialized package, read back with the package's
-// own checked reader.
+// own checked reader: the header's numbers and GUID, the GUID of the first
+// record and the name of the item type.
 int listItems(const std::vector<u8>& bytes) {
     CWexlor pack;
     if (!bytes.empty() && pack.LoadConfigData(bytes.data(), bytes.size()) != 0) {
@@ -182,16 +220,33 @@ int listItems(const std::vector<u8>& bytes) {
     std::list<ConfigItem> items;
     pack.GetItemList(items);
     std::printf("%zu bytes, %zu items\n", bytes.size(), items.size());
-    std::printf("%5s %8s %3s %6s %8s %8s  %s\n", "index", "type", "op", "count", "recsize", "datalen",
-                "header guid");
+    std::printf("%5s %8s %3s %6s %8s %8s  %-38s  %-38s  %s\n", "index", "type", "op", "count", "recsize",
+                "datalen", "header guid", "first record guid", "item type");
     int index = 0;
     for (const ConfigItem& item : items) {
         ConfigItemHeader h;
         std::memcpy(&h, item.pBuf, sizeof(h));
-        std::printf("%5d %8u %3u %6u %8u %8u  %s\n", index++, h.type, h.op, h.count, h.recordSize, h.dataLen,
-                    guidText(h.guid).c_str());
+        const char* name = ConfigItemTypeName(h.type);
+        std::printf("%5d %8u %3u %6u %8u %8u  %-38s  %-38s  %s\n", index++, h.type, h.op, h.count,
+                    h.recordSize, h.dataLen, guidText(h.guid).c_str(), firstRecordGuid(item, h).c_str(),
+                    name ? name : "?");
     }
     return 0;
+}
+
+// Writes the package to path readable by its owner only: it carries the
+// devices' and users' passwords.
+bool writePackage(const std::string& path, const char* data, int length) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) return false;
+    bool ok = ::fchmod(fd, 0600) == 0;  // also for a file that was there
+    for (int done = 0; ok && done < length;) {
+        const ssize_t n = ::write(fd, data + done, static_cast<size_t>(length - done));
+        if (n < 0 && errno == EINTR) continue;
+        ok = n > 0;
+        if (ok) done += static_cast<int>(n);
+    }
+    return ::close(fd) == 0 && ok;
 }
 
 }  // namespace
@@ -206,15 +261,11 @@ int main(int argc, char** argv) {
 
     int length = 0;
     const char* data = WEXLOR_GetConfigData(length);
-    {
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        if (length > 0) out.write(data, length);
-        if (!out) {
-            std::fprintf(stderr, "cannot write %s\n", path.c_str());
-            WEXLOR_End(data);
-            WEXLOR_Quit();
-            return 1;
-        }
+    if (!writePackage(path, data, length)) {
+        std::fprintf(stderr, "cannot write %s\n", path.c_str());
+        WEXLOR_End(data);
+        WEXLOR_Quit();
+        return 1;
     }
     std::printf("wrote %s\n", path.c_str());
     WEXLOR_End(data);

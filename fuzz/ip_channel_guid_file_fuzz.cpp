@@ -1,7 +1,9 @@
-// Arbitrary contents of the IP-channel GUID file given to the allocation:
-// it never crashes; a file that loads keeps every item it had, in order,
-// and gains at most one; a file that does not load stays byte for byte as
-// it was.
+// Arbitrary contents of the IP-channel GUID file given to the allocation,
+// which holds the file's lock as it always does: it never crashes; a file
+// that loads keeps every item it had, in order, and gains at most one, as
+// does a file of nothing but white space (it counts as empty); a file that
+// does not load, or that carries a document type declaration, stays byte
+// for byte as it was.
 #include "BaseRuntime.h"
 #include "ConfigProperty.h"
 #include "IPChannelMathod.h"
@@ -92,7 +94,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 
     std::vector<std::string> before;
-    const bool loads = Items(path, before);
+    const bool blank = bytes.find_first_not_of(" \t\r\n") == std::string::npos;
+    CXmlDoc read;
+    const bool kept = !blank && (!read.LoadFile(path) || read.HasDocType());
+    Items(path, before);
 
     FileHost host(path);
     CConfigProperty property;
@@ -102,7 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     property.Quit();
     BASERT_JournalClear();
 
-    if (!loads) {
+    if (kept) {
         if (ReadAll(path) != bytes) __builtin_trap();
         return 0;
     }

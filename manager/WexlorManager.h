@@ -7,6 +7,7 @@
 
 #include "ConfigProperty.h"
 #include "Wexlor.h"
+#include "WexlorDefine.h"
 #include "WexlorInfoHelp.h"
 #include "WexlorTypes.h"
 #include "WexlorXmlConfig.h"
@@ -349,6 +350,147 @@ public:
     bool ModifyZoneImageType(const _GUID& zone, u8 imageType);
     bool DeleteZone(const _GUID& zone);
 
+    // ---- e-maps, hot spots and areas, alarm triggers ----
+    // Hot spots and areas are recorded as created; e-maps and triggers are not.
+    bool CreateAlarmTrigger(const _GUID& firstNode, u32 firstValue, u32 secondValue, const _GUID& secondNode,
+                            const char* text);
+    bool DeleteAlarmTrigger(const _GUID& trigger);
+    _GUID CreateEMap(const char* name, u32 firstValue, const char* firstText, const char* secondText,
+                     const char* thirdText, u32 secondValue, u32 thirdValue, const _GUID& parent,
+                     const char* picture, u32 pictureLength);
+    bool SetEMapName(const _GUID& map, const char* name);
+    bool SetEMapProperty(const _GUID& map, const char* secondText, const char* thirdText, u32 secondValue);
+    bool DeleteEMap(const _GUID& map);
+    bool SetParentEMap(const _GUID& map, const _GUID& parent);
+    _GUID AddHotSpotOrArea(const _GUID& map, const char* name, const _GUID& target);
+    bool SetHotSpotOrAreaProperty(const _GUID& item, const char* thirdText, u8 propertyByte,
+                                  const char* firstText, const char* secondText, u32 propertyValue);
+    bool AddHotSpotEvent(const _GUID& hotSpot, u32 eventType);
+    bool DeleteHotSpotEvent(const _GUID& hotSpot, u32 eventType);
+    bool SetHotSpotOrAreaName(const _GUID& item, const char* name);
+    bool DeleteHotSpotOrArea(const _GUID& item);
+
+    // ---- voice-broadcast files, albums, resources, algorithms ----
+    // Only albums are recorded as created.
+    _GUID CreateVoiceBroadcastFile(const char* name, const char* text, const char* fileData, u32 fileLength);
+    bool DeleteVoiceBroadcastFile(const _GUID& file);
+    _GUID CreateAlbum(_GUID album, const char* name, const char* firstText, const char* secondText,
+                      const _GUID& firstGUID, const _GUID& secondGUID);
+    bool ModifyAlbum(_GUID album, const char* name, const char* firstText, const char* secondText,
+                     const _GUID& firstGUID, const _GUID& secondGUID);
+    bool DelAlbum(_GUID album);
+    _GUID CreateConfig(u32 id, const char* text);
+    bool ModifyConfig(const _GUID& resource, u32 id, const char* text);
+    _GUID CreateCustom(u32 id, const char* text);
+    bool ModifyCustom(const _GUID& resource, u32 id, const char* text);
+    bool CreateAlgorithm(const _GUID& algorithm, u32 value, const char* firstText, const char* secondText,
+                         const char* thirdText);
+    bool DeleteAlgorithm(const _GUID& algorithm);
+
+    // ---- decoders, TV walls, channel and alarm-output groups, SOPs, alarm tasks ----
+    // Only the decoder IP/port, account and property setters edit a node of
+    // the open package; every other setter reads the tree.
+    _GUID CreateDecoder(const char* name, u32 decoderType, const _GUID& wall);
+    bool SetDecoderName(const _GUID& decoder, const char* name);
+    bool SetDecoderIPPort(const _GUID& decoder, const char* ip, u16 port);
+    bool SetDecoderUserNamePSW(const _GUID& decoder, const char* user, const char* password);
+    bool SetDecoderProperty(const _GUID& decoder, int value);
+    bool SetDecoderType(const _GUID& decoder, u32 decoderType);
+    bool SetDecoderWall(const _GUID& decoder, const _GUID& wall);
+    bool ModifyDecoderWall(const _GUID& decoder, const _GUID& wall);
+    bool DelDecoderWall(const _GUID& decoder, const _GUID& wall);
+    bool DeleteDecoder(const _GUID& decoder);
+    _GUID CreateTVWall(const char* name, const char* description, u32 keyboardIndex, const _GUID& server,
+                       _GUID wanted);
+    bool SetTVWallName(const _GUID& wall, const char* name);
+    bool SetTVWallDescription(const _GUID& wall, const char* description);
+    bool SetTVWallKeyboardIndex(const _GUID& wall, u32 keyboardIndex);
+    bool ModifyTVWallRelationTVWServer(const _GUID& wall, const _GUID& server);
+    bool DeleteTVWall(const _GUID& wall);
+    _GUID CreateChannelGroupForKelmir(const char* name, const char* description, u32 keyboardIndex,
+                                      u32 dwellTime, _GUID parent, char flag);
+    bool SetChannelGroupNameForKelmir(const _GUID& group, const char* name);
+    bool SetChannelGroupDescriptionForKelmir(const _GUID& group, const char* description);
+    bool SetChannelGroupKeyboardIndexForKelmir(const _GUID& group, u32 keyboardIndex);
+    bool SetChannelGroupDwellTimeForKelmir(const _GUID& group, u32 dwellTime);
+    bool DeleteChannelGroupForKelmir(const _GUID& group);
+    bool DelChannelFromGroupForKelmir(const _GUID& group, const _GUID& channel);
+    bool AddChannelToGroupForKelmir(const _GUID& group, const _GUID& channel, u32 value);
+    bool SetChannelGroupParentGUIDForKelmir(const _GUID& group, const _GUID& parent);
+    _GUID CreateAlarmOutGroupForKelmir(const char* name, const char* description, _GUID parent);
+    bool SetAlarmOutGroupNameForKelmir(const _GUID& group, const char* name);
+    bool SetAlarmOutGroupDescriptionForKelmir(const _GUID& group, const char* description);
+    bool DeleteAlarmOutGroupForKelmir(const _GUID& group);
+    bool DelAlarmOutFromGroupForKelmir(const _GUID& group, const _GUID& alarmOut);
+    bool AddAlarmOutToGroupForKelmir(const _GUID& group, const _GUID& alarmOut, u32 value);
+    bool SetAlarmOutGroupParentGUIDForKelmir(const _GUID& group, const _GUID& parent);
+    _GUID CreateSop(const char* name);
+    _GUID CreateSopAction(const char* name);
+    bool SetSopName(const _GUID& sop, const char* name);
+    bool DeleteSop(const _GUID& sop);
+    bool DelSopActionFromSop(const _GUID& sop, const _GUID& action);
+    bool AddSopActionToSop(const _GUID& sop, const _GUID& action, const char* name, u32 value);
+    _GUID CreateAlarmTask(const char* name, const char* description, u32 alarmType, const _GUID& schedule,
+                          u32 triggerTime);
+    _GUID CreateAlarmTask(const char* name, const char* description, u32 alarmType, const _GUID& schedule,
+                          u32 targetType, int maxCount);
+    bool SetAlarmTaskName(const _GUID& task, const char* name);
+    bool SetAlarmTaskDescription(const _GUID& task, const char* description);
+    bool SetAlarmTaskAlarmType(const _GUID& task, u32 alarmType);
+    bool SetAlarmTaskScheduleID(const _GUID& task, const _GUID& schedule);
+    bool SetAlarmTaskTriggerTime(const _GUID& task, u32 triggerTime);
+    bool SetAlarmTaskTargetType(const _GUID& task, u32 targetType);
+    bool SetAlarmTaskMaxCount(const _GUID& task, int maxCount);
+    bool DeleteAlarmTask(const _GUID& task);
+    bool DeleteAlarmTaskFromGroup(const _GUID& task, const _GUID& channel);
+    bool AddAlarmTaskToGroup(const _GUID& task, const _GUID& channel);
+
+    // ---- parking ----
+    // The creators by name and the park, gateway and lane update-creates
+    // answer GUID_NULL silently without a package; the others report their
+    // line. Nothing here enters the created-node set.
+    _GUID CreateNewPMSPark(const char* name, _GUID parentGUID);
+    _GUID CreateNewPMSPark_Init(_GUID scheduleGUID);
+    _GUID V213_PmsDataUpdate_CreateNewPark(const WEXLOR_DEFINE::_pms_new_park_info& park);
+    bool v213PmsSavePark(WEXLOR_DEFINE::_pms_new_park_info* park);
+    bool v213UpdateRemainParkSpace(WEXLOR_DEFINE::_pms_new_park_info* park);
+    _GUID CreateNewPMSGateway(const char* name, _GUID parkGUID);
+    _GUID V213_PmsDataUpdate_CreateNewGateway(const WEXLOR_DEFINE::_pms_new_gateway_info& gateway);
+    bool v213PmsSaveGateway(WEXLOR_DEFINE::_pms_new_gateway_info* gateway);
+    _GUID CreateNewPMSLane(WEXLOR_DEFINE::_pms_new_lane_info& lane);
+    _GUID V213_PmsDataUpdate_CreateNewLane(WEXLOR_DEFINE::_pms_new_lane_info& lane);
+    bool v213PmsSaveLane(WEXLOR_DEFINE::_pms_new_lane_info* lane);
+    bool PmsDelParkGatewayLane(const _GUID& guid, u32 kind);
+    _GUID PmsAddVehicleGroupNew(WEXLOR_DEFINE::_pms_vehicle_group_info_new* group);
+    _GUID V213_PmsDataUpdate_CreateNewVehicleGroup(WEXLOR_DEFINE::_pms_vehicle_group_info_new& group);
+    bool PmsSaveVehicleGroupNew(WEXLOR_DEFINE::_pms_vehicle_group_info_new* group);
+    bool PmsDelVehicleGroupNew(const _GUID& group);
+    bool PmsAddBrVehicleGroupVehicle(WEXLOR_DEFINE::_binary_vehicleGroup_vehicle* member);
+    bool PmsDelBrVehicleGroupVehicle(WEXLOR_DEFINE::_binary_vehicleGroup_vehicle* member);
+    bool PmsEditBrVehicleGroupVehicle(WEXLOR_DEFINE::_binary_vehicleGroup_vehicle* member);
+    bool PmsAddBrVehicleGroupRLane(WEXLOR_DEFINE::_binary_vehicleGroup_restrictedLane* lane);
+    bool PmsDelBrVehicleGroupRLane(WEXLOR_DEFINE::_binary_vehicleGroup_restrictedLane* lane);
+    bool PmsAddTempChargeRule(WEXLOR_DEFINE::_pms_temp_charge_rule* rule);
+    bool PmsDelTempChargeRule(const _GUID& rule);
+    bool PmsEditTempChargeRule(WEXLOR_DEFINE::_pms_temp_charge_rule* rule);
+    _GUID AddVehicleDevGroup(WEXLOR_DEFINE::_dev_vehicle_group_info* group);
+    bool DelVehicleDevGroup(const _GUID& group);
+    bool SaveVehicleDevGroup(WEXLOR_DEFINE::_dev_vehicle_group_info* group);
+    bool PmsAddBagPeriodRule(WEXLOR_DEFINE::_pms_bag_period_rule_info* rule);
+    bool PmsDelBagPeriodRule(WEXLOR_DEFINE::_pms_bag_period_rule_info* rule);
+    bool PmsSaveBagPeriodRule(WEXLOR_DEFINE::_pms_bag_period_rule_info* rule);
+    bool PmsAddLED(const char* name, u32 number1, const char* text1, u32 number2, const char* text2,
+                   _GUID serverGUID);
+    bool PmsSaveLED(_GUID ledGUID, const char* name, u32 number1, const char* text1, u32 number2,
+                    const char* text2, _GUID serverGUID);
+    bool PmsDelLED(_GUID ledGUID, _GUID serverGUID);
+    bool PmsAddLaneDev(WEXLOR_DEFINE::_binary_lane_device* record);
+    bool PmsDelLaneDev(WEXLOR_DEFINE::_binary_lane_device* record);
+    _GUID PmsAddVehicle(WEXLOR_DEFINE::_pms_vehicle_info* vehicle);
+    _GUID V213_PmsDataUpdate_CreateNewVehicle(WEXLOR_DEFINE::_pms_vehicle_info& vehicle);
+    bool PmsSaveVehicle(WEXLOR_DEFINE::_pms_vehicle_info* vehicle);
+    bool PmsDelVehicle(const _GUID& vehicle);
+
 private:
     // The two routes of a builder call. Build: the package check, then the
     // builder with the open package. BuildNewOrStored: the in-package builder
@@ -358,6 +500,13 @@ private:
     bool Build(bool (*builder)(CWexlor*, Params...), Args&&... args) {
         CWexlor* pack = CheckPack();
         return pack != nullptr && builder(pack, std::forward<Args>(args)...);
+    }
+    // As Build, reporting `reportLine` (0: none) without a package; the
+    // builder's result, false or GUID_NULL without a package.
+    template <class Result, class... Params, class... Args>
+    Result Build(int reportLine, Result (*builder)(CWexlor*, Params...), Args&&... args) {
+        CWexlor* pack = CheckPack(reportLine);
+        return pack != nullptr ? builder(pack, std::forward<Args>(args)...) : Result{};
     }
     template <class... InPackParams, class... InTreeParams, class... Args>
     bool BuildNewOrStored(bool (*inPack)(CWexlor*, InPackParams...),
@@ -371,6 +520,17 @@ private:
     CLocalNode* SystemTypeNode(int noneLine, int manyLine);
     // Records a created node; GUID_NULL (a failed create) stays out.
     _GUID Created(const _GUID& guid);
+    // A node made by `make(pack, &localServer)` with the host's local
+    // server, recorded, then linked by `link(pack, node)` when it was made.
+    template <class Make, class Link>
+    _GUID CreateLinked(Make make, Link link) {
+        CWexlor* pack = CheckPack();
+        if (pack == nullptr) return GUID_NULL;
+        const _GUID server = m_property.GetLocalServerGUID();
+        const _GUID node = Created(make(pack, &server));
+        if (node != GUID_NULL) link(pack, node);
+        return node;
+    }
     // Right control of a new user: kept on (operators), from the host's
     // system type (admins) or off (super admins).
     enum class RightCtrl { Keep, FromSystemType, Off };

@@ -2,6 +2,7 @@
 #include "WexlorManager.h"
 
 #include "AcsMathod.h"
+#include "ConfigMathod.h"
 #include "DeviceTree.h"
 #include "NodeRelationMathod.h"
 #include "TypeCheck.h"
@@ -14,7 +15,7 @@ namespace {
 template <class Visit>
 void forEachOfSystem(const _GUID& system, Visit visit) {
     auto walk = [&visit](CIteratorBase&& it, u32 nodeType) {
-        while (it.HasNext()) visit(it.GetNext()->GetGUID(), nodeType);
+        ConfigMathod::ForEachNext(it, [&](CLocalNode* node) { visit(node->GetGUID(), nodeType); });
     };
     walk(CAcsSystemAcsDeviceIterator(system), CTypeCheck::NODE_ACS_DEVICE);
     walk(CAcsSystemAcsDoorIterator(system), CTypeCheck::NODE_ACS_DOOR);

@@ -199,21 +199,12 @@ bool moveHostToArea(CWexlor* pack, const _GUID& host, const _GUID& area) {
 }
 
 // A subsystem or zone of the tree deleted with its own area link.
-template <class Iterator>
-bool deleteHostChild(CWexlor* pack, const _GUID& guid, bool (*remove)(CWexlor*, CLocalNode*, const _GUID&)) {
-    Iterator it(guid);
-    if (it.At() == nullptr) return false;
-    _GUID area = GUID_NULL;
-    it.At()->GetAreaGUID(&area);
-    return remove(pack, it.At(), area);
-}
-
 bool deleteSubSystem(CWexlor* pack, const _GUID& subSystem) {
-    return deleteHostChild<CSubSystemIterator>(pack, subSystem, CSubSystemMathod::Delete);
+    return ConfigMathod::DeleteInOwnArea(pack, CSubSystemIterator(subSystem).At(), CSubSystemMathod::Delete);
 }
 
 bool deleteZone(CWexlor* pack, const _GUID& zone) {
-    return deleteHostChild<CZoneIterator>(pack, zone, CZoneMathod::Delete);
+    return ConfigMathod::DeleteInOwnArea(pack, CZoneIterator(zone).At(), CZoneMathod::Delete);
 }
 
 }  // namespace

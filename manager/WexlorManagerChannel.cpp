@@ -4,6 +4,7 @@
 
 #include "AlarmOutMathod.h"
 #include "ChannelMathod.h"
+#include "ChildCount.h"
 #include "DeviceMathod.h"
 #include "DeviceTree.h"
 #include "IPChannelMathod.h"
@@ -29,22 +30,6 @@ DeviceRecord channelDevice(const CWexlorManager& manager, CWexlor* pack, const _
         ReportSite{"WexlorManager", notFoundLine}.Report();
     }
     return record;
-}
-
-// Brings the children of one kind of an IP channel from `have` to `want`:
-// the missing ones created and recorded, those numbered `want` or more
-// deleted.
-template <class ChildIterator, class Create, class Delete, class Number, class OnCreate>
-void reconcileChildren(CWexlor* pack, const _GUID& ipChannel, int want, u8 have, Create create, Delete del,
-                       Number number, OnCreate onCreate) {
-    u8 n = have;
-    for (; n < want; ++n) onCreate(create(pack, ipChannel, n));
-    if (want >= n) return;
-    ChildIterator it(ipChannel);
-    while (it.HasNext()) {
-        CLocalNode* child = it.GetNext();
-        if ((child->*number)() >= static_cast<u32>(want)) del(pack, child);
-    }
 }
 
 _GUID createSensor(CWexlor* pack, const _GUID& parent, u16 index) {
@@ -110,16 +95,16 @@ bool CWexlorManager::SetIPChProperty(const _GUID& ipChannel, int sensors, int al
                           static_cast<u16>(sensors), static_cast<u16>(alarmOuts), &old))
         return false;
     if (sensors >= 0 && m_property.ManageDeviceSensors())
-        reconcileChildren<CDevSensorIterator>(pack, ipChannel, sensors, old.sensorCount, &createSensor,
-                                              &CSensorMathod::Delete, &CLocalNode::GetSensorNo,
-                                              [this](const _GUID& sensor) {
-                                                  Created(sensor);
-                                                  // No area link is written for them.
-                                                  if (m_property.LinkSensorToArea())
-                                                      Report(kLineIPChannelSensorsInArea);
-                                              });
+        ReconcileChildCount<CDevSensorIterator>(pack, ipChannel, sensors, old.sensorCount, &createSensor,
+                                                &CSensorMathod::Delete, &CLocalNode::GetSensorNo,
+                                                [this](const _GUID& sensor) {
+                                                    Created(sensor);
+                                                    // No area link is written for them.
+                                                    if (m_property.LinkSensorToArea())
+                                                        Report(kLineIPChannelSensorsInArea);
+                                                });
     if (alarmOuts >= 0 && m_property.ManageDeviceAlarmOuts())
-        reconcileChildren<CDevAlarmOutIterator>(
+        ReconcileChildCount<CDevAlarmOutIterator>(
             pack, ipChannel, alarmOuts, old.alarmOutCount, &createAlarmOut, &CAlarmOutMathod::Delete,
             &CLocalNode::GetAlarmOutNo, [this](const _GUID& output) { Created(output); });
     return true;

@@ -113,9 +113,7 @@ private:
     void Gather() {
         if (m_gathered) return;
         m_gathered = true;
-        CChannelIterator all;
-        while (all.HasNext()) {
-            const CLocalNode* channel = all.GetNext();
+        ConfigMathod::ForEachNode<CChannelIterator>([this](const CLocalNode* channel) {
             for (int kind = 0; kind < kCodeKindCount; ++kind) {
                 char id[CLocalNode::kNodeIdBufferSize] = {};
                 kCodeKinds[kind].read(*channel, id);
@@ -124,7 +122,7 @@ private:
                 if (serialOf(id, &serial)) m_serials[kind].Add(serial);
             }
             m_keyboard.Add(channel->GetKeyboardIndex());
-        }
+        });
     }
 
     bool m_gathered = false;

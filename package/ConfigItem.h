@@ -109,72 +109,73 @@ struct ConfigItemTypeInfo {
     ConfigItemType type;
     u32 recordSize;        // record size of create and modify items
     u32 deleteRecordSize;  // record size of delete items
+    const char* name;      // what its records are
 };
 
 // The item-type table. Record structs are static_assert'ed against it.
 inline constexpr ConfigItemTypeInfo kConfigItemTypes[] = {
-    {ITEM_TYPE_DEVICE, 8976, 8976},
-    {ITEM_TYPE_CHANNEL, 4604, 4604},
-    {ITEM_TYPE_IPCHANNEL, 4600, 4600},
-    {ITEM_TYPE_TIME_SECTION, 32, 32},
-    {ITEM_TYPE_SCHEDULE, 340, 340},
-    {ITEM_TYPE_AREA, 340, 340},
-    {ITEM_TYPE_SERVER, 2208, 2208},
-    {ITEM_TYPE_ALARM_OUT, 300, 300},
-    {ITEM_TYPE_ALARM_IN, 300, 300},
-    {ITEM_TYPE_LINK_CONTAIN, 40, 40},
-    {ITEM_TYPE_LINK_OWNER, 40, 40},
-    {ITEM_TYPE_LINK_STORAGE, 48, 48},
-    {ITEM_TYPE_DECODER, 4596, 4596},
-    {ITEM_TYPE_TVWALL, 556, 556},
-    {ITEM_TYPE_CHANNEL_GROUP, 560, 560},
-    {ITEM_TYPE_CHANNEL_GROUP_MEMBER, 44, 44},
-    {ITEM_TYPE_ALARM_HOST, 840, 840},
-    {ITEM_TYPE_SUBSYSTEM, 552, 552},
-    {ITEM_TYPE_ZONE, 572, 572},
-    {ITEM_TYPE_ACS_SYSTEM, 748, 748},
-    {ITEM_TYPE_ACS_DEVICE, 1000, 1000},
-    {ITEM_TYPE_ACS_DOOR, 612, 612},
-    {ITEM_TYPE_ACS_READER, 680, 680},
-    {ITEM_TYPE_LINK_TASK_SCHEDULE, 44, 44},
-    {ITEM_TYPE_LINK_ALARM_SCHEDULE, 44, 44},
-    {ITEM_TYPE_PMS_PERIOD_RULE, 352, 352},
-    {ITEM_TYPE_PMS_LED, 412, 412},
-    {ITEM_TYPE_PMS_LANE_DEVICE, 36, 36},
-    {ITEM_TYPE_CASCADE_PLATFORM, 572, 572},
-    {ITEM_TYPE_CONFIG_RES, 2068, 2068},
-    {ITEM_TYPE_SOP, 280, 280},
-    {ITEM_TYPE_SOP_ACTION, 300, 300},
-    {ITEM_TYPE_ALARM_TASK, 568, 568},
-    {ITEM_TYPE_ALARM_TASK_MEMBER, 40, 40},
-    {ITEM_TYPE_CUSTOM_RES, 148, 148},
-    {ITEM_TYPE_ALBUM, 420, 420},
-    {ITEM_TYPE_ALARM_OUT_GROUP, 552, 552},
-    {ITEM_TYPE_ALARM_OUT_GROUP_MEMBER, 44, 44},
-    {ITEM_TYPE_EMAIL, 664, 664},
-    {ITEM_TYPE_PMS_VEHICLE, 988, 988},
-    {ITEM_TYPE_PMS_VEHICLE_GROUP, 1080, 1080},
-    {ITEM_TYPE_PMS_GROUP_VEHICLE, 312, 312},
-    {ITEM_TYPE_PMS_GROUP_RLANE, 288, 288},
-    {ITEM_TYPE_PMS_PARK, 972, 972},
-    {ITEM_TYPE_PMS_GATEWAY, 612, 368},
-    {ITEM_TYPE_PMS_LANE, 636, 376},
-    {ITEM_TYPE_ZONE_GROUP, 788, 788},
-    {ITEM_TYPE_ZONE_GROUP_MEMBER, 100, 100},
-    {ITEM_TYPE_PMS_TEMP_CHARGE_RULE, 4720, 4720},
-    {ITEM_TYPE_COMBINATION_ALARM, 552, 552},
-    {ITEM_TYPE_PMS_DEV_VEHICLE_GROUP, 344, 344},
-    {ITEM_TYPE_ALGORITHM, 37908, 37908},
-    {ITEM_TYPE_PARTITION_GROUP, 276, 276},
-    {ITEM_TYPE_LINK_RECORD_SCHEDULE, 40, 40},
-    {ITEM_TYPE_TIME_SECTION_RATE, 1296, 1296},
-    {ITEM_TYPE_EMAP, 1060, 1060},
-    {ITEM_TYPE_HOTSPOT, 1080, 1080},
-    {ITEM_TYPE_HOTSPOT_EVENT, 20, 20},
-    {ITEM_TYPE_USER, 560, 560},
-    {ITEM_TYPE_USER_RIGHT, 40, 40},
-    {ITEM_TYPE_ALARM_TRIGGER, 312, 312},
-    {ITEM_TYPE_VOICE_FILE, 532, 532},
+    {ITEM_TYPE_DEVICE, 8976, 8976, "encoding device"},
+    {ITEM_TYPE_CHANNEL, 4604, 4604, "analogue channel"},
+    {ITEM_TYPE_IPCHANNEL, 4600, 4600, "IP channel"},
+    {ITEM_TYPE_TIME_SECTION, 32, 32, "schedule time section (list item)"},
+    {ITEM_TYPE_SCHEDULE, 340, 340, "schedule (area record layout)"},
+    {ITEM_TYPE_AREA, 340, 340, "area"},
+    {ITEM_TYPE_SERVER, 2208, 2208, "server"},
+    {ITEM_TYPE_ALARM_OUT, 300, 300, "alarm output"},
+    {ITEM_TYPE_ALARM_IN, 300, 300, "alarm input"},
+    {ITEM_TYPE_LINK_CONTAIN, 40, 40, "node link: area or parent contains node, user has schedule"},
+    {ITEM_TYPE_LINK_OWNER, 40, 40, "node link: owner server or partition group, user-group source area"},
+    {ITEM_TYPE_LINK_STORAGE, 48, 48, "channel storage link (three GUIDs)"},
+    {ITEM_TYPE_DECODER, 4596, 4596, "decoder"},
+    {ITEM_TYPE_TVWALL, 556, 556, "TV wall"},
+    {ITEM_TYPE_CHANNEL_GROUP, 560, 560, "channel group"},
+    {ITEM_TYPE_CHANNEL_GROUP_MEMBER, 44, 44, "channel-group member"},
+    {ITEM_TYPE_ALARM_HOST, 840, 840, "alarm host"},
+    {ITEM_TYPE_SUBSYSTEM, 552, 552, "alarm-host subsystem"},
+    {ITEM_TYPE_ZONE, 572, 572, "zone"},
+    {ITEM_TYPE_ACS_SYSTEM, 748, 748, "access-control system"},
+    {ITEM_TYPE_ACS_DEVICE, 1000, 1000, "access-control device"},
+    {ITEM_TYPE_ACS_DOOR, 612, 612, "door"},
+    {ITEM_TYPE_ACS_READER, 680, 680, "card reader"},
+    {ITEM_TYPE_LINK_TASK_SCHEDULE, 44, 44, "task-type schedule link"},
+    {ITEM_TYPE_LINK_ALARM_SCHEDULE, 44, 44, "alarm-type schedule link"},
+    {ITEM_TYPE_PMS_PERIOD_RULE, 352, 352, "parking period rule"},
+    {ITEM_TYPE_PMS_LED, 412, 412, "parking LED screen"},
+    {ITEM_TYPE_PMS_LANE_DEVICE, 36, 36, "lane device"},
+    {ITEM_TYPE_CASCADE_PLATFORM, 572, 572, "cascade platform"},
+    {ITEM_TYPE_CONFIG_RES, 2068, 2068, "configuration resource"},
+    {ITEM_TYPE_SOP, 280, 280, "SOP"},
+    {ITEM_TYPE_SOP_ACTION, 300, 300, "SOP action link"},
+    {ITEM_TYPE_ALARM_TASK, 568, 568, "alarm task"},
+    {ITEM_TYPE_ALARM_TASK_MEMBER, 40, 40, "alarm-task member"},
+    {ITEM_TYPE_CUSTOM_RES, 148, 148, "custom resource"},
+    {ITEM_TYPE_ALBUM, 420, 420, "album"},
+    {ITEM_TYPE_ALARM_OUT_GROUP, 552, 552, "alarm-output group"},
+    {ITEM_TYPE_ALARM_OUT_GROUP_MEMBER, 44, 44, "alarm-output-group member"},
+    {ITEM_TYPE_EMAIL, 664, 664, "e-mail recipient"},
+    {ITEM_TYPE_PMS_VEHICLE, 988, 988, "vehicle"},
+    {ITEM_TYPE_PMS_VEHICLE_GROUP, 1080, 1080, "vehicle group"},
+    {ITEM_TYPE_PMS_GROUP_VEHICLE, 312, 312, "vehicle-group vehicle"},
+    {ITEM_TYPE_PMS_GROUP_RLANE, 288, 288, "vehicle-group restricted lane"},
+    {ITEM_TYPE_PMS_PARK, 972, 972, "park"},
+    {ITEM_TYPE_PMS_GATEWAY, 612, 368, "gateway"},
+    {ITEM_TYPE_PMS_LANE, 636, 376, "lane"},
+    {ITEM_TYPE_ZONE_GROUP, 788, 788, "zone group"},
+    {ITEM_TYPE_ZONE_GROUP_MEMBER, 100, 100, "zone-group member"},
+    {ITEM_TYPE_PMS_TEMP_CHARGE_RULE, 4720, 4720, "temporary charge rule"},
+    {ITEM_TYPE_COMBINATION_ALARM, 552, 552, "combination alarm"},
+    {ITEM_TYPE_PMS_DEV_VEHICLE_GROUP, 344, 344, "device vehicle group"},
+    {ITEM_TYPE_ALGORITHM, 37908, 37908, "algorithm"},
+    {ITEM_TYPE_PARTITION_GROUP, 276, 276, "partition (storage) group"},
+    {ITEM_TYPE_LINK_RECORD_SCHEDULE, 40, 40, "record-schedule link"},
+    {ITEM_TYPE_TIME_SECTION_RATE, 1296, 1296, "time-section rate"},
+    {ITEM_TYPE_EMAP, 1060, 1060, "e-map"},
+    {ITEM_TYPE_HOTSPOT, 1080, 1080, "hot spot or hot area"},
+    {ITEM_TYPE_HOTSPOT_EVENT, 20, 20, "hot-spot event"},
+    {ITEM_TYPE_USER, 560, 560, "user or user group"},
+    {ITEM_TYPE_USER_RIGHT, 40, 40, "user right"},
+    {ITEM_TYPE_ALARM_TRIGGER, 312, 312, "alarm trigger"},
+    {ITEM_TYPE_VOICE_FILE, 532, 532, "voice-broadcast file (record followed by the file data)"},
 };
 
 // Record size of an item type's create record; 0 for an unknown code.
@@ -188,6 +189,13 @@ constexpr u32 ConfigItemDeleteRecordSize(ConfigItemType type) {
     for (const ConfigItemTypeInfo& info : kConfigItemTypes)
         if (info.type == type) return info.deleteRecordSize;
     return 0;
+}
+
+// The name of an item type in the table; null for an unknown code.
+constexpr const char* ConfigItemTypeName(u32 type) {
+    for (const ConfigItemTypeInfo& info : kConfigItemTypes)
+        if (info.type == type) return info.name;
+    return nullptr;
 }
 
 // Ties a record struct to its row of the table (records that several item
@@ -209,6 +217,18 @@ struct RecordTraits;
         static constexpr ConfigItemType kItemType = itemType;                                                \
     };                                                                                                       \
     WEXLOR_RECORD_SIZE(Record, itemType)
+
+// As WEXLOR_RECORD, for a record that only the delete items of the item
+// type carry (checked against the table's delete size).
+#define WEXLOR_DELETE_RECORD(Record, itemType)                                                               \
+    template <>                                                                                              \
+    struct RecordTraits<Record> {                                                                            \
+        static constexpr ConfigItemType kItemType = itemType;                                                \
+    };                                                                                                       \
+    static_assert(sizeof(Record) == ConfigItemDeleteRecordSize(itemType),                                    \
+                  #Record " does not match the delete size of the item-type table");                         \
+    static_assert(std::is_trivially_copyable<Record>::value && std::is_standard_layout<Record>::value,       \
+                  #Record " must be a plain record")
 
 // One layout assert a named field.
 #define WEXLOR_FIELD_AT(Record, field, offset)                                                               \

@@ -8,6 +8,7 @@
 #include "NodeStore.h"
 #include "PackageLimit.h"
 #include "ReportSite.h"
+#include "SystemCall.h"
 #include "Wexlor.h"
 #include "WexlorTypes.h"
 
@@ -27,17 +28,19 @@ constexpr int kLineFoundInDeleteItem = 28;
 constexpr u32 kItemHeadSize = sizeof(ConfigItemHeader);
 constexpr u32 kMaxRecords = 0xFFFF;
 
-// Allocates an item of `dataLen` payload bytes, zero-filled unless the
-// caller writes every payload byte itself, with its header written in
-// builder order; a null item when the length cannot be held in an item or
-// the memory cannot be had.
+// Allocates a zero-filled item of `dataLen` payload bytes with its header
+// written in builder order; a null item when the length cannot be held in
+// an item or the memory cannot be had. The last `callerFills` payload
+// bytes are left for the caller to write and not zeroed.
 inline ConfigItem NewItem(ConfigItemType type, u16 count, u32 recordSize, u32 op, u64 dataLen,
-                          const _GUID& guid, bool zeroFill = true) {
-    if (dataLen > static_cast<u64>(INT32_MAX) - kItemHeadSize) return ConfigItem{nullptr, 0};
+                          const _GUID& guid, u64 callerFills = 0) {
+    if (dataLen > static_cast<u64>(INT32_MAX) - kItemHeadSize || callerFills > dataLen)
+        return ConfigItem{nullptr, 0};
     const size_t length = kItemHeadSize + static_cast<size_t>(dataLen);
-    ConfigItem item{zeroFill ? new (std::nothrow) u8[length]() : new (std::nothrow) u8[length],
-                    static_cast<i32>(length)};
+    ConfigItem item{new (std::nothrow) u8[length], static_cast<i32>(length)};
     if (item.pBuf == nullptr) return ConfigItem{nullptr, 0};
+    if (callerFills < dataLen)  // the header is written below
+        std::memset(item.pBuf + kItemHeadSize, 0, static_cast<size_t>(dataLen - callerFills));
     ConfigItemHeader h;
     h.type = type;
     h.count = count;
@@ -72,7 +75,7 @@ constexpr u64 MissingChildBytes(i64 want, i64 have) {
 template <class Record>
 bool Append(CWexlor* pack, const Record* record, ConfigItemType type, u32 op, _GUID guid = GUID_NULL) {
     if (pack == nullptr) return false;
-    ConfigItem item = NewItem(type, 1, sizeof(Record), op, sizeof(Record), guid, false);
+    ConfigItem item = NewItem(type, 1, sizeof(Record), op, sizeof(Record), guid, sizeof(Record));
     if (item.pBuf == nullptr) return false;
     std::memcpy(item.pBuf + kItemHeadSize, record, sizeof(Record));
     pack->AddItem(type, item);  // nulls the item when refused
@@ -86,7 +89,8 @@ bool AppendList(CWexlor* pack, const std::list<Record>* records, ConfigItemType 
     if (pack == nullptr || records == nullptr || records->empty()) return false;
     const u16 count = records->size() > kMaxRecords ? kMaxRecords : static_cast<u16>(records->size());
     ConfigItem item =
-        NewItem(type, count, sizeof(Record), op, static_cast<u64>(count) * sizeof(Record), guid, false);
+        NewItem(type, count, sizeof(Record), op, static_cast<u64>(count) * sizeof(Record), guid,
+                static_cast<u64>(count) * sizeof(Record));
     if (item.pBuf == nullptr) return false;
     u8* at = item.pBuf + kItemHeadSize;
     u16 written = 0;
@@ -105,11 +109,12 @@ template <class Record>
 bool AppendWithData(CWexlor* pack, const Record* record, ConfigItemType type, u32 op, const void* blob,
                     u32 blobLen, _GUID guid = GUID_NULL) {
     if (pack == nullptr) return false;
-    ConfigItem item = NewItem(type, 1, sizeof(Record), op, static_cast<u64>(sizeof(Record)) + blobLen, guid);
+    const bool copied = blob != nullptr && blobLen != 0;
+    ConfigItem item = NewItem(type, 1, sizeof(Record), op, static_cast<u64>(sizeof(Record)) + blobLen, guid,
+                              copied ? blobLen : 0);
     if (item.pBuf == nullptr) return false;
     std::memcpy(item.pBuf + kItemHeadSize, record, sizeof(Record));
-    if (blob != nullptr && blobLen != 0)
-        std::memcpy(item.pBuf + kItemHeadSize + sizeof(Record), blob, blobLen);
+    if (copied) std::memcpy(item.pBuf + kItemHeadSize + sizeof(Record), blob, blobLen);
     pack->AddItem(type, item);
     return item.pBuf != nullptr;
 }
@@ -154,7 +159,7 @@ template <class Record, class Fill>
 Record MakeRecord(Fill fill) {
     static_assert(std::is_trivially_copyable<Record>::value, "records are plain bytes");
     Record record;
-    std::memset(&record, 0, sizeof(record));
+    std::memset(static_cast<void*>(&record), 0, sizeof(record));
     fill(record);
     return record;
 }
@@ -177,12 +182,49 @@ bool ReplaceLink(CWexlor* pack, ConfigItemType type, const Record* old, const Re
     return Append(pack, &now, type, ITEM_OP_CREATE);
 }
 
+// Calls `visit(node)` for every node that `it` still yields, in its order.
+template <class Iterator, class Visit>
+void ForEachNext(Iterator& it, Visit visit) {
+    while (it.HasNext()) visit(it.GetNext());
+}
+
 // Calls `visit(node)` for every node that the iterator built from `key`
 // yields (a device's children, a host's subsystems, ...), in its order.
 template <class Iterator, class Key, class Visit>
 void ForEachNode(const Key& key, Visit visit) {
     Iterator it(key);
-    while (it.HasNext()) visit(it.GetNext());
+    ForEachNext(it, visit);
+}
+
+// As above, for an iterator over all nodes of its kind (built without a
+// key).
+template <class Iterator, class Visit>
+void ForEachNode(Visit visit) {
+    Iterator it;
+    ForEachNext(it, visit);
+}
+
+// `remove(pack, node, area)` with the node's own area; false for a null
+// node.
+template <class Remove>
+bool DeleteInOwnArea(CWexlor* pack, CLocalNode* node, Remove remove) {
+    if (node == nullptr) return false;
+    _GUID area = GUID_NULL;
+    node->GetAreaGUID(&area);
+    return remove(pack, node, area);
+}
+
+// Deletes every child that the iterator built from `parent` yields, in its
+// order: `remove(pack, child, area)` in the child's own area
+// (DeleteInOwnArea), or `remove(pack, childGuid)` for a remove by GUID.
+template <class Iterator, class Remove>
+void DeleteChildren(CWexlor* pack, const _GUID& parent, Remove remove) {
+    ForEachNode<Iterator>(parent, [&](CLocalNode* child) {
+        if constexpr (std::is_invocable_v<Remove&, CWexlor*, const _GUID&>)
+            remove(pack, child->GetGUID());
+        else
+            DeleteInOwnArea(pack, child, remove);
+    });
 }
 
 // ---- the builder pattern ----
@@ -210,6 +252,14 @@ struct Family {
         _GUID guid = GUID_NULL;
         if (!makeGuid(&guid)) return GUID_NULL;
         return CreateWithGuid(pack, guid, fill);
+    }
+
+    // As Create, with the GUID derived from the parent's and the index
+    // (CreateChildGUID).
+    template <class Fill>
+    _GUID CreateChild(CWexlor* pack, const _GUID& parent, u16 index, Fill fill) const {
+        return Create(
+            pack, [&](_GUID* out) { return CreateChildGUID(parent, index, out); }, fill);
     }
 
     // A zero-filled record with `guid` at +0, filled, appended with op 2.
@@ -464,6 +514,34 @@ void MakeDefaultName(char* field, size_t size, const char* format, u32& counter,
 template <size_t N, class Exists>
 void MakeDefaultName(char (&field)[N], const char* format, u32& counter, Exists exists) {
     MakeDefaultName(field, N, format, counter, exists);
+}
+
+// Whether a node that Iterator finds by name is named `name`.
+template <class Iterator>
+bool NameTaken(const char* name) {
+    return Iterator(name).HasNext();
+}
+
+// Whether an empty name is kept as given or asks for the default name.
+enum class EmptyName { Kept, Default };
+
+// `name` copied; without one (null, or empty when `empty` says so) the
+// default name: MakeDefaultName over `counter`, the names taken being
+// those Iterator finds (the package is not looked at).
+template <class Iterator, size_t N>
+void NameOrDefault(char (&field)[N], const char* name, const char* format, u32& counter, EmptyName empty) {
+    if (name != nullptr && (name[0] != '\0' || empty == EmptyName::Kept))
+        CopyText(field, name);
+    else
+        MakeDefaultName(field, format, counter, NameTaken<Iterator>);
+}
+
+// As above with a counter of its own that starts at 1 in every call; an
+// empty name is kept.
+template <class Iterator, size_t N>
+void NameOrDefault(char (&field)[N], const char* name, const char* format) {
+    u32 counter = 1;
+    NameOrDefault<Iterator>(field, name, format, counter, EmptyName::Kept);
 }
 
 }  // namespace ConfigMathod

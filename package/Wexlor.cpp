@@ -115,7 +115,7 @@ CWexlor& CWexlor::operator=(const CWexlor& other) {
         if (src.pBuf == nullptr || src.nLen <= 0) continue;
         ConfigItem copy{new u8[src.nLen], src.nLen};
         std::memcpy(copy.pBuf, src.pBuf, src.nLen);
-        if (!Append(headerOf(copy)->type, copy)) refuse(PackageLimit::kLinePackageFull, copy);
+        Adopt(headerOf(copy)->type, copy);
     }
     return *this;
 }
@@ -181,14 +181,18 @@ inline bool CWexlor::Append(u32 type, const ConfigItem& item) {
     return true;
 }
 
+void CWexlor::Adopt(u32 type, ConfigItem& item) {
+    if (!Append(type, item)) refuse(PackageLimit::kLinePackageFull, item);
+}
+
 void CWexlor::AddItem(u32 type, ConfigItem& item) {
     if (item.pBuf == nullptr || item.nLen < static_cast<i32>(kItemHeadSize) ||
         static_cast<u64>(item.nLen) != kItemHeadSize + static_cast<u64>(headerOf(item)->dataLen))
         refuse(kLineItemLength, item);
     else if (headerOf(item)->type != type)
         refuse(kLineItemType, item);
-    else if (!Append(type, item))
-        refuse(PackageLimit::kLinePackageFull, item);
+    else
+        Adopt(type, item);
 }
 
 i32 CWexlor::GetConfigData(u8*& out) {
@@ -248,22 +252,25 @@ i32 CWexlor::LoadConfigData(const u8* serialized) {
                      headers + static_cast<size_t>(kItemHeadSize) * n);
 }
 
-i32 CWexlor::LoadConfigData(const u8* buffer, size_t length) {
-    if (buffer == nullptr || length < kHeadSize) return -1;
+bool CWexlor::FitsLoad(const u8* buffer, size_t length) const {
+    if (buffer == nullptr || length < kHeadSize) return false;
     const u64 n = readU32(buffer + 4);
     const u64 headEnd = kHeadSize + n * kItemHeadSize;
-    if (headEnd > length) return -1;
+    if (headEnd > length) return false;
     u64 payloadEnd = headEnd;
     for (u64 i = 0; i < n; ++i) {
         ConfigItemHeader h;
         std::memcpy(&h, buffer + kHeadSize + i * kItemHeadSize, sizeof(h));
-        if (static_cast<u64>(h.count) * h.recordSize > h.dataLen) return -1;
+        if (static_cast<u64>(h.count) * h.recordSize > h.dataLen) return false;
         payloadEnd += h.dataLen;
-        if (payloadEnd > length) return -1;
+        if (payloadEnd > length) return false;
     }
     // The package must stay serializable.
-    if (kHeadSize + m_totalLen + (payloadEnd - kHeadSize) > g_maxSerialized) return -1;
-    return LoadConfigData(buffer);
+    return kHeadSize + m_totalLen + (payloadEnd - kHeadSize) <= g_maxSerialized;
+}
+
+i32 CWexlor::LoadConfigData(const u8* buffer, size_t length) {
+    return FitsLoad(buffer, length) ? LoadConfigData(buffer) : -1;
 }
 
 i32 CWexlor::LoadItems(u32 n, const ConfigItemHeader* headers, const u8* payloads) {
@@ -277,7 +284,7 @@ i32 CWexlor::LoadItems(u32 n, const ConfigItemHeader* headers, const u8* payload
         std::memcpy(item.pBuf, &h, kItemHeadSize);
         if (h.dataLen) std::memcpy(item.pBuf + kItemHeadSize, payloads + offset, h.dataLen);
         offset += h.dataLen;
-        if (!Append(h.type, item)) refuse(PackageLimit::kLinePackageFull, item);
+        Adopt(h.type, item);
     }
     return 0;
 }

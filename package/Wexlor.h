@@ -54,6 +54,18 @@ public:
     // do not fit `length`.
     i32 LoadConfigData(const u8* buffer, size_t length);
     i32 LoadItems(u32 n, const ConfigItemHeader* headers, const u8* payloads);
+    // Compact reader: keeps only the item types of devices, channels,
+    // servers, areas, TV walls, channel groups and their members, users,
+    // rights and area and owner links; device records become
+    // _compact_device_record and channel records _compact_channel_record,
+    // links keep only those whose second node passes IsCompactNodeType. An
+    // item of those types whose length does not match its count is kept as
+    // it stands. The unchecked form is for this library's own buffers.
+    i32 LoadCompactConfigData(const u8* serialized);
+    // Checked: refuses (-1, package unchanged) what the checked
+    // LoadConfigData refuses, skipped items included.
+    i32 LoadCompactConfigData(const u8* buffer, size_t length);
+    i32 LoadCompactItems(u32 n, const ConfigItemHeader* headers, const u8* payloads);
     void LoadItem(const ConfigItemHeader* header, const u8* payload);
     i32 AddRecord(CWexlor* pack, u32 type, u32 recordSize, const void* record);
 
@@ -91,9 +103,14 @@ private:
     };
     static constexpr u32 kNone = 0xFFFFFFFFu;
 
+    // Whether an outside buffer of `length` bytes holds a whole package that
+    // this one can take and still serialize.
+    bool FitsLoad(const u8* buffer, size_t length) const;
     // Appends a checked item; false (nothing done) when the package could
     // then no longer be serialized.
     bool Append(u32 type, const ConfigItem& item);
+    // Append, else the "package full" report and the item freed.
+    void Adopt(u32 type, ConfigItem& item);
     // Room for `more` items past m_count, growing the table geometrically.
     void Reserve(size_t more);
     // Makes the item at `at` the last of its type.

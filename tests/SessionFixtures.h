@@ -12,7 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <list>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace testsupport {
@@ -77,6 +80,19 @@ protected:
 
     FakeHost host;
 };
+
+// Exports called with no package open, by name: creators answer GUID_NULL,
+// the others false; no package is left to take and nothing is reported.
+using NamedCreators = std::vector<std::pair<std::string, std::function<_GUID()>>>;
+using NamedCalls = std::vector<std::pair<std::string, std::function<bool()>>>;
+
+inline void ExpectNothingWithoutAPackage(const NamedCreators& creators, const NamedCalls& calls) {
+    for (const auto& c : creators) EXPECT_EQ(c.second(), GUID_NULL) << c.first;
+    for (const auto& c : calls) EXPECT_FALSE(c.second()) << c.first;
+    int length = 0;
+    EXPECT_EQ(WEXLOR_GetConfigData(length), nullptr);
+    EXPECT_TRUE(Reports().empty());
+}
 
 }  // namespace testsupport
 

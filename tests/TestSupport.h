@@ -13,6 +13,7 @@
 #include <ostream>
 
 #include <sys/time.h>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <string>
@@ -28,6 +29,36 @@ inline time_t WallSeconds() {
     gettimeofday(&tv, nullptr);
     return tv.tv_sec;
 }
+
+// Pins the process time zone to a POSIX TZ string; the old one comes back
+// when the object goes.
+class ScopedTz {
+public:
+    ScopedTz() {
+        const char* tz = std::getenv("TZ");
+        m_hadTz = tz != nullptr;
+        if (m_hadTz) m_oldTz = tz;
+    }
+    explicit ScopedTz(const char* tz) : ScopedTz() { Use(tz); }
+    ~ScopedTz() {
+        if (m_hadTz)
+            setenv("TZ", m_oldTz.c_str(), 1);
+        else
+            unsetenv("TZ");
+        tzset();
+    }
+    ScopedTz(const ScopedTz&) = delete;
+    ScopedTz& operator=(const ScopedTz&) = delete;
+
+    static void Use(const char* tz) {
+        setenv("TZ", tz, 1);
+        tzset();
+    }
+
+private:
+    bool m_hadTz = false;
+    std::string m_oldTz;
+};
 
 inline u32 ReadU32(const void* p) {
     u32 v;

@@ -72,6 +72,11 @@ inline constexpr NodeFamily kAcsDoor{NodeKind::Tree, 142, 142, ITEM_TYPE_ACS_DOO
 inline constexpr NodeFamily kAcsReader{NodeKind::Tree, 143, 143, ITEM_TYPE_ACS_READER};
 // Subsystems: children of their alarm host (the seed's parent), as zones are.
 inline constexpr NodeFamily kSubSystem{NodeKind::Tree, 135, 135, ITEM_TYPE_SUBSYSTEM};
+// Decoders hang under TV walls, TV walls under TV-wall servers (37), by
+// owner-server relations; SOPs stand alone.
+inline constexpr NodeFamily kDecoder{NodeKind::Tree, 0x201, 513, ITEM_TYPE_DECODER};
+inline constexpr NodeFamily kTVWall{NodeKind::Tree, 132, 132, ITEM_TYPE_TVWALL};
+inline constexpr NodeFamily kSop{NodeKind::Tree, 145, 145, ITEM_TYPE_SOP};
 // Servers: transfer 33, storage 34, CGU 43, the local server of the
 // host's system type.
 constexpr NodeFamily Server(u32 type) { return {NodeKind::Tree, type, type, 0}; }
@@ -83,6 +88,9 @@ constexpr NodeFamily StoredServer(u32 type) { return {NodeKind::Tree, type, type
 // Storage paths and partition groups (libVolumeSets).
 inline constexpr NodeFamily kStoragePath{NodeKind::StoragePath, 140, 140, 0};
 inline constexpr NodeFamily kPartitionGroup{NodeKind::PartitionGroup, 139, 139, ITEM_TYPE_PARTITION_GROUP};
+// Albums (device tree) and voice-broadcast files (libAssetCatalog).
+inline constexpr NodeFamily kAlbum{NodeKind::Tree, 160, 160, ITEM_TYPE_ALBUM};
+inline constexpr NodeFamily kVoiceFile{NodeKind::VoiceBroadcast, 0, 0, ITEM_TYPE_VOICE_FILE};
 }  // namespace node
 
 // The seed of a node of `family` without a stored record.

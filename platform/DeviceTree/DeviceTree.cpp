@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <set>
+#include <unordered_set>
 
 namespace {
 bool isDevice(u32 t) { return t > 0x100 && t < 0x1FF; }
@@ -57,6 +58,52 @@ DEFINE_FAMILY_ITERATOR_WITH_ALL(CChannelGroupIterator, isChannelGroup, kChannelG
 DEFINE_FAMILY_ITERATOR_WITH_ALL(CAlarmOutGroupIterator, isAlarmOutGroup, kAlarmOutGroupType);
 DEFINE_FAMILY_ITERATOR_WITH_ALL(CAlarmTaskIterator, isAlarmTask, kAlarmTaskType);
 DEFINE_FAMILY_ITERATOR_WITH_ALL(CPmsLaneIterator, isLane, kLaneNodeType);
+
+// ---- the other parking nodes ----
+
+namespace {
+bool isVehicleGroup(u32 t) { return t == kVehicleGroupNodeType; }
+bool isGateway(u32 t) { return t == kGatewayNodeType; }
+bool isLed(u32 t) { return t == kLedNodeType; }
+
+// A field of the node's stored record, when the node is of `nodeType` and
+// its record reaches that far; `fallback` otherwise.
+template <class Field>
+Field recordField(const CLocalNode& node, u32 nodeType, size_t offset, Field fallback) {
+    const nodestore::NodeData& data = nodestore::DataOf(node);
+    if (data.nodeType != nodeType || data.record.size() < offset + sizeof(Field)) return fallback;
+    Field value;
+    std::memcpy(&value, data.record.data() + offset, sizeof(value));
+    return value;
+}
+
+std::vector<CLocalNode*> configNodes(u32 configType) {
+    std::vector<CLocalNode*> out;
+    for (CLocalNode* node : nodestore::ByType(kConfigNodeType, nullptr))
+        if (nodestore::Number(*node, nodekeys::kConfigType) == configType) out.push_back(node);
+    return out;
+}
+}  // namespace
+
+DEFINE_FAMILY_ITERATOR_WITH_ALL(CPmsVehicleGroupIterator, isVehicleGroup, kVehicleGroupNodeType);
+DEFINE_FAMILY_ITERATOR_WITH_ALL(CPmsGatewayIterator, isGateway, kGatewayNodeType);
+NODESTORE_DEFINE_FAMILY_ITERATOR(CPmsLedIterator, isLed);
+CConfigIterator::CConfigIterator(u32 configType) : CIteratorBase(configNodes(configType)) {}
+CConfigIterator::~CConfigIterator() = default;
+
+_GUID CLocalNode::GetVehicleGroupParkGUID() const {
+    return recordField(*this, kVehicleGroupNodeType, 292, GUID_NULL);
+}
+u32 CLocalNode::GetVehicleGroupType() const { return recordField(*this, kVehicleGroupNodeType, 272, 0u); }
+_GUID CLocalNode::GetParkGUID() const { return recordField(*this, kGatewayNodeType, 80, GUID_NULL); }
+
+void CLocalNode::GetText(char* buffer, u32 size) const {
+    if (buffer == nullptr || size == 0) return;
+    const std::string text = nodestore::Text(*this, nodekeys::kConfigText);
+    const size_t n = text.size() < size - 1 ? text.size() : size - 1;
+    std::memcpy(buffer, text.data(), n);
+    buffer[n] = '\0';
+}
 
 template <u32 N>
 IteratorTByType<N>::IteratorTByType(const _GUID& guid)
@@ -125,26 +172,48 @@ struct RecordArea {
 };
 constexpr RecordArea kRecordAreas[] = {{isDevice, 4584}, {isAlarmHost, 548}, {isCascadePlatform, 552}};
 
-// The subtree of `area` below it, children first, through `filter`.
-void walkBelow(const _GUID& area, NodeTypeFilter filter, std::set<_GUID>& walked,
-               std::vector<CLocalNode*>& out) {
-    for (CLocalNode* node : nodestore::InArea(area)) {
-        const u32 type = node->GetNodeType();
-        if (isArea(type)) {
-            if (!walked.insert(node->GetGUID()).second) continue;
-            walkBelow(node->GetGUID(), filter, walked, out);
-        }
-        if (filter == nullptr || filter(type)) out.push_back(node);
-    }
+// What an area walk through `Filter` reads: the areas it descends into and
+// the nodes it yields.
+template <NodeTypeFilter Filter>
+bool areaOr(u32 t) {
+    return isArea(t) || Filter(t);
 }
 
-std::vector<CLocalNode*> areaTree(const _GUID& area, NodeTypeFilter filter) {
+// The subtree of `area`, children before their area, through `filter`,
+// and the area itself last when there is no filter. An area met a second
+// time (a loop of area links) is left out. `read` gives the nodes of an
+// area that the walk needs (null: all).
+std::vector<CLocalNode*> areaTree(const _GUID& area, NodeTypeFilter filter, NodeTypeFilter read) {
     std::vector<CLocalNode*> out;
     std::vector<CLocalNode*> top = nodestore::ByGuid(area, isArea);
     if (top.empty()) return out;
-    std::set<_GUID> walked{area};
-    walkBelow(area, filter, walked, out);
-    if (filter == nullptr) out.push_back(top.front());
+    // The areas being walked, outermost first, each with its nodes and
+    // the next one to take.
+    struct Open {
+        CLocalNode* area;
+        std::vector<CLocalNode*> nodes;
+        size_t next;
+    };
+    std::vector<Open> open;
+    open.push_back({top.front(), nodestore::InArea(area, read), 0});
+    std::unordered_set<_GUID, nodestore::GuidHash> walked{area};
+    while (!open.empty()) {
+        Open& current = open.back();
+        if (current.next == current.nodes.size()) {
+            CLocalNode* done = current.area;
+            open.pop_back();
+            if (open.empty() ? filter == nullptr : filter == nullptr || filter(done->GetNodeType()))
+                out.push_back(done);
+            continue;
+        }
+        CLocalNode* node = current.nodes[current.next++];
+        if (isArea(node->GetNodeType())) {
+            if (walked.insert(node->GetGUID()).second)
+                open.push_back({node, nodestore::InArea(node->GetGUID(), read), 0});
+            continue;
+        }
+        if (filter == nullptr || filter(node->GetNodeType())) out.push_back(node);
+    }
     return out;
 }
 }  // namespace
@@ -156,13 +225,14 @@ CAlarmHostIterator::CAlarmHostIterator() : CIteratorBase(nodestore::AllOf(isAlar
 NODESTORE_DEFINE_FAMILY_ITERATOR(CCascadePlatformIterator, isCascadePlatform);
 CCascadePlatformIterator::CCascadePlatformIterator() : CIteratorBase(nodestore::AllOf(isCascadePlatform)) {}
 
-CAreaTreeLRNIterator::CAreaTreeLRNIterator(const _GUID& area) : CIteratorBase(areaTree(area, nullptr)) {}
+CAreaTreeLRNIterator::CAreaTreeLRNIterator(const _GUID& area)
+    : CIteratorBase(areaTree(area, nullptr, nullptr)) {}
 CAreaTreeLRNIterator::~CAreaTreeLRNIterator() = default;
 CSensorAreaTreeLRNIterator::CSensorAreaTreeLRNIterator(const _GUID& area)
-    : CIteratorBase(areaTree(area, isSensor)) {}
+    : CIteratorBase(areaTree(area, isSensor, areaOr<isSensor>)) {}
 CSensorAreaTreeLRNIterator::~CSensorAreaTreeLRNIterator() = default;
 CAlarmOutAreaTreeLRNIterator::CAlarmOutAreaTreeLRNIterator(const _GUID& area)
-    : CIteratorBase(areaTree(area, isAlarmOut)) {}
+    : CIteratorBase(areaTree(area, isAlarmOut, areaOr<isAlarmOut>)) {}
 CAlarmOutAreaTreeLRNIterator::~CAlarmOutAreaTreeLRNIterator() = default;
 
 _GUID CLocalNode::GetNodeAreaGUID() const {
@@ -294,3 +364,43 @@ DEFINE_CHILD_ITERATOR(CAlmHostZoneIterator, isZone);
 
 u32 CLocalNode::GetSubSystemNo() const { return recordNumber(*this, isSubSystem, kSubSystemNumberAt); }
 u32 CLocalNode::GetZoneNo() const { return recordNumber(*this, isZone, kZoneNumberAt); }
+
+// ---- albums ----
+
+namespace {
+bool isAlbum(u32 t) { return t == 160; }
+}  // namespace
+
+NODESTORE_DEFINE_FAMILY_ITERATOR(CRsuAlbumIterator, isAlbum);
+
+// ---- decoders, TV walls and SOPs ----
+
+namespace {
+bool isDecoder(u32 t) { return t > 0x200 && t < 0x2F0; }
+bool isTVWall(u32 t) { return t == 132; }
+bool isSop(u32 t) { return t == 145; }
+
+// Where a device's stored record holds its SOP.
+constexpr size_t kDeviceSopAt = 6032;
+}  // namespace
+
+NODESTORE_DEFINE_FAMILY_ITERATOR(CDecoderIterator, isDecoder);
+NODESTORE_DEFINE_FAMILY_ITERATOR(CTVWallIterator, isTVWall);
+NODESTORE_DEFINE_FAMILY_ITERATOR(CSopIterator, isSop);
+CServerChildIterator::CServerChildIterator(const _GUID& server) : CIteratorBase(nodestore::OwnedBy(server)) {}
+CServerChildIterator::~CServerChildIterator() = default;
+
+void CLocalNode::GetSopActions(std::list<SopAction>& out) const {
+    const std::vector<SopAction>& actions = nodestore::DataOf(*this).sopActions;
+    out.insert(out.end(), actions.begin(), actions.end());
+}
+
+bool CLocalNode::GetSopGUID(_GUID* out) const {
+    const std::vector<u8>& record = nodestore::DataOf(*this).record;
+    _GUID sop = GUID_NULL;
+    if (!isDevice(GetNodeType()) || record.size() < kDeviceSopAt + sizeof(sop)) return false;
+    std::memcpy(&sop, record.data() + kDeviceSopAt, sizeof(sop));
+    if (sop == GUID_NULL) return false;
+    if (out != nullptr) *out = sop;
+    return true;
+}

@@ -28,6 +28,11 @@
 //  CChannelIterator(guid | name)     analogue channels (129); () all of them
 //  CAllChannelIterator(guid)         the node of a GUID among every channel
 //                                    kind; the stand-in does not filter by type
+//  CPmsVehicleGroupIterator(guid | name), CPmsGatewayIterator(guid | name)
+//                                    parking vehicle groups and gateways; ()
+//                                    all of them (see the parking block below)
+//  CPmsLedIterator(guid | name)      parking LED screens (754)
+//  CConfigIterator(configType)       configuration nodes of a config type
 // A device's children are the nodes whose parent is the device. The "all"
 // forms give the nodes in insertion order. Member lists
 // (CLocalNode::GetChannelGroupMembers and the like) are the node's seeded
@@ -85,6 +90,29 @@ DEVICETREE_FAMILY_ITERATOR_WITH_ALL(CAlarmTaskIterator);
 // (CLocalNode::GetLaneDevices) are its member list's GUIDs.
 constexpr u32 kLaneNodeType = 0xAA;
 DEVICETREE_FAMILY_ITERATOR_WITH_ALL(CPmsLaneIterator);
+// The other parking nodes. The numbering gives parks, gateways, vehicle
+// groups and configuration nodes no code either: the stand-in stores them
+// with the node types below. A vehicle group's park and type
+// (CLocalNode::GetVehicleGroupParkGUID, GetVehicleGroupType) and a
+// gateway's park (CLocalNode::GetParkGUID) are those its stored record
+// holds (+292, +272; +80), null or 0 without one. LED screens have the
+// parking lane device type 754.
+constexpr u32 kParkNodeType = 0xAB;
+constexpr u32 kGatewayNodeType = 0xAC;
+constexpr u32 kVehicleGroupNodeType = 0xAD;
+constexpr u32 kConfigNodeType = 0xAE;
+constexpr u32 kLedNodeType = 754;
+DEVICETREE_FAMILY_ITERATOR_WITH_ALL(CPmsVehicleGroupIterator);
+DEVICETREE_FAMILY_ITERATOR_WITH_ALL(CPmsGatewayIterator);
+NODESTORE_DECLARE_FAMILY_ITERATOR(DEVICETREE_API, CPmsLedIterator);
+// Configuration nodes (kConfigNodeType) whose number attribute
+// nodekeys::kConfigType equals `configType`, in insertion order. Their
+// text (CLocalNode::GetText) is the text attribute nodekeys::kConfigText.
+class DEVICETREE_API CConfigIterator : public CIteratorBase {
+public:
+    explicit CConfigIterator(u32 configType);
+    ~CConfigIterator() override;
+};
 DEVICETREE_CHILD_ITERATOR(CDevCHIterator);
 DEVICETREE_CHILD_ITERATOR(CDevSensorIterator);
 DEVICETREE_CHILD_ITERATOR(CDevAlarmOutIterator);
@@ -224,5 +252,26 @@ public:
     ~CAlmHostSubSystemIterator() override;
 };
 DEVICETREE_CHILD_ITERATOR(CAlmHostZoneIterator);
+
+// Albums (node type 160): CRsuAlbumIterator(guid | name).
+NODESTORE_DECLARE_FAMILY_ITERATOR(DEVICETREE_API, CRsuAlbumIterator);
+
+// Decoders, TV walls and SOPs.
+//  CDecoderIterator(guid | name)   decoders (0x201 to 0x2EF)
+//  CTVWallIterator(guid | name)    TV walls (132)
+//  CSopIterator(guid | name)       SOPs (145)
+//  CServerChildIterator(server)    the nodes whose owner servers
+//                                  (NODESTORE_AddRelation with
+//                                  nodekeys::kOwnerServers) name the server,
+//                                  in the order they were given it: the
+//                                  decoders on a TV wall
+// An SOP's actions (CLocalNode::GetSopActions) are its seeded action list
+// (NODESTORE_AddSopAction). A device's SOP (CLocalNode::GetSopGUID) is the
+// GUID its stored record holds at +6032, when not null. Each of these
+// nodes writes its stored record as its delete item (op 3).
+NODESTORE_DECLARE_FAMILY_ITERATOR(DEVICETREE_API, CDecoderIterator);
+NODESTORE_DECLARE_FAMILY_ITERATOR(DEVICETREE_API, CTVWallIterator);
+NODESTORE_DECLARE_FAMILY_ITERATOR(DEVICETREE_API, CSopIterator);
+DEVICETREE_CHILD_ITERATOR(CServerChildIterator);
 
 #endif

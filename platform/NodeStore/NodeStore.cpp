@@ -13,59 +13,218 @@ using nodestore::NodeData;
 
 namespace {
 
-struct GuidHash {
-    size_t operator()(const _GUID& g) const {
-        u64 a, b;
-        std::memcpy(&a, &g, 8);
-        std::memcpy(&b, reinterpret_cast<const u8*>(&g) + 8, 8);
-        return static_cast<size_t>(a * 0x9E3779B97F4A7C15ULL ^ b);
-    }
-};
-
-void eraseNode(std::vector<CLocalNode*>& list, const CLocalNode* node) {
-    list.erase(std::remove(list.begin(), list.end(), node), list.end());
-}
-
 // The node classes registered by kind.
 std::map<NodeKind, nodestore::NodeFactory>& factories() {
     static auto* registry = new std::map<NodeKind, nodestore::NodeFactory>;  // outlives static destructors
     return *registry;
 }
 
-// The store and its indexes. Every list keeps insertion order.
+// What a walk filters on besides the key it looks up.
+struct NodeClass {
+    NodeKind kind;
+    u32 nodeType;
+    bool operator==(const NodeClass& o) const { return kind == o.kind && nodeType == o.nodeType; }
+};
+
+NodeClass classOf(const CLocalNode& node) { return {DataOf(node).kind, DataOf(node).nodeType}; }
+
+// A node as it joined a list: the store's clock at that moment.
+struct Joined {
+    u64 stamp;
+    CLocalNode* node;
+};
+
+// The nodes of one key and class in the order they joined it. The clock
+// only grows, so the list stays sorted by stamp; a node that leaves is
+// found by its stamp and leaves a hole until holes are the majority.
+class JoinList {
+public:
+    void push(u64 stamp, CLocalNode* node) { m_items.push_back({stamp, node}); }
+    void erase(u64 stamp) {
+        auto it = std::lower_bound(m_items.begin(), m_items.end(), stamp,
+                                   [](const Joined& j, u64 s) { return j.stamp < s; });
+        if (it == m_items.end() || it->stamp != stamp || it->node == nullptr) return;
+        it->node = nullptr;
+        if (++m_holes * 2 > m_items.size()) compact();
+    }
+    bool empty() const { return m_items.size() == m_holes; }
+    void appendTo(std::vector<Joined>& out) const {
+        for (const Joined& j : m_items)
+            if (j.node != nullptr) out.push_back(j);
+    }
+    void nodesTo(std::vector<CLocalNode*>& out) const {
+        out.reserve(out.size() + m_items.size() - m_holes);
+        for (const Joined& j : m_items)
+            if (j.node != nullptr) out.push_back(j.node);
+    }
+
+private:
+    void compact() {
+        m_items.erase(std::remove_if(m_items.begin(), m_items.end(), [](const Joined& j) { return !j.node; }),
+                      m_items.end());
+        m_holes = 0;
+    }
+    std::vector<Joined> m_items;
+    size_t m_holes = 0;
+};
+
+// Merges the sorted runs of `joined` (run i from runs[i] to runs[i + 1],
+// the last ending at the end) into one, pairwise, in log(runs) passes.
+void mergeRuns(std::vector<Joined>& joined, std::vector<size_t>& runs) {
+    auto earlier = [](const Joined& a, const Joined& b) { return a.stamp < b.stamp; };
+    while (runs.size() > 2) {
+        std::vector<size_t> merged{0};
+        for (size_t i = 0; i + 1 < runs.size(); i += 2) {
+            const size_t end = i + 2 < runs.size() ? runs[i + 2] : runs[i + 1];
+            std::inplace_merge(joined.begin() + runs[i], joined.begin() + runs[i + 1], joined.begin() + end,
+                               earlier);
+            merged.push_back(end);
+        }
+        runs.swap(merged);
+    }
+}
+
+// Nodes by a key, and under each key by class, so that a look-up with a
+// filter on kind or node type reads only the nodes it yields (and one
+// entry per class present under the key).
+template <class Key, class Hash = std::hash<Key>>
+class Index {
+public:
+    void add(const Key& key, CLocalNode* node, u64 stamp) {
+        Classes& classes = m_buckets[key];
+        const NodeClass cls = classOf(*node);
+        auto it = std::find_if(classes.begin(), classes.end(), [&](const auto& c) { return c.first == cls; });
+        if (it == classes.end()) it = classes.insert(classes.end(), {cls, JoinList()});
+        it->second.push(stamp, node);
+    }
+    void remove(const Key& key, const CLocalNode& node, u64 stamp) {
+        auto bucket = m_buckets.find(key);
+        if (bucket == m_buckets.end()) return;
+        Classes& classes = bucket->second;
+        const NodeClass cls = classOf(node);
+        auto it = std::find_if(classes.begin(), classes.end(), [&](const auto& c) { return c.first == cls; });
+        if (it == classes.end()) return;
+        it->second.erase(stamp);
+        if (it->second.empty()) classes.erase(it);
+        if (classes.empty()) m_buckets.erase(bucket);
+    }
+    // The nodes under `key` whose class passes `pass`, in the order they
+    // joined the key.
+    template <class Pass>
+    std::vector<CLocalNode*> select(const Key& key, Pass pass) const {
+        std::vector<CLocalNode*> out;
+        auto bucket = m_buckets.find(key);
+        if (bucket == m_buckets.end()) return out;
+        const JoinList* only = nullptr;
+        size_t passing = 0;
+        for (const auto& c : bucket->second)
+            if (pass(c.first) && ++passing == 1) only = &c.second;
+        if (passing == 1) {
+            only->nodesTo(out);
+            return out;
+        }
+        std::vector<Joined> joined;
+        std::vector<size_t> runs{0};  // where each class's run ends
+        for (const auto& c : bucket->second)
+            if (pass(c.first)) {
+                c.second.appendTo(joined);
+                runs.push_back(joined.size());
+            }
+        mergeRuns(joined, runs);
+        out.reserve(joined.size());
+        for (const Joined& j : joined) out.push_back(j.node);
+        return out;
+    }
+    void clear() { m_buckets.clear(); }
+
+private:
+    using Classes = std::vector<std::pair<NodeClass, JoinList>>;
+    std::unordered_map<Key, Classes, Hash> m_buckets;
+};
+
+// A GUID attribute and its value.
+// A GUID attribute, by the number of its name, and its value.
+struct AttributeKey {
+    u32 name;
+    _GUID value;
+    bool operator==(const AttributeKey& o) const { return value == o.value && name == o.name; }
+};
+
+struct AttributeHash {
+    size_t operator()(const AttributeKey& k) const { return nodestore::GuidHash()(k.value) + k.name; }
+};
+
+// Filters on a node's class.
+auto typePasses(NodeTypeFilter filter) {
+    return [filter](const NodeClass& c) { return filter == nullptr || filter(c.nodeType); };
+}
+auto ofType(u32 nodeType) {
+    return [nodeType](const NodeClass& c) { return c.nodeType == nodeType; };
+}
+auto ofKinds(std::initializer_list<NodeKind> kinds) {
+    return [set = std::vector<NodeKind>(kinds)](const NodeClass& c) {
+        return std::find(set.begin(), set.end(), c.kind) != set.end();
+    };
+}
+
+// The store and its indexes: every node under the one key of `all`, by
+// name, by parent, by target, and by each GUID attribute's value. Each
+// list keeps the order in which its nodes joined it.
 struct Store {
-    std::unordered_map<_GUID, std::unique_ptr<CLocalNode>, GuidHash> byGuid;
-    std::unordered_map<std::string, std::vector<CLocalNode*>> byName;
-    std::unordered_map<u32, std::vector<CLocalNode*>> byType;
-    std::unordered_map<_GUID, std::vector<CLocalNode*>, GuidHash> byParent;
-    std::vector<CLocalNode*> order;
+    // A node and the stamps it joined its lists with.
+    struct Entry {
+        std::unique_ptr<CLocalNode> node;
+        u64 added = 0;  // `all` and `byParent`
+        u64 named = 0;
+        u64 targeted = 0;
+        std::map<std::string, u64> attributes;
+        std::vector<std::pair<_GUID, u64>> ownerServers;  // each owner server and its stamp
+    };
+
+    std::unordered_map<_GUID, Entry, nodestore::GuidHash> byGuid;
+    Index<int> all;
+    Index<std::string> byName;
+    Index<_GUID, nodestore::GuidHash> byParent;
     // Hot spots and hot areas by the GUID they point at.
-    std::unordered_map<_GUID, std::vector<CLocalNode*>, GuidHash> byTarget;
-    // Nodes by the area of their area link.
-    std::unordered_map<_GUID, std::vector<CLocalNode*>, GuidHash> byArea;
+    Index<_GUID, nodestore::GuidHash> byTarget;
+    Index<AttributeKey, AttributeHash> byAttribute;
+    // Nodes by each of their owner servers, in the order they were related.
+    Index<_GUID, nodestore::GuidHash> byOwnerServer;
+    // The numbers of the attribute names met so far.
+    std::unordered_map<std::string, u32> attributeNames;
+    u64 clock = 0;
+
+    // The number of an attribute name; a new name gets the next one when
+    // `add` is set, else 0 (no attribute has that name).
+    u32 attributeNumber(const char* name, bool add) {
+        auto it = attributeNames.find(name);
+        if (it != attributeNames.end()) return it->second;
+        if (!add) return 0;
+        const u32 number = static_cast<u32>(attributeNames.size()) + 1;
+        attributeNames.emplace(name, number);
+        return number;
+    }
+
+    Entry* entryOf(const _GUID& guid) {
+        auto it = byGuid.find(guid);
+        return it == byGuid.end() ? nullptr : &it->second;
+    }
 
     CLocalNode* find(const _GUID& guid) const {
         auto it = byGuid.find(guid);
-        return it == byGuid.end() ? nullptr : it->second.get();
+        return it == byGuid.end() ? nullptr : it->second.node.get();
     }
 
-    void unindex(CLocalNode* node) {
-        const NodeData& d = DataOf(*node);
-        eraseNode(byName[d.name], node);
-        eraseNode(byType[d.nodeType], node);
-        eraseNode(byParent[d.parent], node);
-        eraseNode(order, node);
-        if (d.target != GUID_NULL) eraseNode(byTarget[d.target], node);
-        auto area = d.guids.find(nodekeys::kArea);
-        if (area != d.guids.end()) eraseNode(byArea[area->second], node);
-    }
-
-    void index(CLocalNode* node) {
-        const NodeData& d = DataOf(*node);
-        byName[d.name].push_back(node);
-        byType[d.nodeType].push_back(node);
-        byParent[d.parent].push_back(node);
-        order.push_back(node);
+    void unindex(const Entry& e) {
+        const NodeData& d = DataOf(*e.node);
+        all.remove(0, *e.node, e.added);
+        byParent.remove(d.parent, *e.node, e.added);
+        byName.remove(d.name, *e.node, e.named);
+        if (d.target != GUID_NULL) byTarget.remove(d.target, *e.node, e.targeted);
+        for (const auto& attribute : e.attributes)
+            byAttribute.remove({attributeNumber(attribute.first.c_str(), false), d.guids.at(attribute.first)},
+                               *e.node, attribute.second);
+        for (const auto& owner : e.ownerServers) byOwnerServer.remove(owner.first, *e.node, owner.second);
     }
 
     CLocalNode* add(const NodeSeed& seed) {
@@ -82,51 +241,81 @@ struct Store {
         d.itemType = seed.itemType;
         d.record = seed.record;
         CLocalNode* raw = node.get();
-        byGuid.emplace(seed.guid, std::move(node));
-        index(raw);
+        Entry& e = byGuid[seed.guid];
+        e.node = std::move(node);
+        e.added = e.named = ++clock;
+        all.add(0, raw, e.added);
+        byParent.add(d.parent, raw, e.added);
+        byName.add(d.name, raw, e.named);
         return raw;
     }
 
     bool remove(const _GUID& guid) {
         auto it = byGuid.find(guid);
         if (it == byGuid.end()) return false;
-        unindex(it->second.get());
+        unindex(it->second);
         byGuid.erase(it);
         return true;
     }
 
     bool rename(const _GUID& guid, const char* name) {
-        CLocalNode* node = find(guid);
-        if (node == nullptr) return false;
-        NodeData& d = DataOf(*node);
-        eraseNode(byName[d.name], node);
+        Entry* e = entryOf(guid);
+        if (e == nullptr) return false;
+        NodeData& d = DataOf(*e->node);
+        byName.remove(d.name, *e->node, e->named);
         d.name = name ? name : "";
-        byName[d.name].push_back(node);
+        e->named = ++clock;
+        byName.add(d.name, e->node.get(), e->named);
         return true;
     }
 
     bool retarget(const _GUID& guid, const _GUID& target) {
-        CLocalNode* node = find(guid);
-        if (node == nullptr) return false;
-        NodeData& d = DataOf(*node);
+        Entry* e = entryOf(guid);
+        if (e == nullptr) return false;
+        NodeData& d = DataOf(*e->node);
         if (d.kind != NodeKind::HotSpot && d.kind != NodeKind::HotArea) return false;
-        if (d.target != GUID_NULL) eraseNode(byTarget[d.target], node);
+        if (d.target != GUID_NULL) byTarget.remove(d.target, *e->node, e->targeted);
         d.target = target;
-        if (target != GUID_NULL) byTarget[target].push_back(node);
+        e->targeted = ++clock;
+        if (target != GUID_NULL) byTarget.add(target, e->node.get(), e->targeted);
         return true;
     }
 
-    // Sets a GUID attribute; the area attribute is indexed.
+    // Sets a GUID attribute: the node leaves the list of its old value and
+    // joins the one of the new value at its end.
     bool setGuid(const _GUID& guid, const char* key, const _GUID& value) {
-        CLocalNode* node = find(guid);
-        if (node == nullptr || key == nullptr) return false;
-        NodeData& d = DataOf(*node);
-        const bool isArea = std::strcmp(key, nodekeys::kArea) == 0;
+        Entry* e = entryOf(guid);
+        if (e == nullptr || key == nullptr) return false;
+        NodeData& d = DataOf(*e->node);
         auto old = d.guids.find(key);
-        if (isArea && old != d.guids.end()) eraseNode(byArea[old->second], node);
+        const u32 name = attributeNumber(key, true);
+        if (old != d.guids.end()) byAttribute.remove({name, old->second}, *e->node, e->attributes[key]);
         d.guids[key] = value;
-        if (isArea) byArea[value].push_back(node);
+        const u64 stamp = e->attributes[key] = ++clock;
+        byAttribute.add({name, value}, e->node.get(), stamp);
         return true;
+    }
+
+    // Appends to a relation list; owner servers are indexed.
+    bool relate(const _GUID& guid, const char* relation, const _GUID& to) {
+        Entry* e = entryOf(guid);
+        if (e == nullptr || relation == nullptr) return false;
+        DataOf(*e->node).relations[relation].push_back(to);
+        if (std::strcmp(relation, nodekeys::kOwnerServers) == 0) {
+            e->ownerServers.emplace_back(to, ++clock);
+            byOwnerServer.add(to, e->node.get(), e->ownerServers.back().second);
+        }
+        return true;
+    }
+
+    void clear() {
+        all.clear();
+        byOwnerServer.clear();
+        byName.clear();
+        byParent.clear();
+        byTarget.clear();
+        byAttribute.clear();
+        byGuid.clear();
     }
 };
 
@@ -139,14 +328,6 @@ Store& store() {
 NodeData* dataOf(const _GUID& guid) {
     CLocalNode* node = store().find(guid);
     return node ? &DataOf(*node) : nullptr;
-}
-
-std::vector<CLocalNode*> filtered(const std::vector<CLocalNode*>& nodes, NodeTypeFilter filter) {
-    if (filter == nullptr) return nodes;
-    std::vector<CLocalNode*> out;
-    for (CLocalNode* node : nodes)
-        if (filter(node->GetNodeType())) out.push_back(node);
-    return out;
 }
 
 const std::vector<_GUID> kNoGuids;
@@ -168,7 +349,7 @@ const nodestore::KindRegistration<CLocalNode> kTreeNodes{NodeKind::Tree};
 
 // The linkage items listed for each node, by role.
 struct LinkageLists {
-    std::unordered_map<_GUID, std::vector<_GUID>, GuidHash> byRole[2];
+    std::unordered_map<_GUID, std::vector<_GUID>, nodestore::GuidHash> byRole[2];
 
     std::vector<_GUID>& of(LinkageRole role, const _GUID& node) {
         return byRole[static_cast<size_t>(role)][node];
@@ -308,58 +489,32 @@ std::vector<CLocalNode*> ByGuid(const _GUID& guid, NodeTypeFilter filter) {
 }
 
 std::vector<CLocalNode*> ByName(const char* name, NodeTypeFilter filter) {
-    auto it = store().byName.find(name ? name : "");
-    if (it == store().byName.end()) return {};
-    return filtered(it->second, filter);
+    return store().byName.select(name ? name : "", typePasses(filter));
 }
 
 std::vector<CLocalNode*> ByType(u32 nodeType, const _GUID* parent) {
-    auto it = store().byType.find(nodeType);
-    if (it == store().byType.end()) return {};
-    if (parent == nullptr) return it->second;
-    std::vector<CLocalNode*> out;
-    for (CLocalNode* node : it->second)
-        if (node->GetParentGUID() == *parent) out.push_back(node);
-    return out;
+    if (parent == nullptr) return store().all.select(0, ofType(nodeType));
+    return store().byParent.select(*parent, ofType(nodeType));
 }
 
 std::vector<CLocalNode*> Children(const _GUID& parent, NodeTypeFilter filter) {
-    auto it = store().byParent.find(parent);
-    if (it == store().byParent.end()) return {};
-    return filtered(it->second, filter);
+    return store().byParent.select(parent, typePasses(filter));
 }
 
-std::vector<CLocalNode*> OfKind(NodeKind kind) {
-    std::vector<CLocalNode*> out;
-    for (CLocalNode* node : store().order)
-        if (KindOf(*node) == kind) out.push_back(node);
-    return out;
-}
+std::vector<CLocalNode*> OfKind(NodeKind kind) { return store().all.select(0, ofKinds({kind})); }
 
 std::vector<CLocalNode*> ByGuidOfKind(const _GUID& guid, std::initializer_list<NodeKind> kinds) {
     CLocalNode* node = store().find(guid);
-    if (node == nullptr) return {};
-    for (NodeKind kind : kinds)
-        if (KindOf(*node) == kind) return {node};
-    return {};
+    if (node == nullptr || !ofKinds(kinds)(classOf(*node))) return {};
+    return {node};
 }
 
 std::vector<CLocalNode*> ChildrenOfKind(const _GUID& parent, std::initializer_list<NodeKind> kinds) {
-    std::vector<CLocalNode*> out;
-    auto it = store().byParent.find(parent);
-    if (it == store().byParent.end()) return out;
-    for (CLocalNode* node : it->second)
-        if (std::find(kinds.begin(), kinds.end(), KindOf(*node)) != kinds.end()) out.push_back(node);
-    return out;
+    return store().byParent.select(parent, ofKinds(kinds));
 }
 
 std::vector<CLocalNode*> ByTarget(const _GUID& target, NodeKind kind) {
-    std::vector<CLocalNode*> out;
-    auto it = store().byTarget.find(target);
-    if (it == store().byTarget.end()) return out;
-    for (CLocalNode* node : it->second)
-        if (KindOf(*node) == kind) out.push_back(node);
-    return out;
+    return store().byTarget.select(target, ofKinds({kind}));
 }
 
 std::vector<CLocalNode*> Related(const _GUID& guid, const char* relation, NodeTypeFilter filter) {
@@ -373,12 +528,33 @@ std::vector<CLocalNode*> Related(const _GUID& guid, const char* relation, NodeTy
     return out;
 }
 
-std::vector<CLocalNode*> AllOf(NodeTypeFilter filter) { return filtered(store().order, filter); }
+std::vector<CLocalNode*> AllOf(NodeTypeFilter filter) { return store().all.select(0, typePasses(filter)); }
 
-std::vector<CLocalNode*> InArea(const _GUID& area) {
-    auto it = store().byArea.find(area);
-    if (it == store().byArea.end()) return {};
-    return it->second;
+std::vector<CLocalNode*> InArea(const _GUID& area, NodeTypeFilter filter) {
+    return WithGuid(nodekeys::kArea, area, filter);
+}
+
+std::vector<CLocalNode*> OwnedBy(const _GUID& server) {
+    return store().byOwnerServer.select(server, [](const NodeClass&) { return true; });
+}
+
+std::vector<CLocalNode*> WithGuid(const char* key, const _GUID& value, NodeTypeFilter filter) {
+    if (key == nullptr) return {};
+    return store().byAttribute.select({store().attributeNumber(key, false), value}, typePasses(filter));
+}
+
+std::vector<CLocalNode*> WithGuidOfKind(const char* key, const _GUID& value,
+                                        std::initializer_list<NodeKind> kinds) {
+    if (key == nullptr) return {};
+    return store().byAttribute.select({store().attributeNumber(key, false), value}, ofKinds(kinds));
+}
+
+void InInsertionOrder(std::vector<CLocalNode*>& nodes) {
+    std::vector<std::pair<u64, CLocalNode*>> added;
+    added.reserve(nodes.size());
+    for (CLocalNode* node : nodes) added.emplace_back(store().entryOf(node->GetGUID())->added, node);
+    std::sort(added.begin(), added.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t i = 0; i < nodes.size(); ++i) nodes[i] = added[i].second;
 }
 
 void RegisterKind(NodeKind kind, NodeFactory factory) { factories()[kind] = factory; }
@@ -400,14 +576,7 @@ std::vector<CLocalNode*> LinkageOf(LinkageRole role, const _GUID& node) {
 // ---- seeding side ----
 
 void NODESTORE_Reset() {
-    Store& s = store();
-    s.byName.clear();
-    s.byType.clear();
-    s.byParent.clear();
-    s.order.clear();
-    s.byTarget.clear();
-    s.byArea.clear();
-    s.byGuid.clear();
+    store().clear();
     linkageLists().clear();
 }
 
@@ -430,10 +599,7 @@ bool NODESTORE_SetRecord(const _GUID& guid, u32 itemType, const void* record, si
 }
 
 bool NODESTORE_AddRelation(const _GUID& from, const char* relation, const _GUID& to) {
-    NodeData* d = dataOf(from);
-    if (d == nullptr || relation == nullptr) return false;
-    d->relations[relation].push_back(to);
-    return true;
+    return store().relate(from, relation, to);
 }
 
 bool NODESTORE_SetNumber(const _GUID& guid, const char* key, u32 value) {
@@ -481,6 +647,17 @@ bool NODESTORE_AddZoneGroupMember(const _GUID& group, const _GUID& zone, const c
     entry.zone = zone;
     if (text != nullptr) std::memcpy(entry.text, text, strnlen(text, sizeof(entry.text)));
     d->zoneGroupMembers.push_back(entry);
+    return true;
+}
+
+bool NODESTORE_AddSopAction(const _GUID& sop, const _GUID& action, const char* name, u32 value) {
+    NodeData* d = dataOf(sop);
+    if (d == nullptr) return false;
+    SopAction entry{};
+    entry.action = action;
+    if (name != nullptr) std::memcpy(entry.name, name, strnlen(name, sizeof(entry.name) - 1));
+    entry.value = value;
+    d->sopActions.push_back(entry);
     return true;
 }
 

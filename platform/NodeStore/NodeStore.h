@@ -47,6 +47,16 @@ struct ZoneGroupMember {
     char text[64];
 };
 
+// One entry of an SOP's action list: the action, its name and its value,
+// laid out as the first 276 bytes of an SOP action link.
+#pragma pack(push, 1)
+struct SopAction {
+    _GUID action;
+    char name[256];
+    u32 value;
+};
+#pragma pack(pop)
+
 namespace nodestore {
 struct NodeData;
 struct NodeAccess;
@@ -102,6 +112,15 @@ public:
     // The devices bound to a parking lane (libDeviceTree), appended to
     // `out` in stored order.
     void GetLaneDevices(std::list<_GUID>& out) const;
+    // Parking nodes (libDeviceTree): the park and type of a vehicle group,
+    // the park of a gateway; GUID_NULL or 0 when the node has none.
+    _GUID GetVehicleGroupParkGUID() const;
+    u32 GetVehicleGroupType() const;
+    _GUID GetParkGUID() const;
+    // The text of a configuration node, NUL-terminated into the caller's
+    // buffer of `size` bytes and cut to size - 1 characters; a size of 0
+    // writes nothing.
+    void GetText(char* buffer, u32 size) const;
     // The schedule of an alarm task (libDeviceTree); GUID_NULL when it has
     // none. CUserNode's GetScheduleGUID(_GUID*) sits beside it.
     _GUID GetScheduleGUID() const;
@@ -126,6 +145,12 @@ public:
     // The JSU server (type 40) that owns the node: the first such server of
     // its owner servers; GUID_NULL when none.
     _GUID GetJSUGUID() const;
+    // Decoders, TV walls and SOPs (libDeviceTree).
+    // The actions of an SOP, appended to `out` in stored order.
+    void GetSopActions(std::list<SopAction>& out) const;
+    // The SOP a device names: true and *out set when the node is a device
+    // whose stored record names one.
+    bool GetSopGUID(_GUID* out) const;
 
 private:
     friend struct nodestore::NodeAccess;

@@ -24,6 +24,7 @@ inline constexpr const char* kSchedule = "schedule";              // users, alar
 inline constexpr const char* kSourceArea = "sourceArea";          // user groups
 inline constexpr const char* kPartitionGroup = "partitionGroup";  // storage paths
 // text attributes
+inline constexpr const char* kConfigText = "configText";  // configuration nodes
 inline constexpr const char* kGB28181Id = "gb28181Id";  // channels
 inline constexpr const char* kGAT1400Id = "gat1400Id";  // channels
 // number attributes (0 or 1 for flags)
@@ -33,6 +34,7 @@ inline constexpr const char* kAlarmOutNo = "alarmOutNo";
 inline constexpr const char* kKeyboardIndex = "keyboardIndex";  // channels
 inline constexpr const char* kAcceptsSchedule = "acceptsSchedule";
 inline constexpr const char* kAcceptsSourceArea = "acceptsSourceArea";
+inline constexpr const char* kConfigType = "configType";  // configuration nodes
 // relations
 inline constexpr const char* kOwnerServers = "ownerServers";  // servers owning the node
 }  // namespace nodekeys
@@ -57,6 +59,8 @@ enum class NodeKind {
     // libTimetable
     Schedule,
     TimeSecRate,
+    // libAssetCatalog
+    VoiceBroadcast,
 };
 
 struct NodeSeed {
@@ -92,6 +96,9 @@ NODESTORE_API bool NODESTORE_AddMember(const _GUID& node, const _GUID& member, u
 // Appends {zone, text} to the member list of a zone group; at most 64
 // characters of the text are kept, without terminator when it has 64.
 NODESTORE_API bool NODESTORE_AddZoneGroupMember(const _GUID& group, const _GUID& zone, const char* text);
+// Appends {action, name, value} to the action list of an SOP; at most 255
+// characters of the name are kept.
+NODESTORE_API bool NODESTORE_AddSopAction(const _GUID& sop, const _GUID& action, const char* name, u32 value);
 // Gives a user or user group a right mask on a node.
 NODESTORE_API bool NODESTORE_SetRight(const _GUID& user, const _GUID& node, u64 rights);
 NODESTORE_API size_t NODESTORE_Count();

@@ -44,9 +44,21 @@ struct NodeData {
     std::vector<NodeMember> members;
     // Member list of a zone group, in seeded order.
     std::vector<ZoneGroupMember> zoneGroupMembers;
+    // Action list of an SOP, in seeded order.
+    std::vector<SopAction> sopActions;
     std::map<_GUID, u64> rights;
     // Hot spots and hot areas: the node or e-map they point at.
     _GUID target = GUID_NULL;
+};
+
+// Hashes a GUID (for unordered containers keyed by GUID).
+struct GuidHash {
+    size_t operator()(const _GUID& g) const {
+        u64 a, b;
+        std::memcpy(&a, &g, 8);
+        std::memcpy(&b, reinterpret_cast<const u8*>(&g) + 8, 8);
+        return static_cast<size_t>(a * 0x9E3779B97F4A7C15ULL ^ b);
+    }
 };
 
 // The data behind a node object.
@@ -67,7 +79,13 @@ NODESTORE_API std::string Text(const CLocalNode& node, const char* key,
 // A named GUID of the node: true and *out set (when out is not null) when the node has it.
 NODESTORE_API bool Guid(const CLocalNode& node, const char* key, _GUID* out);
 
-// Snapshots for the iterator constructors.
+// Snapshots for the iterator constructors. The store indexes its nodes by
+// GUID, name, parent, target and the value of each GUID attribute, and
+// within each of these (and over all nodes) by kind and node type: a
+// look-up with a filter reads the nodes it yields and one entry per kind
+// and node type present under the key, never the whole store. A filter
+// (NodeTypeFilter, or a list of kinds) is a question about the node type
+// or kind only, so a new family's iterator needs no index of its own.
 NODESTORE_API std::vector<CLocalNode*> ByGuid(const _GUID& guid, NodeTypeFilter filter);
 NODESTORE_API std::vector<CLocalNode*> ByName(const char* name, NodeTypeFilter filter);
 NODESTORE_API std::vector<CLocalNode*> ByType(u32 nodeType, const _GUID* parent);
@@ -83,14 +101,26 @@ NODESTORE_API std::vector<CLocalNode*> ByGuidOfKind(const _GUID& guid, std::init
 NODESTORE_API std::vector<CLocalNode*> ChildrenOfKind(const _GUID& parent,
                                                       std::initializer_list<NodeKind> kinds);
 // The nodes of `kind` that point at `target` (NODESTORE_SetTarget), in the
-// order they were given it; indexed.
+// order they were given it.
 NODESTORE_API std::vector<CLocalNode*> ByTarget(const _GUID& target, NodeKind kind);
+
+// The nodes whose owner servers (relation nodekeys::kOwnerServers) name
+// `server`, in the order they were given it; indexed.
+NODESTORE_API std::vector<CLocalNode*> OwnedBy(const _GUID& server);
 
 // Every node that passes `filter`, in insertion order.
 NODESTORE_API std::vector<CLocalNode*> AllOf(NodeTypeFilter filter);
-// The nodes whose area link names `area` (GUID attribute nodekeys::kArea),
-// in the order they were given it; indexed.
-NODESTORE_API std::vector<CLocalNode*> InArea(const _GUID& area);
+// The nodes whose area link names `area` (GUID attribute nodekeys::kArea)
+// and that pass `filter`, in the order they were given it.
+NODESTORE_API std::vector<CLocalNode*> InArea(const _GUID& area, NodeTypeFilter filter = nullptr);
+// The nodes whose GUID attribute `key` is `value` and whose node type
+// passes `filter`, or whose kind is one of `kinds`, in the order they
+// were given it.
+NODESTORE_API std::vector<CLocalNode*> WithGuid(const char* key, const _GUID& value, NodeTypeFilter filter);
+NODESTORE_API std::vector<CLocalNode*> WithGuidOfKind(const char* key, const _GUID& value,
+                                                      std::initializer_list<NodeKind> kinds);
+// Puts `nodes` (of the store) in insertion order.
+NODESTORE_API void InInsertionOrder(std::vector<CLocalNode*>& nodes);
 
 // The linkage items listed for `node` under `role`, in listing order;
 // items no longer in the store are left out. Indexed by node.

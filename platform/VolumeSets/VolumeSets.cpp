@@ -17,15 +17,13 @@ namespace {
 const nodestore::KindRegistration<CStorageItem> kStorageItems{NodeKind::StoragePath,
                                                               NodeKind::PartitionGroup};
 
-// The storage paths whose group attribute names `group`.
+// The storage paths whose group attribute names `group`, in insertion order.
 std::vector<CLocalNode*> pathsOfGroup(const _GUID& group) {
-    std::vector<CLocalNode*> out;
-    if (group == GUID_NULL) return out;
-    for (CLocalNode* path : nodestore::OfKind(NodeKind::StoragePath)) {
-        _GUID of = GUID_NULL;
-        if (nodestore::Guid(*path, nodekeys::kPartitionGroup, &of) && of == group) out.push_back(path);
-    }
-    return out;
+    if (group == GUID_NULL) return {};
+    std::vector<CLocalNode*> paths =
+        nodestore::WithGuidOfKind(nodekeys::kPartitionGroup, group, {NodeKind::StoragePath});
+    nodestore::InInsertionOrder(paths);
+    return paths;
 }
 }  // namespace
 

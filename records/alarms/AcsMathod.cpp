@@ -21,19 +21,8 @@ namespace {
 using ConfigMathod::CopyText;
 using ConfigMathod::Family;
 
-template <class Iterator>
-bool Named(const char* name) {
-    return Iterator(name).HasNext();
-}
-
-// A given non-empty name, else the kind's default name.
-template <class Iterator, size_t N>
-void NameOrDefault(char (&field)[N], const char* name, const char* format) {
-    if (name != nullptr && name[0] != '\0')
-        CopyText(field, name);
-    else
-        ConfigMathod::MakeDefaultName(field, format, g_defaultNameCounter, Named<Iterator>);
-}
+using ConfigMathod::EmptyName;
+using ConfigMathod::NameOrDefault;
 
 // ---- devices, doors and readers ----
 
@@ -42,13 +31,10 @@ void NameOrDefault(char (&field)[N], const char* name, const char* format) {
 template <class Record, class Iterator, class Fill>
 _GUID CreateChild(const Family<Record, Iterator>& family, CWexlor* pack, const char* defaultName,
                   const char* name, const _GUID& parent, const char* indexText, Fill fill) {
-    const u16 index = AcsIndexOf(indexText);
-    return family.Create(
-        pack, [&](_GUID* out) { return CreateChildGUID(parent, index, out); },
-        [&](Record& r) {
-            NameOrDefault<Iterator>(r.name, name, defaultName);
-            fill(r);
-        });
+    return family.CreateChild(pack, parent, AcsIndexOf(indexText), [&](Record& r) {
+        NameOrDefault<Iterator>(r.name, name, defaultName, g_defaultNameCounter, EmptyName::Default);
+        fill(r);
+    });
 }
 
 // The stored record with every field but the GUID given anew; one null
@@ -74,9 +60,8 @@ struct Cleanups {
 };
 
 template <class ChildIterator, bool (*Remove)(CWexlor*, const _GUID&)>
-void DeleteChildren(CWexlor* pack, const _GUID& node) {
-    ChildIterator children(node);
-    while (children.HasNext()) Remove(pack, children.GetNext()->GetGUID());
+void DeleteChildrenOf(CWexlor* pack, const _GUID& node) {
+    ConfigMathod::DeleteChildren<ChildIterator>(pack, node, Remove);
 }
 
 template <class Record, class Iterator>
@@ -85,10 +70,7 @@ bool DeleteDown(const Family<Record, Iterator>& family, CWexlor* pack, const _GU
     return family.DeleteGuid(pack, guid, [&](CLocalNode* node) {
         NodeRelationMathod::RemoveScheduleLinks(pack, node);
         if (cleanups.hotSpots) CEMapMathod::DeleteTargetHotSpots(pack, guid);
-        if (cleanups.alarms) {
-            AlarmTriggerMathod::DeleteNodeAlarms(pack, guid);
-            AlarmTriggerMathod::DeleteNodeTriggers(pack, guid);
-        }
+        if (cleanups.alarms) AlarmTriggerMathod::DeleteNodeAlarmsAndTriggers(pack, guid);
         if (cleanups.children != nullptr) cleanups.children(pack, guid);
         NodeRelationMathod::RemoveParentServerLinks(pack, node);
     });
@@ -149,7 +131,8 @@ auto SystemAccount(const char* user, const char* password, const char* text) {
 _GUID AcsSystemMathod::Create(CWexlor* pack, const char* name, u32 protocolType, const char* resource,
                               const _GUID& localServer) {
     return kFamily.Create(pack, CreateTimeGUID, [&](AcsSystemRecord& r) {
-        NameOrDefault<CAcsSystemIterator>(r.name, name, "AcsSystem_%u");
+        NameOrDefault<CAcsSystemIterator>(r.name, name, "AcsSystem_%u", g_defaultNameCounter,
+                                          EmptyName::Default);
         r.protocolType = protocolType;
         CopyText(r.resource, resource);
         r.localServerGUID = localServer;
@@ -192,7 +175,7 @@ bool AcsSystemMathod::SetResource(CWexlor* pack, const _GUID& system, const char
 
 bool AcsSystemMathod::Delete(CWexlor* pack, const _GUID& system) {
     return DeleteDown(kFamily, pack, system,
-                      {false, true, DeleteChildren<CAcsSystemAcsDeviceIterator, AcsDeviceMathod::Delete>});
+                      {false, true, DeleteChildrenOf<CAcsSystemAcsDeviceIterator, AcsDeviceMathod::Delete>});
 }
 
 _GUID AcsDeviceMathod::Create(CWexlor* pack, const char* name, u32 deviceValue, const char* deviceText1,
@@ -213,7 +196,7 @@ bool AcsDeviceMathod::Modify(CWexlor* pack, const _GUID& device, const char* nam
 
 bool AcsDeviceMathod::Delete(CWexlor* pack, const _GUID& device) {
     return DeleteDown(kFamily, pack, device,
-                      {false, false, DeleteChildren<CAcsDeviceAcsDoorIterator, AcsDoorMathod::Delete>});
+                      {false, false, DeleteChildrenOf<CAcsDeviceAcsDoorIterator, AcsDoorMathod::Delete>});
 }
 
 _GUID AcsDoorMathod::Create(CWexlor* pack, const char* name, const char* indexText, const char* doorText,
@@ -230,7 +213,7 @@ bool AcsDoorMathod::Modify(CWexlor* pack, const _GUID& door, const char* name, c
 
 bool AcsDoorMathod::Delete(CWexlor* pack, const _GUID& door) {
     return DeleteDown(kFamily, pack, door,
-                      {true, true, DeleteChildren<CAcsDoorAcsReaderIterator, AcsReaderMathod::Delete>});
+                      {true, true, DeleteChildrenOf<CAcsDoorAcsReaderIterator, AcsReaderMathod::Delete>});
 }
 
 _GUID AcsReaderMathod::Create(CWexlor* pack, const char* name, const char* indexText, const char* readerText1,

@@ -35,28 +35,13 @@ auto Account(const char* user, const char* password) {
     return ConfigMathod::Account(&AlarmHostRecord::userName, &AlarmHostRecord::password, user, password);
 }
 
-bool HostNamed(const char* name) { return CAlarmHostIterator(name).HasNext(); }
-
-// Deletes every child an iterator of the host yields, in the child's own
-// area.
-template <class Iterator, class Remove>
-void deleteInOwnArea(CWexlor* pack, const _GUID& host, Remove remove) {
-    ConfigMathod::ForEachNode<Iterator>(host, [&](CLocalNode* child) {
-        _GUID area = GUID_NULL;
-        child->GetAreaGUID(&area);
-        remove(pack, child, area);
-    });
-}
-
 }  // namespace
 
 _GUID AlarmHostMathod::Create(CWexlor* pack, const char* name, u32 protocolType, u32 model,
                               const char* resource, const _GUID& area, const _GUID& localServer) {
     return kFamily.Create(pack, CreateTimeGUID, [&](AlarmHostRecord& r) {
-        if (name != nullptr)
-            ConfigMathod::CopyText(r.name, name);
-        else
-            ConfigMathod::MakeDefaultName(r.name, "AlarmHost_%u", g_defaultNameCounter, HostNamed);
+        ConfigMathod::NameOrDefault<CAlarmHostIterator>(r.name, name, "AlarmHost_%u", g_defaultNameCounter,
+                                                        ConfigMathod::EmptyName::Kept);
         r.protocolType = protocolType;
         r.model = model;
         ConfigMathod::CopyText(r.resource, resource);
@@ -131,12 +116,11 @@ bool AlarmHostMathod::Delete(CWexlor* pack, const _GUID& host) {
     return kFamily.DeleteGuid(pack, host, [pack](CLocalNode* node) {
         const _GUID guid = node->GetGUID();
         NodeRelationMathod::RemoveScheduleLinks(pack, node);
-        AlarmTriggerMathod::DeleteNodeAlarms(pack, guid);
-        AlarmTriggerMathod::DeleteNodeTriggers(pack, guid);
+        AlarmTriggerMathod::DeleteNodeAlarmsAndTriggers(pack, guid);
         CEMapMathod::DeleteTargetHotSpots(pack, guid);
-        deleteInOwnArea<CAlmHostZoneIterator>(pack, guid, CZoneMathod::Delete);
-        deleteInOwnArea<CAlmHostSubSystemIterator>(pack, guid, CSubSystemMathod::Delete);
-        deleteInOwnArea<CDevAlarmOutIterator>(pack, guid, CAlarmOutMathod::DeleteInArea);
+        ConfigMathod::DeleteChildren<CAlmHostZoneIterator>(pack, guid, CZoneMathod::Delete);
+        ConfigMathod::DeleteChildren<CAlmHostSubSystemIterator>(pack, guid, CSubSystemMathod::Delete);
+        ConfigMathod::DeleteChildren<CDevAlarmOutIterator>(pack, guid, CAlarmOutMathod::DeleteInArea);
         NodeRelationMathod::RemoveParentServerLinks(pack, node);
         NodeRelationMathod::RemoveFromArea(pack, node);
     });

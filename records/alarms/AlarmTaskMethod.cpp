@@ -27,7 +27,7 @@ template <class Fill>
 _GUID create(CWexlor* pack, const char* name, const char* description, u32 alarmType, const _GUID* schedule,
              Fill fill) {
     return kFamily.Create(pack, CreateTimeGUID, [&](AlarmTaskRecord& r) {
-        MemberItems::NameOrDefault<CAlarmTaskIterator>(r.name, name, "AlarmTask_%u");
+        ConfigMathod::NameOrDefault<CAlarmTaskIterator>(r.name, name, "AlarmTask_%u");
         r.scheduleGUID = GuidOrNull(schedule);
         ConfigMathod::CopyText(r.description, description);
         r.alarmType = alarmType;
@@ -88,8 +88,7 @@ bool CAlarmTaskMethod::SetScheduleID(CWexlor* pack, const _GUID& task, const _GU
 bool CAlarmTaskMethod::Delete(CWexlor* pack, const _GUID& task) {
     return kFamily.DeleteGuid(pack, task, [pack](CLocalNode* node) {
         NodeRelationMathod::RemoveScheduleLinks(pack, node);
-        AlarmTriggerMathod::DeleteNodeAlarms(pack, node->GetGUID());
-        AlarmTriggerMathod::DeleteNodeTriggers(pack, node->GetGUID());
+        AlarmTriggerMathod::DeleteNodeAlarmsAndTriggers(pack, node->GetGUID());
         kMembers.RemoveEntries(pack, node, nullptr);
     });
 }

@@ -10,7 +10,7 @@ namespace {
 // Every item of `items` writes its delete item.
 bool DeleteEach(CWexlor* pack, CAlarmTriggerIteratorBase& items) {
     if (pack == nullptr) return false;
-    while (items.HasNext()) items.GetNext()->SerializeToPack(pack, ITEM_OP_DELETE);
+    ConfigMathod::ForEachNext(items, [pack](auto* item) { item->SerializeToPack(pack, ITEM_OP_DELETE); });
     return true;
 }
 
@@ -39,6 +39,10 @@ bool DeleteNodeTriggers(CWexlor* pack, const _GUID& node) {
 bool DeleteNodeAlarms(CWexlor* pack, const _GUID& node) {
     CAlarmIterator alarms(node);
     return DeleteEach(pack, alarms);
+}
+
+bool DeleteNodeAlarmsAndTriggers(CWexlor* pack, const _GUID& node) {
+    return DeleteNodeAlarms(pack, node) && DeleteNodeTriggers(pack, node);
 }
 
 }  // namespace AlarmTriggerMathod

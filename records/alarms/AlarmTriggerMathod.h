@@ -59,6 +59,10 @@ bool Delete(CWexlor* pack, const _GUID& trigger);
 bool DeleteNodeTriggers(CWexlor* pack, const _GUID& node);
 bool DeleteNodeAlarms(CWexlor* pack, const _GUID& node);
 
+// The cleanup a node's delete runs: its alarms' delete items, then its
+// triggers'; false only without a package.
+bool DeleteNodeAlarmsAndTriggers(CWexlor* pack, const _GUID& node);
+
 }  // namespace AlarmTriggerMathod
 
 #endif

@@ -21,17 +21,13 @@ auto Account(const char* userName, const char* password) {
                                  password);
 }
 
-bool PlatformNamed(const char* name) { return CCascadePlatformIterator(name).HasNext(); }
-
 }  // namespace
 
 _GUID CascadePlatformMathod::Create(CWexlor* pack, const char* name, u32 platformType, const char* gb28181ID,
                                     const _GUID& localServer, const _GUID& area) {
     return kFamily.Create(pack, CreateTimeGUID, [&](CascadePlatformRecord& r) {
-        if (name != nullptr && name[0] != '\0')
-            ConfigMathod::CopyText(r.name, name);
-        else
-            ConfigMathod::MakeDefaultName(r.name, "CascadePlatform_%u", g_defaultNameCounter, PlatformNamed);
+        ConfigMathod::NameOrDefault<CCascadePlatformIterator>(
+            r.name, name, "CascadePlatform_%u", g_defaultNameCounter, ConfigMathod::EmptyName::Default);
         r.platformType = platformType;
         ConfigMathod::CopyText(r.gb28181ID, gb28181ID);
         r.localServerGUID = localServer;

@@ -2,21 +2,18 @@
 
 #include "AlarmTriggerMathod.h"
 #include "NodeRelationMathod.h"
-#include "SystemCall.h"
 
 #include <cstdio>
 
 namespace CCombinationAlarmMathod {
 
 _GUID Create(CWexlor* pack, const _GUID& device, u32 alarmValue, u8 index) {
-    return kFamily.Create(
-        pack, [&](_GUID* out) { return CreateChildGUID(device, index, out); },
-        [&](CombinationAlarmRecord& r) {
-            r.index = index;
-            std::snprintf(r.name, sizeof(r.name), "CombinationAlarm%02d", index + 1);
-            r.deviceGUID = device;
-            r.alarmValue = alarmValue;
-        });
+    return kFamily.CreateChild(pack, device, index, [&](CombinationAlarmRecord& r) {
+        r.index = index;
+        std::snprintf(r.name, sizeof(r.name), "CombinationAlarm%02d", index + 1);
+        r.deviceGUID = device;
+        r.alarmValue = alarmValue;
+    });
 }
 
 bool SetName(CWexlor* pack, const _GUID& alarm, const char* name) {
@@ -31,8 +28,7 @@ bool Delete(CWexlor* pack, CLocalNode* alarm) {
     return kFamily.Delete(
         pack, alarm,
         [pack](CLocalNode* node) {
-            AlarmTriggerMathod::DeleteNodeAlarms(pack, node->GetGUID());
-            AlarmTriggerMathod::DeleteNodeTriggers(pack, node->GetGUID());
+            AlarmTriggerMathod::DeleteNodeAlarmsAndTriggers(pack, node->GetGUID());
             NodeRelationMathod::RemoveScheduleLinks(pack, node);
         },
         ReportSite{"CombinationAlarmMathod", kLineNullNode});

@@ -119,21 +119,18 @@ bool DeleteEMap(CWexlor* pack, const _GUID& map) {
     if (pack == nullptr) return false;
     std::set<_GUID> deleted;  // hot spots and areas already deleted here
     auto deleteOnce = [&](CEMapIteratorBase& items) {
-        while (items.HasNext()) {
-            CEMapNode* item = items.GetNext();
+        ConfigMathod::ForEachNext(items, [&](CEMapNode* item) {
             if (deleted.insert(item->GetGUID()).second) DeleteHotSpot(pack, item);
-        }
+        });
     };
-    CEMapTreeLRNIterator maps(map);
-    while (maps.HasNext()) {
-        CEMapNode* eMap = maps.GetNext();
+    ConfigMathod::ForEachNode<CEMapTreeLRNIterator>(map, [&](CEMapNode* eMap) {
         CEMapHotAreaAndSpotIterator onMap(eMap->GetGUID());
         deleteOnce(onMap);
         CRHotAreaIterator pointingHere(eMap->GetGUID());
         deleteOnce(pointingHere);
         kEMapFamily.Delete(pack, eMap,
                            [&](CLocalNode*) { NodeRelationMathod::RemoveParentEMap(pack, eMap); });
-    }
+    });
     return true;
 }
 
@@ -177,8 +174,8 @@ bool DeleteHotSpot(CWexlor* pack, CEMapNode* item) {
 }
 
 void DeleteTargetHotSpots(CWexlor* pack, const _GUID& node) {
-    CRHotSpotIterator spots(node);
-    while (spots.HasNext()) DeleteHotSpot(pack, spots.GetNext());
+    ConfigMathod::ForEachNode<CRHotSpotIterator>(node,
+                                                 [pack](CEMapNode* spot) { DeleteHotSpot(pack, spot); });
 }
 
 bool DeleteHotSpotOrArea(CWexlor* pack, const _GUID& item) {

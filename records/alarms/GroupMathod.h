@@ -67,7 +67,7 @@ struct GroupKind {
     _GUID Create(CWexlor* pack, const char* name, const char* description, const _GUID* localServer,
                  Fill fill) const {
         return family.Create(pack, CreateTimeGUID, [&](Record& r) {
-            MemberItems::NameOrDefault<Iterator>(r.name, name, defaultName);
+            ConfigMathod::NameOrDefault<Iterator>(r.name, name, defaultName);
             ConfigMathod::CopyText(r.description, description);
             r.localServerGUID = MemberItems::GuidOrNull(localServer);
             fill(r);

@@ -1,7 +1,6 @@
 // What channel groups, alarm-output groups and alarm tasks share: member
 // items {member, owner[, value]} added and removed against the owner's
-// member list in the tree, default names that count from 1 in every create
-// and look only at the tree, and GUID arguments given by pointer.
+// member list in the tree, and GUID arguments given by pointer.
 #ifndef WEXLOR_MEMBER_ITEMS_H
 #define WEXLOR_MEMBER_ITEMS_H
 
@@ -19,19 +18,6 @@ namespace MemberItems {
 
 // The GUID a pointer argument gives; a null pointer gives the null GUID.
 inline _GUID GuidOrNull(const _GUID* guid) { return guid != nullptr ? *guid : GUID_NULL; }
-
-// `name` copied; a null name is `format` with the first number from 1 that
-// names no node that Iterator finds by name (the package is not looked at).
-template <class Iterator, size_t N>
-void NameOrDefault(char (&field)[N], const char* name, const char* format) {
-    if (name != nullptr) {
-        ConfigMathod::CopyText(field, name);
-        return;
-    }
-    u32 counter = 1;
-    ConfigMathod::MakeDefaultName(field, format, counter,
-                                  [](const char* text) { return Iterator(text).HasNext(); });
-}
 
 // The member items of one owner kind: their item type, the owner's member
 // list in the tree, and how one record is filled.

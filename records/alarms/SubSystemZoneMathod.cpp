@@ -3,7 +3,6 @@
 #include "AlarmTriggerMathod.h"
 #include "EMapMathod.h"
 #include "NodeRelationMathod.h"
-#include "SystemCall.h"
 
 #include <cstdio>
 
@@ -26,18 +25,16 @@ struct HostChild {
     template <class Fill>
     _GUID Create(CWexlor* pack, const char* name, const char* resource, const _GUID& host, u32 number,
                  Fill fill) const {
-        return family.Create(
-            pack, [&](_GUID* out) { return CreateChildGUID(host, static_cast<u16>(number), out); },
-            [&](Record& r) {
-                if (name != nullptr)
-                    CopyText(r.name, name);
-                else
-                    std::snprintf(r.name, sizeof(r.name), nameFormat, static_cast<int>(number));
-                r.hostGUID = host;
-                r.number = number;
-                CopyText(r.resource, resource);
-                fill(r);
-            });
+        return family.CreateChild(pack, host, static_cast<u16>(number), [&](Record& r) {
+            if (name != nullptr)
+                CopyText(r.name, name);
+            else
+                std::snprintf(r.name, sizeof(r.name), nameFormat, static_cast<int>(number));
+            r.hostGUID = host;
+            r.number = number;
+            CopyText(r.resource, resource);
+            fill(r);
+        });
     }
 
     bool SetName(CWexlor* pack, const _GUID& guid, const char* name) const {

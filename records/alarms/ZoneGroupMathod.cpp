@@ -40,7 +40,7 @@ void removeEntries(CWexlor* pack, CLocalNode* group, const _GUID* zone) {
 _GUID CZoneGroupMathod::Create(CWexlor* pack, const char* name, const char* description,
                                const char* resource) {
     return kFamily.Create(pack, CreateTimeGUID, [&](ZoneGroupRecord& r) {
-        MemberItems::NameOrDefault<CZoneGroupIterator>(r.name, name, "ZoneGroup_%u");
+        ConfigMathod::NameOrDefault<CZoneGroupIterator>(r.name, name, "ZoneGroup_%u");
         ConfigMathod::CopyText(r.description, description);
         ConfigMathod::CopyText(r.resource, resource);
     });

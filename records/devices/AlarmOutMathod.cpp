@@ -2,8 +2,8 @@
 
 #include "AlarmOutGroupMathod.h"
 #include "AlarmTriggerMathod.h"
+#include "ConfigMathod.h"
 #include "NodeRelationMathod.h"
-#include "SystemCall.h"
 
 #include <cstdio>
 
@@ -18,9 +18,9 @@ bool deleteOutput(CWexlor* pack, CLocalNode* output, const _GUID& area, int null
         pack, output,
         [pack, &area](CLocalNode* node) {
             NodeRelationMathod::RemoveScheduleLinks(pack, node);
-            CAlarmOutGroupIterator groups;
-            while (groups.HasNext())
-                CAlarmOutGroupMathod::RemoveMember(pack, groups.GetNext()->GetGUID(), node->GetGUID());
+            ConfigMathod::ForEachNode<CAlarmOutGroupIterator>([&](CLocalNode* group) {
+                CAlarmOutGroupMathod::RemoveMember(pack, group->GetGUID(), node->GetGUID());
+            });
             NodeRelationMathod::RemoveFromGivenArea(pack, node, area);
             NodeRelationMathod::RemoveParentServerLinks(pack, node);
             AlarmTriggerMathod::DeleteNodeTriggers(pack, node->GetGUID());
@@ -31,14 +31,12 @@ bool deleteOutput(CWexlor* pack, CLocalNode* output, const _GUID& area, int null
 }  // namespace
 
 _GUID Create(CWexlor* pack, const _GUID& parent, u32 nodeType, u16 index) {
-    return kFamily.Create(
-        pack, [&](_GUID* out) { return CreateChildGUID(parent, index, out); },
-        [&](AlarmOutRecord& r) {
-            std::snprintf(r.name, sizeof(r.name), "AlarmOut%d", index + 1);
-            r.parentGUID = parent;
-            r.nodeType = nodeType;
-            r.index = index;
-        });
+    return kFamily.CreateChild(pack, parent, index, [&](AlarmOutRecord& r) {
+        std::snprintf(r.name, sizeof(r.name), "AlarmOut%d", index + 1);
+        r.parentGUID = parent;
+        r.nodeType = nodeType;
+        r.index = index;
+    });
 }
 
 bool SetName(CWexlor* pack, const _GUID& output, const char* name) {

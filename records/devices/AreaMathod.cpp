@@ -1,11 +1,15 @@
 #include "AreaMathod.h"
 
+#include "ConfigMathod.h"
 #include "NodeRelationMathod.h"
 #include "SystemCall.h"
 #include "TypeCheck.h"
 #include "UserRightMathod.h"
 
+#include <map>
 #include <set>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -32,15 +36,47 @@ bool isSubArea(const CLocalNode* node, const _GUID& top) {
     return node->GetGUID() != top && node->GetLinkNodeType() == CTypeCheck::NODE_AREA;
 }
 
-// The area and every area of its subtree.
-std::set<_GUID> areasFrom(const _GUID& top) {
-    std::set<_GUID> areas{top};
-    CAreaTreeLRNIterator subtree(top);
-    while (subtree.HasNext()) {
-        CLocalNode* node = subtree.GetNext();
-        if (isSubArea(node, top)) areas.insert(node->GetGUID());
-    }
-    return areas;
+// What an area delete removes and moves, from one walk of the subtree and
+// one of its alarm inputs and of its alarm outputs.
+struct Subtree {
+    explicit Subtree(CLocalNode* area);
+
+    CLocalNode* top;
+    // The areas below the top, children before parents, each once.
+    std::vector<CLocalNode*> below;
+    // The top and `below`.
+    std::set<_GUID> areas;
+    // The alarm inputs, then the alarm outputs, that each area moves to the
+    // top level: those whose nearest area in `areas` it is.
+    std::map<_GUID, std::vector<CLocalNode*>> moves;
+};
+
+Subtree::Subtree(CLocalNode* area) : top(area), areas{area->GetGUID()} {
+    const _GUID guid = area->GetGUID();
+    // The areas of the walk below the top, and whether each is deleted.
+    std::vector<std::pair<CLocalNode*, bool>> walkedAreas;
+    ConfigMathod::ForEachNode<CAreaTreeLRNIterator>(guid, [&](CLocalNode* node) {
+        const bool deleted = isSubArea(node, guid);
+        if (deleted && !areas.insert(node->GetGUID()).second) return;
+        if (deleted) below.push_back(node);
+        if (deleted || (node->GetNodeType() == CTypeCheck::NODE_AREA && node->GetGUID() != guid))
+            walkedAreas.emplace_back(node, deleted);
+    });
+    // The area of `areas` that takes the nodes of each walked area: the
+    // area itself, else the one that takes its own area's nodes. An area
+    // comes after its nodes in the walk, so the walk backwards meets it
+    // first.
+    std::map<_GUID, _GUID> taker{{guid, guid}};
+    auto takerOf = [&](const CLocalNode* node) {
+        _GUID in = GUID_NULL;
+        auto found = node->GetAreaGUID(&in) ? taker.find(in) : taker.end();
+        return found == taker.end() ? guid : found->second;
+    };
+    for (auto it = walkedAreas.rbegin(); it != walkedAreas.rend(); ++it)
+        taker[it->first->GetGUID()] = it->second ? it->first->GetGUID() : takerOf(it->first);
+    auto collect = [&](CLocalNode* node) { moves[takerOf(node)].push_back(node); };
+    ConfigMathod::ForEachNode<CSensorAreaTreeLRNIterator>(guid, collect);
+    ConfigMathod::ForEachNode<CAlarmOutAreaTreeLRNIterator>(guid, collect);
 }
 
 // Whether a node of `Iterator` (over all) names one of `areas` as its area.
@@ -57,41 +93,29 @@ bool namedByAHolder(const std::set<_GUID>& areas) {
            anyNamesOneOf<CCascadePlatformIterator>(areas);
 }
 
-// What one area delete has written so far: the areas deleted and the
-// alarm inputs and outputs moved.
-struct Written {
-    std::set<_GUID> areas;
-    std::set<_GUID> moved;
-};
-
-// Moves the nodes of `Iterator` (a subtree walk) to the top level, each once.
-template <class Iterator>
-void moveToTopOnce(CWexlor* pack, const _GUID& area, Written& written) {
-    Iterator subtree(area);
-    while (subtree.HasNext()) {
-        CLocalNode* node = subtree.GetNext();
-        if (written.moved.insert(node->GetGUID()).second)
-            NodeRelationMathod::MoveNodeToArea(pack, node, GUID_NULL);
-    }
-}
-
-// The writing of an area delete whose checks have passed: the areas below
-// first, in the walk's order, each once.
-void writeAreaDelete(CWexlor* pack, CLocalNode* area, Written& written) {
+// The rest of one area's delete, after its schedule links: its alarm
+// inputs and outputs to the top level, the rights on it, its own link and
+// its delete item.
+void finishAreaDelete(CWexlor* pack, CLocalNode* area, const Subtree& subtree) {
     const _GUID guid = area->GetGUID();
-    written.areas.insert(guid);
-    NodeRelationMathod::RemoveScheduleLinks(pack, area);
-    CAreaTreeLRNIterator subtree(guid);
-    while (subtree.HasNext()) {
-        CLocalNode* node = subtree.GetNext();
-        if (isSubArea(node, guid) && written.areas.count(node->GetGUID()) == 0)
-            writeAreaDelete(pack, node, written);
-    }
-    moveToTopOnce<CSensorAreaTreeLRNIterator>(pack, guid, written);
-    moveToTopOnce<CAlarmOutAreaTreeLRNIterator>(pack, guid, written);
+    auto moved = subtree.moves.find(guid);
+    if (moved != subtree.moves.end())
+        for (CLocalNode* node : moved->second) NodeRelationMathod::MoveNodeToArea(pack, node, GUID_NULL);
     UserRightMathod::RemoveNodeRights(pack, guid);
     NodeRelationMathod::RemoveFromArea(pack, area);
     area->SerializeToPack(pack, ITEM_OP_DELETE);
+}
+
+// The writing of an area delete whose checks have passed: the top's
+// schedule links, then each area below, children first, then the rest of
+// the top. Each area and each moved node is written once.
+void writeAreaDelete(CWexlor* pack, const Subtree& subtree) {
+    NodeRelationMathod::RemoveScheduleLinks(pack, subtree.top);
+    for (CLocalNode* area : subtree.below) {
+        NodeRelationMathod::RemoveScheduleLinks(pack, area);
+        finishAreaDelete(pack, area, subtree);
+    }
+    finishAreaDelete(pack, subtree.top, subtree);
 }
 
 }  // namespace
@@ -107,9 +131,10 @@ bool AreaMathod::Delete(CWexlor* pack, const _GUID& area) {
     if (pack == nullptr) return false;
     CAreaIterator it(area);
     CLocalNode* node = it.At();
-    if (node == nullptr || namedByAHolder(areasFrom(area))) return false;
-    Written written;
-    writeAreaDelete(pack, node, written);
+    if (node == nullptr) return false;
+    const Subtree subtree(node);
+    if (namedByAHolder(subtree.areas)) return false;
+    writeAreaDelete(pack, subtree);
     return true;
 }
 

@@ -11,7 +11,6 @@
 #include "FloorPlans.h"
 #include "NodeRelationMathod.h"
 #include "PmsMathod.h"
-#include "SystemCall.h"
 #include "TypeCheck.h"
 #include "UserRightMathod.h"
 #include "XmlDoc.h"
@@ -29,11 +28,6 @@ using ConfigMathod::RequiredText;
 using CChannelMathod::kFamily;
 
 const char* const kFile = "ChannelMathod";
-
-// Makes the GUID of a device's channel (Data3 = index).
-auto ChildGuid(const _GUID& device, u16 index) {
-    return [&device, index](_GUID* out) { return CreateChildGUID(device, index, out); };
-}
 
 // The fields every analogue create writes.
 void FillAnalog(ChannelRecord& r, const char* name, const _GUID& device, u16 index) {
@@ -151,19 +145,12 @@ void MergeKeys(ChannelAppendInfoHelp& in, ChannelAppendInfoHelp& cur) {
     CopyString(in, cur, &H::GetPlaceCode, &H::SetPlaceCode);
 }
 
-bool ChannelNamed(const char* name) { return CChannelIterator(name).HasNext(); }
-
 _GUID CreateFromAddress(CWexlor* pack, const DeviceRecord* device, const char* name, u16 index,
                         u32 keyboardIndex) {
     if (pack == nullptr || device == nullptr) return GUID_NULL;
     return kFamily.CreateWithGuid(pack, PackedGUID(*device, index), [&](ChannelRecord& r) {
         r.deviceGUID = device->guid;
-        if (name != nullptr) {
-            CopyText(r.name, name);
-        } else {
-            u32 counter = 1;
-            ConfigMathod::MakeDefaultName(r.name, "%u", counter, ChannelNamed);
-        }
+        ConfigMathod::NameOrDefault<CChannelIterator>(r.name, name, "%u");
         r.channelNo = static_cast<u8>(index);
         r.keyboardIndex = keyboardIndex;
     });
@@ -174,8 +161,8 @@ _GUID CreateFromAddress(CWexlor* pack, const DeviceRecord* device, const char* n
 // ---- creates ----
 
 _GUID CChannelMathod::CreateAnalogChannel(CWexlor* pack, const _GUID& device, u16 index) {
-    return kFamily.Create(pack, ChildGuid(device, index),
-                          [&](ChannelRecord& r) { FillAnalog(r, nullptr, device, index); });
+    return kFamily.CreateChild(pack, device, index,
+                               [&](ChannelRecord& r) { FillAnalog(r, nullptr, device, index); });
 }
 
 bool CChannelMathod::CreateAnalogChannelWithGUID(CWexlor* pack, const _GUID& channel, const char* name,
@@ -186,7 +173,7 @@ bool CChannelMathod::CreateAnalogChannelWithGUID(CWexlor* pack, const _GUID& cha
 
 _GUID CChannelMathod::CreateAnalogChannelEx(CWexlor* pack, const _GUID& device, u16 index, u32 keyboardIndex,
                                             const char* upperGB28181Id, const char* upperGAT1400Id) {
-    return kFamily.Create(pack, ChildGuid(device, index), [&](ChannelRecord& r) {
+    return kFamily.CreateChild(pack, device, index, [&](ChannelRecord& r) {
         FillAnalogEx(r, nullptr, device, index, keyboardIndex, upperGB28181Id, upperGAT1400Id);
     });
 }
@@ -394,14 +381,11 @@ bool deleteChannel(CWexlor* pack, CLocalNode* channel, const _GUID& area, const 
             const _GUID guid = node->GetGUID();
             unbindFromLane(pack, guid, kind.walkLanes);
             NodeRelationMathod::RemoveScheduleLinks(pack, node);
-            CChannelGroupIterator groups;
-            while (groups.HasNext())
-                CChannelGroupMathod::RemoveChannel(pack, groups.GetNext()->GetGUID(), guid);
-            if (kind.alarmTasks) {
-                CAlarmTaskIterator tasks;
-                while (tasks.HasNext())
-                    CAlarmTaskMethod::RemoveMember(pack, tasks.GetNext()->GetGUID(), guid);
-            }
+            ConfigMathod::ForEachNode<CChannelGroupIterator>(
+                [&](CLocalNode* group) { CChannelGroupMathod::RemoveChannel(pack, group->GetGUID(), guid); });
+            if (kind.alarmTasks)
+                ConfigMathod::ForEachNode<CAlarmTaskIterator>(
+                    [&](CLocalNode* task) { CAlarmTaskMethod::RemoveMember(pack, task->GetGUID(), guid); });
             NodeRelationMathod::RemoveFromGivenArea(pack, node, area);
             _GUID storage = GUID_NULL;
             node->GetStorageGUID(&storage);
@@ -409,8 +393,7 @@ bool deleteChannel(CWexlor* pack, CLocalNode* channel, const _GUID& area, const 
                 NodeRelationMathod::WriteStorageLink(pack, GUID_NULL, guid, storage, ITEM_OP_DELETE);
             NodeRelationMathod::RemoveParentServerLinks(pack, node);
             UserRightMathod::RemoveNodeRights(pack, guid);
-            AlarmTriggerMathod::DeleteNodeAlarms(pack, guid);
-            AlarmTriggerMathod::DeleteNodeTriggers(pack, guid);
+            AlarmTriggerMathod::DeleteNodeAlarmsAndTriggers(pack, guid);
             CEMapMathod::DeleteTargetHotSpots(pack, guid);
         },
         ReportSite{kFile, kind.nullNodeLine});

@@ -64,17 +64,13 @@ auto GB28181Info(const char* gb28181Id, const char* upperGB28181Id, const char* 
     };
 }
 
-bool DeviceNamed(const char* name) { return CPUIterator(name).HasNext(); }
-
 }  // namespace
 
 _GUID DeviceMathod::Create(CWexlor* pack, const char* name, u32 deviceType, const _GUID& area,
                            const _GUID& server, const _GUID& sop) {
     return kFamily.Create(pack, CreateTimeGUID, [&](DeviceRecord& r) {
-        if (name != nullptr && name[0] != '\0')
-            CopyText(r.name, name);
-        else
-            ConfigMathod::MakeDefaultName(r.name, "Device_%u", g_defaultNameCounter, DeviceNamed);
+        ConfigMathod::NameOrDefault<CPUIterator>(r.name, name, "Device_%u", g_defaultNameCounter,
+                                                 ConfigMathod::EmptyName::Default);
         r.deviceType = deviceType;
         r.areaGUID = area;
         r.serverGUID = server;
@@ -209,8 +205,7 @@ bool DeviceMathod::Delete(CWexlor* pack, const _GUID& device) {
     return kFamily.DeleteGuid(pack, device, [pack](CLocalNode* node) {
         const _GUID guid = node->GetGUID();
         NodeRelationMathod::RemoveScheduleLinks(pack, node);
-        AlarmTriggerMathod::DeleteNodeAlarms(pack, guid);
-        AlarmTriggerMathod::DeleteNodeTriggers(pack, guid);
+        AlarmTriggerMathod::DeleteNodeAlarmsAndTriggers(pack, guid);
         UserRightMathod::RemoveNodeRights(pack, guid);
         CEMapMathod::DeleteTargetHotSpots(pack, guid);
         // The delete of each child, with the open package.

@@ -2,6 +2,7 @@
 
 #include "ChannelMathod.h"
 #include "ConfigProperty.h"
+#include "SysFile.h"
 #include "SystemCall.h"
 #include "XmlDoc.h"
 
@@ -25,19 +26,34 @@ const char kRoot[] = "channelInfo";
 const char kItem[] = "item";
 const char kNewFile[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<channelInfo/>\n";
 
-// The GUID file as loaded for one allocation. A file that exists but does
-// not load is `broken`: it is read as empty and never written.
+// How long an allocation waits for another one's hold on the GUID file.
+u32 g_lockWaitMs = kGuidFileLockWaitMs;
+
+// Nothing but XML white space (also nothing at all).
+bool IsBlank(const std::string& bytes) { return bytes.find_first_not_of(" \t\r\n") == std::string::npos; }
+
+// The GUID file as loaded for one allocation. A missing file, or one that
+// holds nothing but white space, is empty and saved as a new document. A
+// file that holds something but does not load is read as empty and never
+// written; one that carries a document type declaration is read but never
+// written (printed again it would change).
 struct GuidFile {
     std::string path;
     CXmlDoc doc;
-    bool missing = true;
-    bool broken = false;
+    bool empty = true;
+    bool keep = false;
 
-    // A missing file is an empty document, which the first save creates.
     explicit GuidFile(const std::string& at) : path(at) {
         struct stat st;
-        missing = ::stat(path.c_str(), &st) != 0;
-        if (!missing) broken = !doc.LoadFile(path);
+        if (::stat(path.c_str(), &st) != 0) return;
+        if (doc.LoadFile(path)) {
+            empty = false;
+            keep = doc.HasDocType();
+            return;
+        }
+        std::string bytes;
+        empty = ReadRegularFile(path, bytes) && IsBlank(bytes);
+        keep = !empty;
     }
 
     // A null parent would mean the root element: a document without
@@ -115,11 +131,11 @@ _GUID SequentialGUID(const std::set<_GUID>* created) {
 }
 
 // Appends the new GUID as the last item of the file, loaded again, unless
-// the file does not load.
+// the file is to be kept as it is.
 void Remember(const std::string& path, const _GUID& guid, const std::string& ip, u16 port) {
     GuidFile file(path);
-    if (file.broken) return;
-    if (file.missing) file.doc.LoadString(kNewFile);
+    if (file.keep) return;
+    if (file.empty) file.doc.LoadString(kNewFile);
     CXmlDoc::XMLElement* root = file.doc.GetNode(kRoot);
     if (root == nullptr) root = file.doc.AddNode(kRoot, "");
     CXmlDoc::XMLElement* item = file.doc.AddNode(root, kItem, guid);
@@ -129,6 +145,19 @@ void Remember(const std::string& path, const _GUID& guid, const std::string& ip,
     // beside the root element) is not saved: its GUIDs would be lost.
     CXmlDoc check;
     if (check.LoadString(file.doc.ToString())) file.doc.SaveFile(path);
+}
+
+// A GUID the file does not give: packed, sequential or time-stamped.
+_GUID NewGUID(const std::string& ip, u16 port, u16 channelIndex, bool packed, const std::set<_GUID>* created,
+              CConfigProperty* host) {
+    _GUID guid = GUID_NULL;
+    if (packed)
+        guid = PackedGUID(ip, port, channelIndex, created);
+    else if (host != nullptr && host->UseSequentialIPChannelGUID())
+        guid = SequentialGUID(created);
+    else
+        CreateTimeGUID(&guid);
+    return guid;
 }
 
 // The tree variant of a setter: its in-package variant, else the stored
@@ -151,22 +180,22 @@ _GUID AllocateGUID(const char* ip, u16 port, u16 channelIndex, bool packed, cons
     if (ip == nullptr && packed) ReportSite{kFile, kLineNullAddress}.Report();
     const std::string address = ip != nullptr ? ip : "";
     std::string path;
-    const bool withFile = FilePath(host, path);
-    if (withFile) {
-        GuidFile file(path);
-        const _GUID listed = FromFile(file, address, port, created);
-        if (listed != GUID_NULL) return listed;
-    }
-    _GUID guid = GUID_NULL;
-    if (packed)
-        guid = PackedGUID(address, port, channelIndex, created);
-    else if (host != nullptr && host->UseSequentialIPChannelGUID())
-        guid = SequentialGUID(created);
-    else
-        CreateTimeGUID(&guid);
-    if (withFile) Remember(path, guid, address, port);
+    if (!FilePath(host, path)) return NewGUID(address, port, channelIndex, packed, created, host);
+    // Held for the whole load, choice and save, so that concurrent
+    // allocations follow each other and none loses another's item.
+    const CPathLock lock(path, g_lockWaitMs);
+    if (lock.GetState() == CPathLock::kBusy)
+        return NewGUID(address, port, channelIndex, packed, created, host);
+    GuidFile file(path);
+    const _GUID listed = FromFile(file, address, port, created);
+    if (listed != GUID_NULL) return listed;
+    const _GUID guid = NewGUID(address, port, channelIndex, packed, created, host);
+    // Without a lock file nothing is saved; nor could a save there be.
+    if (lock.GetState() == CPathLock::kHeld) Remember(path, guid, address, port);
     return guid;
 }
+
+void SetGuidFileLockWaitForTest(u32 waitMs) { g_lockWaitMs = waitMs; }
 
 _GUID Create(CWexlor* pack, const _GUID& guid, const char* name, u32 ipChannelArg1, u32 ipChannelArg2,
              u16 channelIndex) {

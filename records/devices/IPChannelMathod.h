@@ -82,9 +82,22 @@ bool IsGUIDFree(const _GUID& guid, const std::set<_GUID>* created);
 // new GUID, appended to the file as its last item. A new GUID is packed
 // from the address (`packed`; a null `ip` is reported and counts as an
 // empty address), sequential (the host's system type asks for it), or
-// time-stamped. A file that exists but does not load is never written.
+// time-stamped. An empty file (nothing but white space) counts as missing;
+// a file that holds something but does not load is read as empty and never
+// written, one that carries a document type declaration is read and never
+// written. The allocation holds the file's CPathLock from the load to the
+// save: when another holder keeps it past kGuidFileLockWaitMs, the file is
+// treated as one that cannot be read (nothing listed, nothing saved); where
+// no lock file can be had, the file is read and not written. `ip`, when not
+// null, must end with a NUL: it is compared and written whole.
 _GUID AllocateGUID(const char* ip, u16 port, u16 channelIndex, bool packed, const std::set<_GUID>* created,
                    CConfigProperty* host);
+
+// How long an allocation waits for the GUID file's lock.
+constexpr u32 kGuidFileLockWaitMs = 10000;
+
+// Test-only: replaces kGuidFileLockWaitMs. Not for production code.
+void SetGuidFileLockWaitForTest(u32 waitMs);
 
 // ---- record ----
 

@@ -207,8 +207,7 @@ bool NodeRelationMathod::DeleteAreaRelation(CWexlor* pack, const _GUID& node) {
     CLocalNode* found = it.At();
     if (pack == nullptr || found == nullptr) return false;
     if (CTypeCheck::IsAnalogChannel(found->GetNodeType())) {
-        AlarmTriggerMathod::DeleteNodeAlarms(pack, node);
-        AlarmTriggerMathod::DeleteNodeTriggers(pack, node);
+        AlarmTriggerMathod::DeleteNodeAlarmsAndTriggers(pack, node);
         CEMapMathod::DeleteTargetHotSpots(pack, node);
     }
     return RemoveFromArea(pack, found);
@@ -274,8 +273,9 @@ bool NodeRelationMathod::RemoveStorageLinkOnMove(CWexlor* pack, CLocalNode* node
 
 bool NodeRelationMathod::RemoveParentServerLinks(CWexlor* pack, CLocalNode* node) {
     if (pack == nullptr || node == nullptr) return false;
-    CParentServerIterator owners(node->GetGUID());
-    while (owners.HasNext()) WriteServerLink(pack, owners.GetNext(), node, ITEM_OP_DELETE, false);
+    ConfigMathod::ForEachNode<CParentServerIterator>(node->GetGUID(), [&](CLocalNode* owner) {
+        WriteServerLink(pack, owner, node, ITEM_OP_DELETE, false);
+    });
     return true;
 }
 

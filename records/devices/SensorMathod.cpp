@@ -3,7 +3,6 @@
 #include "AlarmTriggerMathod.h"
 #include "EMapMathod.h"
 #include "NodeRelationMathod.h"
-#include "SystemCall.h"
 
 #include <cstdio>
 
@@ -27,8 +26,7 @@ bool deleteSensor(CWexlor* pack, CLocalNode* sensor, const _GUID& area, int null
         [pack, &area](CLocalNode* node) {
             NodeRelationMathod::RemoveFromGivenArea(pack, node, area);
             NodeRelationMathod::RemoveParentServerLinks(pack, node);
-            AlarmTriggerMathod::DeleteNodeAlarms(pack, node->GetGUID());
-            AlarmTriggerMathod::DeleteNodeTriggers(pack, node->GetGUID());
+            AlarmTriggerMathod::DeleteNodeAlarmsAndTriggers(pack, node->GetGUID());
             NodeRelationMathod::RemoveScheduleLinks(pack, node);
             CEMapMathod::DeleteTargetHotSpots(pack, node->GetGUID());
         },
@@ -38,14 +36,12 @@ bool deleteSensor(CWexlor* pack, CLocalNode* sensor, const _GUID& area, int null
 }  // namespace
 
 _GUID Create(CWexlor* pack, const _GUID& device, u32 nodeType, u16 index) {
-    return kFamily.Create(
-        pack, [&](_GUID* out) { return CreateChildGUID(device, index, out); },
-        [&](SensorRecord& r) {
-            std::snprintf(r.name, sizeof(r.name), "Sensor%d", index + 1);
-            r.deviceGUID = device;
-            r.nodeType = nodeType;
-            r.index = index;
-        });
+    return kFamily.CreateChild(pack, device, index, [&](SensorRecord& r) {
+        std::snprintf(r.name, sizeof(r.name), "Sensor%d", index + 1);
+        r.deviceGUID = device;
+        r.nodeType = nodeType;
+        r.index = index;
+    });
 }
 
 bool SetName(CWexlor* pack, const _GUID& sensor, const char* name) {

@@ -51,12 +51,11 @@ bool groupLink(CWexlor* pack, const _GUID& server, u32 serverType, const _GUID& 
 // {null, channel, group} removed for every channel of `channels` that
 // records into `group`.
 void removeStorageLinksOf(CWexlor* pack, CIteratorBase& channels, const _GUID& group) {
-    while (channels.HasNext()) {
-        CLocalNode* channel = channels.GetNext();
+    ConfigMathod::ForEachNext(channels, [&](CLocalNode* channel) {
         _GUID storage = GUID_NULL;
         if (channel->GetStorageGUID(&storage) && storage == group)
             NodeRelationMathod::WriteStorageLink(pack, GUID_NULL, channel->GetGUID(), group, ITEM_OP_DELETE);
-    }
+    });
 }
 
 }  // namespace
@@ -126,8 +125,7 @@ bool CServerMathod::SetServerMuti(CWexlor* pack, const _GUID& server, const char
 bool CServerMathod::Delete(CWexlor* pack, const _GUID& server) {
     return kFamily.DeleteGuid(pack, server, [pack](CLocalNode* node) {
         const _GUID guid = node->GetGUID();
-        AlarmTriggerMathod::DeleteNodeAlarms(pack, guid);
-        AlarmTriggerMathod::DeleteNodeTriggers(pack, guid);
+        AlarmTriggerMathod::DeleteNodeAlarmsAndTriggers(pack, guid);
         NodeRelationMathod::RemoveScheduleLinks(pack, node);
     });
 }
@@ -207,8 +205,8 @@ bool CServerMathod::DeletePartitionGroup(CWexlor* pack, const _GUID& group) {
     if (owner == nullptr) return false;
     return kGroupFamily.Delete(pack, item, [&](CLocalNode*) {
         RemoveGroupStorageLinks(pack, group);
-        CGroupStoragePathIterator paths(group);
-        while (paths.HasNext()) RemovePartition(pack, paths.GetNext()->GetGUID());
+        ConfigMathod::ForEachNode<CGroupStoragePathIterator>(
+            group, [pack](CLocalNode* path) { RemovePartition(pack, path->GetGUID()); });
         groupLink(pack, owner->GetGUID(), owner->GetNodeType(), group, ITEM_OP_DELETE);
     });
 }

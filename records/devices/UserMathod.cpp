@@ -15,10 +15,11 @@ namespace {
 
 // ---- changes ----
 
-// The stored password (at most the field's bytes) equals `text`.
+// The stored password (at most the field's bytes) equals `text`, which is
+// read no further than one byte past the field's size.
 bool samePassword(const UserRecord& r, const char* text) {
     const size_t stored = strnlen(r.password, sizeof(r.password));
-    return std::strlen(text) == stored && std::memcmp(r.password, text, stored) == 0;
+    return strnlen(text, sizeof(r.password) + 1) == stored && std::memcmp(r.password, text, stored) == 0;
 }
 
 auto setNamePassword(const char* name, const char* password, bool force) {

@@ -22,26 +22,10 @@ const time_t kNewYearEve = 1704054645;
 // Pins the process time zone to a POSIX TZ string and restores it after.
 class DateTimeTz : public ::testing::Test {
 protected:
-    void SetUp() override {
-        const char* tz = std::getenv("TZ");
-        m_hadTz = tz != nullptr;
-        if (m_hadTz) m_oldTz = tz;
-    }
-    void TearDown() override {
-        if (m_hadTz)
-            setenv("TZ", m_oldTz.c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
-    static void UseTz(const char* tz) {
-        setenv("TZ", tz, 1);
-        tzset();
-    }
+    static void UseTz(const char* tz) { testsupport::ScopedTz::Use(tz); }
 
 private:
-    bool m_hadTz = false;
-    std::string m_oldTz;
+    testsupport::ScopedTz m_tz;
 };
 
 TEST_F(DateTimeTz, EpochInUtcFields) {

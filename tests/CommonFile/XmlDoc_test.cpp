@@ -1,9 +1,11 @@
 #include "XmlDoc.h"
 
 #include "GuidString.h"
+#include "SysFile.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <climits>
 #include <csignal>
 #include <cstdio>
@@ -922,7 +924,7 @@ TEST_F(XmlDocFile, ModeOfExistingFileKept) {
     mode_t mask = umask(022);
     umask(mask);
     ASSERT_TRUE(doc.SaveFile(PathOf("new.xml")));
-    EXPECT_EQ(ModeOf(PathOf("new.xml")), 0644 & ~mask);
+    EXPECT_EQ(ModeOf(PathOf("new.xml")), 0666 & ~mask);
 }
 
 TEST_F(XmlDocFile, SavingThroughALinkKeepsTheLink) {
@@ -941,20 +943,146 @@ TEST_F(XmlDocFile, SavingThroughALinkKeepsTheLink) {
 TEST_F(XmlDocFile, ExistingFileThatCannotBeOpenedForWritingIsRefused) {
     ASSERT_EQ(chmod(dir.c_str(), 0777), 0);
     CXmlDoc doc("<a/>");
+    const bool root = geteuid() == 0;
+    // The saver is uid/gid 65534 under root (SavesUnprivileged); `own`: the
+    // file is the saver's. Another user's file, even one the saver may
+    // write, is not taken over: its owner could not be kept.
     struct Case {
         mode_t mode;
+        bool own;
         bool saved;
-    } cases[] = {{0444, false}, {0666, true}};
+    } cases[] = {{0444, true, false}, {0666, true, true}, {0666, false, false}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.mode);
+        SCOPED_TRACE(testing::Message() << std::oct << c.mode << (c.own ? " own" : " another's"));
+        if (!c.own && !root) continue;  // needs a file of another user
         const std::string path = PathOf("f.xml");
         Write(path, "old");
         ASSERT_EQ(chmod(path.c_str(), c.mode), 0);
+        if (root && c.own) {
+            ASSERT_EQ(chown(path.c_str(), 65534, 65534), 0);
+        }
+        struct stat before {};
+        ASSERT_EQ(stat(path.c_str(), &before), 0);
         EXPECT_EQ(SavesUnprivileged([&] { return doc.SaveFile(path); }), c.saved);
         EXPECT_EQ(Read(path), c.saved ? doc.ToString() : "old");
-        EXPECT_EQ(ModeOf(path), c.mode);
+        struct stat after {};
+        ASSERT_EQ(stat(path.c_str(), &after), 0);
+        EXPECT_EQ(after.st_mode & 07777, c.mode);
+        EXPECT_EQ(after.st_uid, before.st_uid);
+        EXPECT_EQ(after.st_gid, before.st_gid);
         EXPECT_EQ(Entries(), std::set<std::string>{"f.xml"});
         ASSERT_EQ(unlink(path.c_str()), 0);
+    }
+}
+
+TEST_F(XmlDocFile, ReplacedFileKeepsItsOwnerAndGroup) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root, to save another user's file";
+    const std::string real = PathOf("theirs.xml");
+    const std::string link = PathOf("link.xml");
+    ASSERT_EQ(symlink(real.c_str(), link.c_str()), 0);
+    CXmlDoc doc("<Root><password>secret</password></Root>");
+    for (const std::string& path : {real, link}) {
+        SCOPED_TRACE(path);
+        Write(real, "old");
+        ASSERT_EQ(chown(real.c_str(), 65534, 65534), 0);
+        ASSERT_EQ(chmod(real.c_str(), 0600), 0);
+        ASSERT_TRUE(doc.SaveFile(path));
+        struct stat st {};
+        ASSERT_EQ(stat(real.c_str(), &st), 0);
+        EXPECT_EQ(st.st_uid, 65534u);
+        EXPECT_EQ(st.st_gid, 65534u);
+        EXPECT_EQ(st.st_mode & 07777, 0600u);
+        EXPECT_EQ(Read(real), doc.ToString());
+    }
+    // A new file is the saver's.
+    ASSERT_TRUE(doc.SaveFile(PathOf("new.xml")));
+    struct stat st {};
+    ASSERT_EQ(stat(PathOf("new.xml").c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 0u);
+}
+
+TEST_F(XmlDocFile, LoadRefusesWhatIsNoRegularFile) {
+    ASSERT_EQ(mkfifo(PathOf("fifo").c_str(), 0644), 0);
+    ASSERT_EQ(mkdir(PathOf("sub").c_str(), 0755), 0);
+    ASSERT_EQ(symlink(PathOf("fifo").c_str(), PathOf("to-fifo").c_str()), 0);
+    Write(PathOf("real.xml"), "<a>1</a>");
+    ASSERT_EQ(symlink(PathOf("real.xml").c_str(), PathOf("to-real").c_str()), 0);
+    struct Case {
+        const char* name;
+        bool loads;
+    } cases[] = {{"fifo", false}, {"to-fifo", false}, {"sub", false}, {"to-real", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CXmlDoc doc("<old/>");
+        alarm(10);  // a FIFO opened for reading would block
+        EXPECT_EQ(doc.LoadFile(PathOf(c.name)), c.loads);
+        std::string bytes;
+        EXPECT_EQ(ReadRegularFile(PathOf(c.name), bytes), c.loads);
+        alarm(0);
+        EXPECT_EQ(doc.ToString(), c.loads ? kDecl + "\n<a>1</a>\n" : "");
+        EXPECT_EQ(bytes, c.loads ? "<a>1</a>" : "");
+    }
+}
+
+TEST_F(XmlDocFile, PathLockIsOneHolderAtATime) {
+    const std::string path = PathOf("f.xml");
+    const std::string link = PathOf("link.xml");
+    Write(path, "<a/>");
+    ASSERT_EQ(symlink(path.c_str(), link.c_str()), 0);
+    {
+        const CPathLock held(path, 0);
+        ASSERT_EQ(held.GetState(), CPathLock::kHeld);
+        EXPECT_EQ(Entries(), (std::set<std::string>{"f.xml", ".f.xml.wxlock", "link.xml"}));
+        for (const std::string& other : {path, link}) {
+            SCOPED_TRACE(other);
+            const auto start = std::chrono::steady_clock::now();
+            const CPathLock busy(other, 50);
+            EXPECT_EQ(busy.GetState(), CPathLock::kBusy);
+            EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(50));
+        }
+    }
+    EXPECT_EQ(CPathLock(link, 0).GetState(), CPathLock::kHeld);
+    // The lock file stays, made as a new file is.
+    const mode_t mask = umask(0);
+    umask(mask);
+    EXPECT_EQ(ModeOf(PathOf(".f.xml.wxlock")), 0666 & ~mask);
+}
+
+TEST_F(XmlDocFile, PathLockWithoutALockFile) {
+    // No lock file where a FIFO stands in its place (never opened blocking),
+    // nor in a directory where none may be made.
+    ASSERT_EQ(mkfifo(PathOf(".fifo.xml.wxlock").c_str(), 0644), 0);
+    alarm(10);
+    EXPECT_EQ(CPathLock(PathOf("fifo.xml"), 1000).GetState(), CPathLock::kNoLock);
+    alarm(0);
+    ASSERT_EQ(chmod(dir.c_str(), 0555), 0);
+    EXPECT_FALSE(
+        SavesUnprivileged([&] { return CPathLock(PathOf("f.xml"), 0).GetState() != CPathLock::kNoLock; }));
+    // A lock file already there is opened read-only.
+    ASSERT_EQ(chmod(dir.c_str(), 0755), 0);
+    { const CPathLock make(PathOf("g.xml"), 0); }
+    ASSERT_EQ(chmod(dir.c_str(), 0555), 0);
+    EXPECT_TRUE(
+        SavesUnprivileged([&] { return CPathLock(PathOf("g.xml"), 0).GetState() == CPathLock::kHeld; }));
+}
+
+TEST(XmlDocDocType, FoundWhereverTinyxml2KeepsIt) {
+    struct Case {
+        const char* xml;
+        bool docType;
+    } cases[] = {
+        {"<a/>", false},
+        {"<!DOCTYPE a><a/>", true},
+        {"<!DOCTYPE a [ <!ENTITY e \"x\"> ]><a/>", true},
+        {"<a><!DOCTYPE b></a>", true},
+        {"<!-- <!DOCTYPE a> --><a><b><![CDATA[<!DOCTYPE a>]]></b><c/></a>", false},
+        {"<a><b/></a><!ELEMENT a ANY>", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.xml);
+        CXmlDoc doc;
+        ASSERT_TRUE(doc.LoadString(c.xml));
+        EXPECT_EQ(doc.HasDocType(), c.docType);
     }
 }
 
@@ -1011,7 +1139,7 @@ TEST_F(XmlDocFile, NewFileModeFollowsTheUmask) {
         const bool ok = doc.SaveFile(path);
         umask(saved);
         ASSERT_TRUE(ok);
-        EXPECT_EQ(ModeOf(path), 0644 & ~mask);
+        EXPECT_EQ(ModeOf(path), 0666 & ~mask);
         EXPECT_EQ(Read(path), doc.ToString());
         ASSERT_EQ(unlink(path.c_str()), 0);
     }

@@ -78,6 +78,22 @@ TEST_F(AreaTreeTest, AMovedNodeLeavesItsOldAreaAndALoopIsWalkedOnce) {
     EXPECT_EQ(data1Of(CAreaTreeLRNIterator(A)), (std::vector<u32>{0x301, 0x129, 0x302, 0xD, 0xA}));
 }
 
+TEST_F(AreaTreeTest, ALoopOfAHundredThousandAreasIsWalkedOnceDeepestFirst) {
+    constexpr u32 kAreas = 100000, kFirst = 0x100000;
+    for (u32 i = 0; i < kAreas; ++i) SeedArea(MakeGuid(kFirst + i));
+    for (u32 i = 0; i < kAreas; ++i)
+        PutInArea(MakeGuid(kFirst + i), MakeGuid(kFirst + (i + kAreas - 1) % kAreas));
+    PutInArea(IN_C, MakeGuid(kFirst + kAreas / 2));
+    const std::vector<u32> walk = data1Of(CAreaTreeLRNIterator(MakeGuid(kFirst)));
+    ASSERT_EQ(walk.size(), kAreas + 1);
+    EXPECT_EQ(walk[kAreas / 2 - 1], 0x302u);  // before its area
+    for (u32 i = 0, at = 0; i < kAreas; ++i, ++at) {
+        if (walk[at] == 0x302) ++at;
+        ASSERT_EQ(walk[at], kFirst + kAreas - 1 - i) << i;
+    }
+    EXPECT_EQ(data1Of(CSensorAreaTreeLRNIterator(MakeGuid(kFirst))), (std::vector<u32>{0x302}));
+}
+
 // Offsets of the area in the records of devices, alarm hosts and cascade
 // platforms.
 constexpr size_t kDeviceArea = 4584, kAlarmHostArea = 548, kCascadeArea = 552;

@@ -9,7 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <list>
+#include <string>
+#include <vector>
 
 using testsupport::MakeGuid;
 using testsupport::ReadHeader;
@@ -145,6 +148,141 @@ TEST_F(NodeStoreTest, SerializeToPackLayouts) {
         EXPECT_EQ(first, c.node->GetGUID());
     }
     withRecord->SerializeToPack(nullptr, ITEM_OP_CREATE);  // no package: nothing
+}
+
+// The indexed look-ups against a plain model (every node in a list, each
+// look-up a filter of it in joining order), after a long run of adds,
+// replacements, removals, renames and area moves over a few keys.
+class NodeStoreModelTest : public ::testing::Test {
+protected:
+    struct Modelled {
+        _GUID guid;
+        NodeKind kind;
+        u32 type;
+        std::string name;
+        _GUID parent;
+        bool placed;
+        _GUID area;
+        u64 added, named, moved;
+    };
+
+    void TearDown() override { NODESTORE_Reset(); }
+
+    u32 next(u32 bound) {
+        m_state = m_state * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<u32>(m_state >> 33) % bound;
+    }
+
+    Modelled* find(const _GUID& guid) {
+        for (Modelled& m : m_nodes)
+            if (m.guid == guid) return &m;
+        return nullptr;
+    }
+
+    void remove(const _GUID& guid) {
+        for (auto it = m_nodes.begin(); it != m_nodes.end(); ++it)
+            if (it->guid == guid) {
+                m_nodes.erase(it);
+                return;
+            }
+    }
+
+    // The model's answer: the nodes passing `pass`, ordered by `stamp`.
+    template <class Pass>
+    std::vector<u32> model(Pass pass, u64 Modelled::*stamp) const {
+        std::vector<const Modelled*> out;
+        for (const Modelled& m : m_nodes)
+            if (pass(m)) out.push_back(&m);
+        std::sort(out.begin(), out.end(),
+                  [&](const Modelled* a, const Modelled* b) { return a->*stamp < b->*stamp; });
+        std::vector<u32> data1;
+        for (const Modelled* m : out) data1.push_back(m->guid.Data1);
+        return data1;
+    }
+
+    static std::vector<u32> data1(const std::vector<CLocalNode*>& nodes) {
+        std::vector<u32> out;
+        for (const CLocalNode* n : nodes) out.push_back(n->GetGUID().Data1);
+        return out;
+    }
+
+    void step() {
+        const _GUID guid = MakeGuid(1 + next(300));
+        const u32 what = next(10);
+        if (what < 5) {  // add or replace
+            static const u32 kTypes[] = {131, 129, 0x301, 0x401};
+            NodeSeed s;
+            s.kind = next(6) == 0 ? NodeKind::UserGroup : NodeKind::Tree;
+            s.guid = guid;
+            s.nodeType = s.kind == NodeKind::UserGroup ? 134 : kTypes[next(4)];
+            s.name = m_names[next(3)];
+            s.parent = m_keys[next(3)];
+            ASSERT_NE(NODESTORE_AddNode(s), nullptr);
+            remove(guid);
+            ++m_clock;
+            m_nodes.push_back(
+                {guid, s.kind, s.nodeType, s.name, s.parent, false, GUID_NULL, m_clock, m_clock, 0});
+        } else if (what < 6) {
+            EXPECT_EQ(NODESTORE_RemoveNode(guid), find(guid) != nullptr);
+            remove(guid);
+        } else if (what < 8) {
+            const char* name = m_names[next(3)];
+            Modelled* m = find(guid);
+            EXPECT_EQ(NODESTORE_SetName(guid, name), m != nullptr);
+            if (m) m->name = name, m->named = ++m_clock;
+        } else {
+            const _GUID area = m_keys[next(3)];
+            Modelled* m = find(guid);
+            EXPECT_EQ(NODESTORE_SetGuid(guid, nodekeys::kArea, area), m != nullptr);
+            if (m) m->placed = true, m->area = area, m->moved = ++m_clock;
+        }
+    }
+
+    void compare() {
+        static bool (*const filters[])(u32) = {nullptr, isArea, [](u32 t) { return t != 129; }};
+        for (NodeTypeFilter filter : filters) {
+            auto passes = [filter](const Modelled& m) { return filter == nullptr || filter(m.type); };
+            EXPECT_EQ(data1(nodestore::AllOf(filter)), model(passes, &Modelled::added));
+            for (const _GUID& key : m_keys) {
+                EXPECT_EQ(
+                    data1(nodestore::Children(key, filter)),
+                    model([&](const Modelled& m) { return passes(m) && m.parent == key; }, &Modelled::added));
+                EXPECT_EQ(data1(nodestore::InArea(key, filter)),
+                          model([&](const Modelled& m) { return passes(m) && m.placed && m.area == key; },
+                                &Modelled::moved));
+            }
+            for (const char* name : m_names)
+                EXPECT_EQ(
+                    data1(nodestore::ByName(name, filter)),
+                    model([&](const Modelled& m) { return passes(m) && m.name == name; }, &Modelled::named));
+        }
+        EXPECT_EQ(data1(nodestore::OfKind(NodeKind::UserGroup)),
+                  model([](const Modelled& m) { return m.kind == NodeKind::UserGroup; }, &Modelled::added));
+        EXPECT_EQ(data1(nodestore::ByType(0x301, &m_keys[1])),
+                  model([&](const Modelled& m) { return m.type == 0x301 && m.parent == m_keys[1]; },
+                        &Modelled::added));
+        EXPECT_EQ(data1(nodestore::ChildrenOfKind(m_keys[2], {NodeKind::Tree})),
+                  model([&](const Modelled& m) { return m.kind == NodeKind::Tree && m.parent == m_keys[2]; },
+                        &Modelled::added));
+        EXPECT_EQ(NODESTORE_Count(), m_nodes.size());
+    }
+
+    const _GUID m_keys[3] = {GUID_NULL, MakeGuid(0x5001), MakeGuid(0x5002)};
+    const char* const m_names[3] = {"", "north", "south"};
+    std::vector<Modelled> m_nodes;
+    u64 m_clock = 0;
+    u64 m_state = 7;
+};
+
+TEST_F(NodeStoreModelTest, IndexedLookUpsAnswerAsAFilterOfAllNodesInJoiningOrder) {
+    NODESTORE_Reset();
+    for (int i = 1; i <= 6000; ++i) {
+        step();
+        if (i % 500 == 0) compare();
+    }
+    NODESTORE_Reset();
+    m_nodes.clear();
+    compare();
 }
 
 }  // namespace

@@ -81,6 +81,10 @@ TEST_F(ServersAndStorageTest, StorageIteratorsByPathGroupAndMembership) {
     EXPECT_EQ(data2Of(CGroupStoragePathIterator(kGroup)), (std::vector<u16>{1, 3}));
     EXPECT_TRUE(data2Of(CGroupStoragePathIterator(kOtherGroup)).empty());
     EXPECT_TRUE(data2Of(CGroupStoragePathIterator(GUID_NULL)).empty());
+    // Paths in insertion order, whenever they joined the group; only paths.
+    NODESTORE_SetGuid(kPathB, nodekeys::kPartitionGroup, kGroup);
+    NODESTORE_SetGuid(kOtherGroup, nodekeys::kPartitionGroup, kGroup);
+    EXPECT_EQ(data2Of(CGroupStoragePathIterator(kGroup)), (std::vector<u16>{1, 2, 3}));
     // Storage nodes are not nodes of the device tree.
     EXPECT_FALSE(COneNodeIterator(kPathA).HasNext());
 }

@@ -43,7 +43,11 @@ bool ReadUrandom(u8* buf, size_t len) {
 // Test-only replacement of the kernel's random source; null when unset.
 void (*g_guidRandom)(u8* bytes, size_t count) = nullptr;
 
+// Test-only: every fill fails.
+bool g_guidFailure = false;
+
 bool FillRandom(u8* buf, size_t len) {
+    if (g_guidFailure) return false;
     if (g_guidRandom != nullptr) {
         g_guidRandom(buf, len);
         return true;
@@ -108,3 +112,5 @@ void SetGuidClockForTest(u64 (*nowMs)()) { g_guidClock = nowMs != nullptr ? nowM
 void ResetGuidClockForTest() { g_lastGuidTimeMs = 0; }
 
 void SetGuidRandomForTest(void (*fill)(u8* bytes, size_t count)) { g_guidRandom = fill; }
+
+void SetGuidFailureForTest(bool fail) { g_guidFailure = fail; }

@@ -1,7 +1,14 @@
 // System-call layer: thin wrappers over the operating system's services.
+// The GUID makers are here; the file handle and helpers, paths, threads and
+// memory, the network interfaces and the command exchange with the service
+// process are in the headers included below.
 #ifndef WEXLOR_SYSTEM_CALL_H
 #define WEXLOR_SYSTEM_CALL_H
 
+#include "NetInterface.h"
+#include "PrivilegedCommand.h"
+#include "SysFile.h"
+#include "SystemInfo.h"
 #include "WexlorCommonApi.h"
 #include "WexlorTypes.h"
 
@@ -37,11 +44,14 @@ WEXLOR_COMMON_API bool CreateChildGUIDNoIndex(_GUID parent, _GUID* out);
 // puts the remembered last stamp back to 0, as at load.
 // SetGuidRandomForTest replaces the kernel's random source of all four
 // makers: `fill` writes `count` bytes (the version and variant bits are set
-// afterwards as usual); null restores the kernel source. Not for production
+// afterwards as usual); null restores the kernel source. While
+// SetGuidFailureForTest(true) holds, all four makers fail (false, the out
+// GUID untouched), as when the random source cannot be read. Not for production
 // code: they are not exported from libWexlorCommon.so (unit tests link the
 // static library).
 void SetGuidClockForTest(u64 (*nowMs)());
 void ResetGuidClockForTest();
 void SetGuidRandomForTest(void (*fill)(u8* bytes, size_t count));
+void SetGuidFailureForTest(bool fail);
 
 #endif

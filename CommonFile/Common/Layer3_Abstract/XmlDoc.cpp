@@ -1,9 +1,8 @@
 #include "XmlDoc.h"
 
 #include "GuidString.h"
+#include "SysFile.h"
 
-#include <cerrno>
-#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -11,11 +10,6 @@
 #include <locale>
 #include <sstream>
 #include <vector>
-
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 using tinyxml2::XMLAttribute;
 using tinyxml2::XMLDocument;
@@ -95,164 +89,6 @@ void Extract(const char* text, T& out) {
     is >> out;
 }
 
-bool WriteAll(int fd, const std::string& data) {
-    const char* p = data.data();
-    size_t left = data.size();
-    while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        p += n;
-        left -= static_cast<size_t>(n);
-    }
-    return true;
-}
-
-void (*g_saveHook)(const std::string& tempPath) = nullptr;
-
-// The "Umask:" line of /proc/self/status; without it the umask(0)/umask(old)
-// exchange, which other threads creating files at that moment may notice.
-mode_t ProcessUmask() {
-    if (std::FILE* status = std::fopen("/proc/self/status", "re")) {
-        char line[256];
-        unsigned mask = 0;
-        bool found = false;
-        while (!found && std::fgets(line, sizeof(line), status)) {
-            found = std::sscanf(line, "Umask: %o", &mask) == 1;
-        }
-        std::fclose(status);
-        if (found) return static_cast<mode_t>(mask & 0777);
-    }
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    return mask;
-}
-
-std::string DirectoryOf(const std::string& path) {
-    std::string::size_type slash = path.rfind('/');
-    return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-}
-
-// ".<name>.wxtmp" beside the target; when that passes the directory's name
-// limit, a prefix of the name (not cut inside a UTF-8 character) and a hash
-// of the whole name stand for it. The same for every save of the target.
-std::string TempPathFor(const std::string& target) {
-    static const char kSuffix[] = ".wxtmp";
-    const std::string::size_type slash = target.rfind('/');
-    const std::string prefix = slash == std::string::npos ? "" : target.substr(0, slash + 1);
-    const std::string name = target.substr(prefix.size());
-    const long limit = ::pathconf(DirectoryOf(target).c_str(), _PC_NAME_MAX);
-    const size_t maxName = limit > 0 ? static_cast<size_t>(limit) : NAME_MAX;
-
-    std::string temp = "." + name + kSuffix;
-    if (temp.size() > maxName) {
-        u64 hash = 14695981039346656037ULL;  // FNV-1a
-        for (unsigned char c : name) hash = (hash ^ c) * 1099511628211ULL;
-        char tail[32];
-        std::snprintf(tail, sizeof(tail), "~%016llx%s", static_cast<unsigned long long>(hash), kSuffix);
-        const size_t fixed = 1 + std::strlen(tail);
-        size_t keep = maxName > fixed ? maxName - fixed : 0;
-        while (keep > 0 && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80) --keep;
-        temp = "." + name.substr(0, keep) + tail;
-    }
-    return prefix + temp;
-}
-
-// True when path still names the file open on fd.
-bool StillNamed(const std::string& path, int fd) {
-    struct stat held {
-    }, named{};
-    return ::fstat(fd, &held) == 0 && ::lstat(path.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
-           held.st_ino == named.st_ino;
-}
-
-bool Lock(int fd) {
-    while (::flock(fd, LOCK_EX) != 0) {
-        if (errno != EINTR) return false;
-    }
-    return true;
-}
-
-// Creates tempPath exclusively with mode 0600 and returns it open for
-// writing and locked (flock). A file already there is a leftover of a killed
-// save or the temporary of a save of the same target under way: once its
-// lock is had it is removed, and the creation is tried again. Only a lock
-// holder renames or removes the file at tempPath.
-int CreateLockedTemp(const std::string& tempPath) {
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        const bool created = fd >= 0;
-        if (!created) {
-            if (errno != EEXIST) return -1;
-            fd = ::open(tempPath.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-            if (fd < 0 && errno == ENOENT) continue;
-            if (fd < 0) return -1;
-        }
-        // 0600 whatever the umask, so that a later save can open a leftover.
-        if ((created && ::fchmod(fd, 0600) != 0) || !Lock(fd)) {
-            if (created) ::unlink(tempPath.c_str());
-            ::close(fd);
-            return -1;
-        }
-        if (StillNamed(tempPath, fd)) {
-            if (created) return fd;
-            if (::unlink(tempPath.c_str()) != 0) {
-                ::close(fd);
-                return -1;
-            }
-        }
-        ::close(fd);
-    }
-    return -1;
-}
-
-// Makes a crash-safe rename durable; best effort.
-void SyncDirectoryOf(const std::string& path) {
-    int fd = ::open(DirectoryOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    (void)::fsync(fd);
-    ::close(fd);
-}
-
-// Through a symbolic link the file it points at is replaced. An existing
-// target must be a regular file that the caller may open for writing
-// (checked with faccessat, so a FIFO or device is never opened). The content
-// goes to the temporary of TempPathFor, created 0600 by CreateLockedTemp; it
-// gets the final mode (the old file's, else 0644 less the umask) once
-// written, is synced and renamed over the target while still locked. So a
-// killed save leaves at most that one temporary, which the next save of the
-// target removes, and concurrent saves of one target follow each other. On
-// failure the temporary is removed and the target left as it was.
-bool ReplaceFile(const std::string& path, const std::string& data) {
-    std::string target = path;
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-        if (char* resolved = ::realpath(path.c_str(), nullptr)) {
-            target = resolved;
-            std::free(resolved);
-        }
-    }
-    const bool exists = ::stat(target.c_str(), &st) == 0;
-    if (!exists && errno != ENOENT) return false;
-    if (exists && (!S_ISREG(st.st_mode) || ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)) {
-        return false;
-    }
-    const mode_t mode = exists ? (st.st_mode & 07777) : (0644 & ~ProcessUmask());
-
-    const std::string tempPath = TempPathFor(target);
-    int fd = CreateLockedTemp(tempPath);
-    if (fd < 0) return false;
-    bool ok = WriteAll(fd, data);
-    if (ok && g_saveHook) g_saveHook(tempPath);
-    ok = ok && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0 && ::rename(tempPath.c_str(), target.c_str()) == 0;
-    if (!ok) ::unlink(tempPath.c_str());
-    // Closed only now, which keeps the lock; the content is synced already,
-    // so an error of this close changes nothing.
-    (void)::close(fd);
-    if (ok) SyncDirectoryOf(target);
-    return ok;
-}
-
 }  // namespace
 
 // ---- construction, whole document ----
@@ -284,12 +120,31 @@ bool CXmlDoc::LoadString(const std::string& text) {
 
 bool CXmlDoc::LoadFile(const std::string& path) {
     m_strFilePath = path;
-    if (m_xmlDoc.LoadFile(path.c_str()) != tinyxml2::XML_SUCCESS) return false;
+    std::string bytes;
+    if (!ReadRegularFile(path, bytes)) {
+        m_xmlDoc.Clear();
+        return false;
+    }
+    if (m_xmlDoc.Parse(bytes.data(), bytes.size()) != tinyxml2::XML_SUCCESS) return false;
     AddDeclarationIfMissing();
     return true;
 }
 
-void SetSaveFileHookForTest(void (*hook)(const std::string& tempPath)) { g_saveHook = hook; }
+bool CXmlDoc::HasDocType() const {
+    // Depth first over every node, without recursion.
+    const XMLNode* node = m_xmlDoc.FirstChild();
+    while (node != nullptr) {
+        const tinyxml2::XMLUnknown* unknown = node->ToUnknown();
+        if (unknown != nullptr && std::strncmp(unknown->Value(), "DOCTYPE", 7) == 0) return true;
+        if (node->FirstChild() != nullptr) {
+            node = node->FirstChild();
+            continue;
+        }
+        while (node != nullptr && node->NextSibling() == nullptr) node = node->Parent();
+        if (node != nullptr) node = node->NextSibling();
+    }
+    return false;
+}
 
 bool CXmlDoc::SaveFile(const std::string& path) {
     const std::string& target = path.empty() ? m_strFilePath : path;

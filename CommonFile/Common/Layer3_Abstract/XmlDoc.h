@@ -59,24 +59,25 @@ public:
 
     // Clears and parses; true on success. Adds no declaration.
     bool LoadString(const std::string& text);
-    // Remembers the path (also on failure) and loads the file; on success
-    // puts the default declaration first unless there is one.
+    // Remembers the path (also on failure) and loads the file (read with
+    // ReadRegularFile, SysFile.h: false for what is not a regular file); on
+    // success puts the default declaration first unless there is one.
     bool LoadFile(const std::string& path);
-    // Writes the document to path (empty: the path of the last LoadFile) by
-    // replacing the file atomically: a temporary file in the same directory,
-    // readable by its owner only, is written, given the old file's permission
-    // mode (a new file gets 0644 less the umask), synced and renamed over the
-    // old one. Through a symbolic link the file it points at is replaced.
-    // Refused (false) for an existing target that is not a regular file or
-    // that the caller may not open for writing. A killed save leaves at most
-    // one temporary (".<name>.wxtmp" or, for a long name, a shortened form),
-    // which the next save of that target removes; concurrent saves of one
-    // target wait for each other. False on any failure, the old file then
-    // stays as it was. The remembered path is not changed.
+    // Writes the document to path (empty: the path of the last LoadFile)
+    // with ReplaceFile (SysFile.h): atomically, keeping an existing file's
+    // mode, owner and group, a new file 0666 less the umask; refused for an
+    // existing file whose owner and group cannot be kept, and for a target
+    // that is not a regular file or that the caller may not open for
+    // writing. False on any failure, the old file then stays as it was. The
+    // remembered path is not changed.
     bool SaveFile(const std::string& path = std::string());
     // The whole document, declaration included; the reference stays valid
     // until the next ToString.
     const std::string& ToString();
+    // True when the document carries a document type declaration. tinyxml2
+    // keeps it as an unknown node and does not read its internal subset, so
+    // such a document, printed again, is not the one read.
+    bool HasDocType() const;
 
     void SetUserData(const std::string& data);
     std::string GetUserData() const;
@@ -259,10 +260,5 @@ private:
     std::string m_strXml;
     std::string m_strUserData;
 };
-
-// Test-only: SaveFile calls hook with the temporary's path once the content
-// is written, before the final mode and the rename; null removes it. Not for
-// production code.
-void SetSaveFileHookForTest(void (*hook)(const std::string& tempPath));
 
 #endif

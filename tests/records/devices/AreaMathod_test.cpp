@@ -3,16 +3,21 @@
 #include "AreaMathod.h"
 
 #include "DeviceMathod.h"
+#include "NodeRelationMathod.h"
 #include "RecordTestSupport.h"
 #include "SetterCases.h"
 #include "TestSupport.h"
 #include "TreeBuilder.h"
 #include "TypeCheck.h"
+#include "UserRightMathod.h"
 #include "records/alarms/AlarmTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <list>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 using testsupport::Link;
@@ -302,6 +307,141 @@ TEST_F(AreaDeleteTest, AHolderOfTheAreaOrOfAnAreaBelowRefusesWithThePackageUncha
     testsupport::SeedWithRecordArea(node::kAlarmHost, holder, 548, X);
     EXPECT_TRUE(AreaMathod::Delete(&pack, D));
     EXPECT_TRUE(Reports().empty());
+}
+
+// ---- the area delete over generated and deep trees ----
+
+// The delete as the recursive form writes it: each area, reached in the
+// walk of the area above, deletes the areas of its own walk first; each
+// area and each moved node is written once.
+class RecursiveAreaDelete {
+public:
+    explicit RecursiveAreaDelete(CWexlor* pack) : m_pack(pack) {}
+
+    void Write(CLocalNode* area) {
+        const _GUID guid = area->GetGUID();
+        m_areas.insert(guid);
+        NodeRelationMathod::RemoveScheduleLinks(m_pack, area);
+        CAreaTreeLRNIterator subtree(guid);
+        while (subtree.HasNext()) {
+            CLocalNode* node = subtree.GetNext();
+            if (node->GetGUID() != guid && node->GetLinkNodeType() == CTypeCheck::NODE_AREA &&
+                m_areas.count(node->GetGUID()) == 0)
+                Write(node);
+        }
+        moveOnce<CSensorAreaTreeLRNIterator>(guid);
+        moveOnce<CAlarmOutAreaTreeLRNIterator>(guid);
+        UserRightMathod::RemoveNodeRights(m_pack, guid);
+        NodeRelationMathod::RemoveFromArea(m_pack, area);
+        area->SerializeToPack(m_pack, ITEM_OP_DELETE);
+    }
+
+private:
+    template <class Iterator>
+    void moveOnce(const _GUID& area) {
+        Iterator subtree(area);
+        while (subtree.HasNext()) {
+            CLocalNode* node = subtree.GetNext();
+            if (m_moved.insert(node->GetGUID()).second)
+                NodeRelationMathod::MoveNodeToArea(m_pack, node, GUID_NULL);
+        }
+    }
+
+    CWexlor* m_pack;
+    std::set<_GUID> m_areas, m_moved;
+};
+
+// Random forests of areas with alarm inputs, outputs and channels put in
+// in a shuffled order, schedules and rights on some areas, areas whose
+// link type is not the area type (walked through, not deleted) and a node
+// of another type linked as an area (deleted, not walked).
+class GeneratedAreaTreeTest : public testsupport::PackageFixture {
+protected:
+    u32 next(u32 bound) {
+        m_state = m_state * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<u32>(m_state >> 33) % bound;
+    }
+
+    // Areas 0xA000 + i (i < areas), each in an earlier area or at the top.
+    void seedForest(u64 seed, u32 areas) {
+        m_state = seed;
+        NODESTORE_Reset();
+        const _GUID group = MakeGuid(0x86), other = MakeGuid(0x87);
+        testsupport::SeedNode(node::kUserGroup, group);
+        testsupport::SeedNode(node::kUserGroup, other);
+        std::vector<std::pair<_GUID, _GUID>> placed;  // node, area
+        for (u32 i = 0; i < areas; ++i) {
+            const _GUID area = MakeGuid(0xA000 + i);
+            const bool otherLink = i != 0 && next(10) == 0;
+            testsupport::SeedStored(otherLink ? node::kArea.WithLinkType(999) : node::kArea,
+                                    Patterned<AreaRecord>(area));
+            placed.push_back({area, i == 0 || next(6) == 0 ? GUID_NULL : MakeGuid(0xA000 + next(i))});
+            if (next(3) == 0) NODESTORE_SetAlarmTypeSchedule(area, 4, MakeGuid(0x164));
+            if (next(4) == 0) NODESTORE_SetTaskTypeSchedule(area, 2, MakeGuid(0x165));
+            if (next(2) == 0) NODESTORE_SetRight(group, area, 1 + next(7));
+            if (next(3) == 0) NODESTORE_SetRight(other, area, 8);
+        }
+        const testsupport::NodeFamily kinds[] = {node::kAlarmIn, node::kAlarmOut, node::kChannel,
+                                                 node::OfType(0x7001).WithLinkType(CTypeCheck::NODE_AREA)};
+        for (u32 i = 0; i < 3 * areas; ++i) {
+            const _GUID guid = MakeGuid(0xB000 + i);
+            testsupport::SeedNode(kinds[i % 4 == 3 && next(4) != 0 ? 2 : i % 4], guid);
+            placed.push_back({guid, MakeGuid(0xA000 + next(areas))});
+        }
+        for (size_t i = placed.size(); i > 1; --i)
+            std::swap(placed[i - 1], placed[next(static_cast<u32>(i))]);
+        for (const auto& p : placed) PutInArea(p.first, p.second);
+    }
+
+    u64 m_state = 0;
+};
+
+TEST_F(GeneratedAreaTreeTest, DeleteWritesTheItemsOfTheRecursiveDeleteInItsOrder) {
+    for (u64 seed = 1; seed <= 40; ++seed) {
+        SCOPED_TRACE(seed);
+        seedForest(seed, 10 + static_cast<u32>(seed) * 2);
+        for (const u32 top : {0u, 1u + next(8)}) {
+            CWexlor expected, actual;
+            CAreaIterator area(MakeGuid(0xA000 + top));
+            ASSERT_NE(area.At(), nullptr);
+            RecursiveAreaDelete(&expected).Write(area.At());
+            ASSERT_TRUE(AreaMathod::Delete(&actual, MakeGuid(0xA000 + top)));
+            std::list<ConfigItem> want, got;
+            expected.GetItemList(want);
+            actual.GetItemList(got);
+            EXPECT_GT(want.size(), 4u);
+            EXPECT_EQ(WrittenOf(got), WrittenOf(want));
+            EXPECT_TRUE(testsupport::Serialized(actual) == testsupport::Serialized(expected));
+        }
+    }
+}
+
+// A loop of area links: A0 in A(n-1), A(i) in A(i-1), an alarm input in
+// each. Every area is deleted once, the deepest first, each moving its
+// own input before its delete item.
+TEST_F(GeneratedAreaTreeTest, ALoopOfAHundredThousandAreasIsDeletedOnceEachDeepestFirst) {
+    constexpr u32 kAreas = 100000;
+    NODESTORE_Reset();
+    for (u32 i = 0; i < kAreas; ++i) {
+        testsupport::SeedStored(node::kArea, Patterned<AreaRecord>(MakeGuid(0xA0000 + i)));
+        testsupport::SeedNode(node::kAlarmIn, MakeGuid(0x300000 + i));
+    }
+    for (u32 i = 0; i < kAreas; ++i) {
+        PutInArea(MakeGuid(0xA0000 + i), MakeGuid(0xA0000 + (i + kAreas - 1) % kAreas));
+        PutInArea(MakeGuid(0x300000 + i), MakeGuid(0xA0000 + i));
+    }
+    ASSERT_TRUE(AreaMathod::Delete(&pack, MakeGuid(0xA0000)));
+    std::vector<u32> deleted, moved;
+    for (const Written& w : WrittenOf(items())) {
+        if (w.type == kArea && w.op == kDel) deleted.push_back(w.first.Data1 - 0xA0000);
+        if (w.type == kLink && w.op == kAdd) moved.push_back(static_cast<u32>(deleted.size()));
+    }
+    ASSERT_EQ(deleted.size(), kAreas);
+    ASSERT_EQ(moved.size(), kAreas);
+    for (u32 i = 0; i < kAreas; ++i) {
+        ASSERT_EQ(deleted[i], kAreas - 1 - i) << i;
+        ASSERT_EQ(moved[i], i) << i;  // before the area's own delete item
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "GuidFileHost.h"
 #include "GuidString.h"
 #include "SetterCases.h"
+#include "SysFile.h"
 #include "TreeBuilder.h"
 #include "XmlDoc.h"
 
@@ -14,6 +15,10 @@
 #include <set>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using testsupport::MakeGuid;
 using testsupport::Put;
@@ -31,8 +36,10 @@ std::string itemXml(const std::string& ip, u16 port, const std::string& text) {
     return "<item ip=\"" + ip + "\" port=\"" + std::to_string(port) + "\">" + text + "</item>";
 }
 
+const std::string kDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+
 std::string fileXml(const std::vector<std::string>& items) {
-    std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<channelInfo>";
+    std::string xml = kDeclaration + "<channelInfo>";
     for (const std::string& item : items) xml += item;
     return xml + "</channelInfo>\n";
 }
@@ -307,12 +314,113 @@ TEST_F(IPChannelTest, ADocumentWithoutTheRootElementListsNothing) {
 
 TEST_F(IPChannelTest, AFileThatDoesNotLoadIsNeverOverwritten) {
     for (const std::string& bytes :
-         {std::string(), std::string("<channelInfo><item ip=\"1"), std::string("\x01\x02 not xml at all")}) {
+         {std::string("<channelInfo><item ip=\"1"), std::string("\x01\x02 not xml at all"),
+          std::string("\xEF\xBB\xBF"), std::string(" \v ")}) {
         SCOPED_TRACE(bytes);
         host.WriteFile(bytes);
         EXPECT_NE(allocate("192.168.1.20", 8000), GUID_NULL);
         EXPECT_EQ(host.ReadFile(), bytes);
     }
+}
+
+TEST_F(IPChannelTest, AFileOfNothingButWhiteSpaceCountsAsEmpty) {
+    for (const std::string& bytes : {std::string(), std::string(" \r\n\t\n")}) {
+        SCOPED_TRACE(testing::PrintToString(bytes));
+        host.WriteFile(bytes);
+        const _GUID guid = allocate("192.168.1.20", 8000);
+        const std::vector<FileItem> items = fileItems(host.path);
+        ASSERT_EQ(items.size(), 1u);
+        EXPECT_EQ(items[0].guid, guid);
+        EXPECT_EQ(host.ReadFile(), kDeclaration + "<channelInfo>\n    " +
+                                       itemXml("192.168.1.20", 8000, GUIDToString(guid)) +
+                                       "\n</channelInfo>\n");
+    }
+}
+
+TEST_F(IPChannelTest, AFileWithADocumentTypeIsReadButNeverWritten) {
+    const std::string bytes = "<!DOCTYPE channelInfo [ <!ELEMENT item ANY> ]>\n<channelInfo>" +
+                              itemXml("192.168.1.20", 8000, GUIDToString(kListed)) + "</channelInfo>\n";
+    host.WriteFile(bytes);
+    EXPECT_EQ(allocate("192.168.1.20", 8000), kListed);
+    const _GUID fresh = allocate("192.168.1.21", 8000);
+    EXPECT_NE(fresh, GUID_NULL);
+    EXPECT_NE(fresh, kListed);
+    EXPECT_EQ(host.ReadFile(), bytes);
+}
+
+TEST_F(IPChannelTest, AFifoAtThePathIsNeitherWaitedOnNorWritten) {
+    ASSERT_EQ(mkfifo(host.path.c_str(), 0644), 0);
+    alarm(10);  // opened blocking, it would never return
+    const _GUID guid = allocate("192.168.1.20", 8000);
+    alarm(0);
+    EXPECT_NE(guid, GUID_NULL);
+    struct stat st {};
+    ASSERT_EQ(lstat(host.path.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}
+
+TEST_F(IPChannelTest, ALockHeldPastTheWaitActsAsAnUnreadableFile) {
+    host.WriteFile(fileXml({itemXml("192.168.1.20", 8000, GUIDToString(kListed))}));
+    const std::string before = host.ReadFile();
+    CIPChannelMathod::SetGuidFileLockWaitForTest(20);
+    {
+        const CPathLock other(host.path, 0);
+        ASSERT_EQ(other.GetState(), CPathLock::kHeld);
+        const _GUID guid = allocate("192.168.1.20", 8000);
+        EXPECT_NE(guid, kListed);
+        EXPECT_NE(guid, GUID_NULL);
+        EXPECT_EQ(host.ReadFile(), before);
+    }
+    CIPChannelMathod::SetGuidFileLockWaitForTest(CIPChannelMathod::kGuidFileLockWaitMs);
+    EXPECT_EQ(allocate("192.168.1.20", 8000), kListed);
+}
+
+TEST_F(IPChannelTest, TwoProcessesAllocatingLoseNoGuid) {
+    constexpr int kProcesses = 2, kEach = 150;
+    // Each child writes the GUIDs it was given, as binary, to its pipe.
+    std::vector<pid_t> children;
+    std::vector<int> reads;
+    for (int p = 0; p < kProcesses; ++p) {
+        int fds[2];
+        ASSERT_EQ(pipe(fds), 0);
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            close(fds[0]);
+            for (int i = 0; i < kEach; ++i) {
+                const std::string ip =
+                    "10." + std::to_string(p) + "." + std::to_string(i / 256) + "." + std::to_string(i % 256);
+                const _GUID guid =
+                    CIPChannelMathod::AllocateGUID(ip.c_str(), 554, 0, false, nullptr, &property);
+                if (write(fds[1], &guid, sizeof(guid)) != static_cast<ssize_t>(sizeof(guid))) _exit(2);
+            }
+            _exit(0);
+        }
+        close(fds[1]);
+        children.push_back(pid);
+        reads.push_back(fds[0]);
+    }
+    std::vector<_GUID> given;
+    for (int fd : reads) {
+        _GUID guid;
+        while (read(fd, &guid, sizeof(guid)) == static_cast<ssize_t>(sizeof(guid))) given.push_back(guid);
+        close(fd);
+    }
+    for (pid_t pid : children) {
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    ASSERT_EQ(given.size(), static_cast<size_t>(kProcesses * kEach));
+    const std::set<_GUID> distinct(given.begin(), given.end());
+    EXPECT_EQ(distinct.size(), given.size());
+    const std::vector<FileItem> items = fileItems(host.path);
+    std::set<_GUID> listed;
+    for (const FileItem& item : items) listed.insert(item.guid);
+    size_t lost = 0;
+    for (const _GUID& guid : given) lost += listed.count(guid) == 0 ? 1 : 0;
+    EXPECT_EQ(lost, 0u);
+    EXPECT_EQ(items.size(), given.size());
 }
 
 TEST_F(IPChannelTest, PackedGuidsAreBuiltFromTheAddress) {

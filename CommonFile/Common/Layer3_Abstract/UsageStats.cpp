@@ -1,0 +1,193 @@
+#include "UsageStats.h"
+
+#include "NetInterface.h"
+#include "SystemInfo.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <mutex>
+#include <sstream>
+
+#include <linux/ethtool.h>
+#include <linux/sockios.h>
+#include <net/if.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+bool ReadProcFile(const char* path, std::string* text) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    text->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return true;
+}
+
+bool QueryLinkSpeed(const char* name, u32* mbps) {
+    const int sock = socket(AF_INET, SOCK_DGRAM, 0);
+    if (sock < 0) return false;
+    struct ifreq request;
+    std::memset(&request, 0, sizeof(request));
+    std::strncpy(request.ifr_name, name, IFNAMSIZ - 1);
+    struct ethtool_cmd command;
+    std::memset(&command, 0, sizeof(command));
+    command.cmd = ETHTOOL_GSET;
+    request.ifr_data = reinterpret_cast<char*>(&command);
+    const bool ok = ioctl(sock, SIOCETHTOOL, &request) == 0;
+    close(sock);
+    if (ok) *mbps = ethtool_cmd_speed(&command);
+    return ok;
+}
+
+bool (*g_readProc)(const char*, std::string*) = ReadProcFile;
+bool (*g_linkSpeed)(const char*, u32*) = QueryLinkSpeed;
+void (*g_bandwidthSleep)(u32) = SleepMs;
+
+// The value of a "Key:   123 kB" line of /proc/meminfo.
+bool MemInfoValue(const std::string& text, const char* key, double* value) {
+    std::istringstream lines(text);
+    std::string line;
+    const size_t keyLength = std::strlen(key);
+    while (std::getline(lines, line)) {
+        if (line.compare(0, keyLength, key) != 0 || line.size() <= keyLength || line[keyLength] != ':') continue;
+        *value = ParseLeadingNumber(line.c_str() + keyLength + 1);
+        return *value >= 0;
+    }
+    return false;
+}
+
+std::mutex g_cpuMutex;
+u64 g_previousTotal = 0;
+u64 g_previousIdle = 0;
+
+}  // namespace
+
+void SetProcTextForTest(bool (*read)(const char*, std::string*)) { g_readProc = read ? read : ReadProcFile; }
+void SetLinkSpeedForTest(bool (*speed)(const char*, u32*)) { g_linkSpeed = speed ? speed : QueryLinkSpeed; }
+void SetBandwidthSleepForTest(void (*sleep)(u32)) { g_bandwidthSleep = sleep ? sleep : SleepMs; }
+
+double GetInterfaceTraffic(const char* name, double* received, double* sent) {
+    if (name == nullptr) return 0.0;
+    const size_t nameLength = strnlen(name, 101);
+    if (nameLength == 0 || nameLength > 100) return 0.0;
+    std::string text;
+    if (!g_readProc("/proc/net/dev", &text)) return 0.0;
+    std::istringstream lines(text);
+    std::string line;
+    while (std::getline(lines, line)) {
+        char lineName[kInterfaceNameSize];
+        const char* counters = ParseInterfaceName(lineName, line.c_str());
+        if (counters == nullptr || std::strcmp(lineName, name) != 0) continue;
+        // Field 1 after the name is the received bytes, field 9 the sent.
+        std::istringstream fields(counters);
+        std::string field;
+        for (int i = 1; i <= 9 && fields >> field; ++i) {
+            if (i == 1 && received != nullptr) *received = std::strtod(field.c_str(), nullptr);
+            if (i == 9 && sent != nullptr) *sent = std::strtod(field.c_str(), nullptr);
+        }
+        break;
+    }
+    return 0.0;
+}
+
+void GetFreeBandwidth(std::list<InterfaceBandwidth>* out) {
+    std::list<InterfaceBandwidth> found;
+    std::list<InterfaceRecord> interfaces;
+    ListInterfaces(&interfaces);
+    for (const InterfaceRecord& record : interfaces) {
+        const int sock = socket(AF_INET, SOCK_DGRAM, 0);
+        if (sock < 0) {
+            std::printf("Cannot get control socket");
+            continue;
+        }
+        u32 speed = 0;
+        if (!g_linkSpeed(record.name, &speed)) {
+            std::printf(" ioctl is erro .\n");
+            close(sock);
+            continue;
+        }
+        if (speed != 10 && speed != 100 && speed != 1000 && speed != 2500 && speed != 10000) {
+            close(sock);
+            continue;
+        }
+        InterfaceBandwidth bandwidth;
+        std::memset(&bandwidth, 0, sizeof(bandwidth));
+        std::memcpy(bandwidth.name, record.name, sizeof(bandwidth.name) - 1);
+        bandwidth.totalKbps = speed * 1024;
+        double receivedBefore = 0, sentBefore = 0, receivedAfter = 0, sentAfter = 0;
+        GetInterfaceTraffic(record.name, &receivedBefore, &sentBefore);
+        g_bandwidthSleep(3000);
+        GetInterfaceTraffic(record.name, &receivedAfter, &sentAfter);
+        // Truncated to i64; a difference beyond its range (counters of no
+        // real interface) counts as no use measured.
+        const double difference = (receivedAfter + sentAfter) - (receivedBefore + sentBefore);
+        const i64 delta = difference > 0 && difference < 9.2e18 ? static_cast<i64>(difference) : 0;
+        if (delta > 0) {
+            const u64 used = static_cast<u64>(delta) * 8 / (3 * 1024);
+            bandwidth.freeKbps = used < bandwidth.totalKbps ? static_cast<u32>(bandwidth.totalKbps - used) : 0;
+        }
+        found.push_back(bandwidth);
+        close(sock);
+    }
+    if (out != nullptr) out->swap(found);
+}
+
+float GetMemoryUsage() {
+    std::string text;
+    if (!g_readProc("/proc/meminfo", &text)) return 0.0f;
+    double total = 0, available = 0;
+    if (!MemInfoValue(text, "MemTotal", &total) || !MemInfoValue(text, "MemAvailable", &available) || total <= 0)
+        return 0.0f;
+    return static_cast<float>((total - available) / total);
+}
+
+u32 GetMemoryUsagePercent() { return static_cast<u32>(RoundHalfAwayF(GetMemoryUsage() * 100.0f)); }
+
+i64 GetSwapUsed() {
+    std::string text;
+    if (!g_readProc("/proc/meminfo", &text)) return 0;
+    double total = 0, free = 0;
+    if (!MemInfoValue(text, "SwapTotal", &total) || !MemInfoValue(text, "SwapFree", &free)) return 0;
+    return static_cast<i64>(RoundHalfAway(total - free));
+}
+
+float GetCpuUsage() {
+    std::string text;
+    if (!g_readProc("/proc/stat", &text)) return 0.0f;
+    std::istringstream lines(text);
+    std::string label;
+    if (!(lines >> label) || label != "cpu") return 0.0f;
+    // user nice system idle iowait irq softirq steal
+    u64 ticks[8] = {};
+    for (u64& t : ticks)
+        if (!(lines >> t)) return 0.0f;
+    u64 total = 0;
+    for (u64 t : ticks) total += t;
+    const u64 idle = ticks[3] + ticks[4];
+    std::lock_guard<std::mutex> lock(g_cpuMutex);
+    const u64 dTotal = total - g_previousTotal;
+    const u64 dIdle = idle - g_previousIdle;
+    g_previousTotal = total;
+    g_previousIdle = idle;
+    if (dTotal == 0) return 1.0f;
+    return static_cast<float>(1.0 - static_cast<double>(dIdle) / static_cast<double>(dTotal));
+}
+
+int GetCpuUsagePercent() { return static_cast<int>(RoundHalfAway(GetCpuUsage() * 100.0)); }
+
+double ParseLeadingNumber(const char* line) {
+    if (line == nullptr) return -1.0;
+    for (const char* p = line; *p != '\0'; ++p)
+        if (*p >= '0' && *p <= '9') return std::atof(p);
+    return -1.0;
+}
+
+double RoundHalfAway(double value) { return std::round(value); }
+
+float RoundHalfAwayF(float value) { return std::round(value); }
