@@ -548,6 +548,8 @@ private:
     struct ChildKind;
     static const ChildKind kChildKinds[3];  // channels, alarm inputs, alarm outputs
     bool WriteDeviceCounts(Reconciliation& r, bool checkServer);
+    // Whether the children records the counts add (beyond the tree's) fit.
+    bool RoomForChildren(const Reconciliation& r);
     void ReconcileChildren(Reconciliation& r, const std::set<_GUID>& channelSet);
     void CreateChild(Reconciliation& r, const ChildKind& kind, u16 index);
     void ReconcileChannelSet(Reconciliation& r, const std::set<_GUID>& channelSet);

@@ -129,6 +129,35 @@ struct HostChildren {
     }
 };
 
+// The bytes of what one property call creates (each new subsystem, zone
+// and output with the links written for it), checked before anything is
+// appended. The counts item is not counted: it replaces a record in the
+// package or adds one host record.
+u64 newChildrenBytes(CWexlor* pack, const _GUID& host, bool hostIsNew, u32 hostType, int subSystems,
+                     int zones, int outs, const _GUID& area, const _GUID& owner, bool outsInArea) {
+    _GUID linkArea = area;
+    if (linkArea == GUID_NULL && hostIsNew) {
+        if (const AlarmHostRecord* inPack = AlarmHostMathod::kFamily.FindInPack(pack, host))
+            linkArea = inPack->areaGUID;
+    } else if (linkArea == GUID_NULL) {
+        if (CAlarmHostIterator stored(host); stored.At() != nullptr) stored.At()->GetAreaGUID(&linkArea);
+    }
+    const bool fixed = hostType == kFixedLayoutHostType;
+    const auto beyond = [](int want, int have) { return want > have ? static_cast<u64>(want - have) : 0; };
+    const u64 subs = subSystems <= 0 ? 0
+                     : fixed         ? kFixedBlocks * kSubSystemsPerBlock
+                                     : beyond(subSystems, countOf<CAlmHostSubSystemIterator>(host));
+    const u64 zoneCount = zones < 0 ? 0
+                          : fixed   ? kFixedBlocks * kSubSystemsPerBlock * kZonesPerSubSystem
+                                    : beyond(zones, countOf<CAlmHostZoneIterator>(host));
+    const u64 outCount = outs < 0 ? 0 : beyond(outs, countOf<CDevAlarmOutIterator>(host));
+    const u64 links = (linkArea != GUID_NULL ? 1 : 0) + (owner != GUID_NULL ? 1 : 0);
+    using ConfigMathod::ItemBytes;
+    return ItemBytes<SubSystemRecord>(subs) + ItemBytes<ZoneRecord>(zoneCount) +
+           ItemBytes<NodeLinkRecord>((subs + zoneCount) * links) + ItemBytes<AlarmOutRecord>(outCount) +
+           ItemBytes<NodeLinkRecord>(outsInArea ? outCount : 0);
+}
+
 // A subsystem or zone created one by one: only for a host of the open
 // package; for any other host nothing, and a report when the tree does not
 // hold it either.
@@ -200,6 +229,10 @@ bool CWexlorManager::SetAlarmHostProperty(const _GUID& host, u32 alarmHostType, 
     _GUID owner = jsu;
     CAlarmHostIterator stored(host);
     if (stored.At() != nullptr && jsu == GUID_NULL) owner = stored.At()->GetJSUGUID();
+    if (!PackageLimit::Room(pack, newChildrenBytes(pack, host, IsNewNode(host), alarmHostType, subSystemCount,
+                                                   zoneCount, alarmOutCount, area, owner,
+                                                   m_property.LinkAlarmOutToArea())))
+        return false;
     AlarmHostRecord old = ConfigMathod::MakeRecord<AlarmHostRecord>([](AlarmHostRecord&) {});
     const bool counted =
         IsNewNode(host)

@@ -17,8 +17,16 @@ std::vector<_GUID> devicesOf(const _GUID& platform) {
     return out;
 }
 
+// Whether one link item for each device of the platform, and one more,
+// fits into the package.
+bool roomForDeviceLinks(CWexlor* pack, const std::vector<_GUID>& devices) {
+    return PackageLimit::Room(pack, ConfigMathod::ItemBytes<NodeLinkRecord>(devices.size() + 1));
+}
+
 bool linkToCGU(CWexlor* pack, const _GUID& platform, const _GUID& cgu) {
-    for (const _GUID& device : devicesOf(platform))
+    const std::vector<_GUID> devices = devicesOf(platform);
+    if (!roomForDeviceLinks(pack, devices)) return false;
+    for (const _GUID& device : devices)
         NodeRelationMathod::AddToServer(pack, cgu, CTypeCheck::NODE_CGU_SERVER, device,
                                         CTypeCheck::NODE_DEVICE);
     NodeRelationMathod::AddToServer(pack, cgu, CTypeCheck::NODE_CGU_SERVER, platform,
@@ -68,13 +76,17 @@ bool CWexlorManager::SetCascadePlatformIPPort(const _GUID& platform, const char*
 // ModifyDeviceArea moves it. The platform's own area field stays.
 bool CWexlorManager::ModifyCascadePlatformArea(const _GUID& platform, const _GUID& area) {
     if (!Build(&canMoveToArea, platform, area)) return false;
-    for (const _GUID& device : devicesOf(platform)) ModifyDeviceArea(device, area);
+    const std::vector<_GUID> devices = devicesOf(platform);
+    if (!roomForDeviceLinks(CheckPack(), devices)) return false;
+    for (const _GUID& device : devices) ModifyDeviceArea(device, area);
     return true;
 }
 
 bool CWexlorManager::ModifyCascadePlatformCGU(const _GUID& platform, const _GUID& cgu) {
     if (CheckPack() == nullptr) return false;
-    for (const _GUID& device : devicesOf(platform)) ModifyDevicCGU(device, cgu);
+    const std::vector<_GUID> devices = devicesOf(platform);
+    if (!roomForDeviceLinks(CheckPack(), devices)) return false;
+    for (const _GUID& device : devices) ModifyDevicCGU(device, cgu);
     return Build(&NodeRelationMathod::MoveToServer, cgu, platform);
 }
 

@@ -80,6 +80,15 @@ _GUID CWexlorManager::CreateIPChannel(const char* name, const char* ip, u16 port
 bool CWexlorManager::SetIPChProperty(const _GUID& ipChannel, int sensors, int alarmOuts) {
     CWexlor* pack = CheckPack();
     if (pack == nullptr || sensors > kMaxIPChannelChildren || alarmOuts > kMaxIPChannelChildren) return false;
+    // The new inputs and outputs (beyond those of the tree) fit, or none is made.
+    const u64 need =
+        (m_property.ManageDeviceSensors()
+             ? ConfigMathod::MissingChildBytes<SensorRecord>(sensors, CDevSensorIterator(ipChannel).Size())
+             : 0) +
+        (m_property.ManageDeviceAlarmOuts()
+             ? ConfigMathod::MissingChildBytes<AlarmOutRecord>(alarmOuts, CDevAlarmOutIterator(ipChannel).Size())
+             : 0);
+    if (!PackageLimit::Room(pack, need)) return false;
     IPChannelRecord old;
     std::memset(&old, 0, sizeof(old));
     if (!BuildNewOrStored(&CIPChannelMathod::SetPropertyInPack, &CIPChannelMathod::SetProperty, ipChannel,

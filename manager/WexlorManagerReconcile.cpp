@@ -234,6 +234,21 @@ bool CWexlorManager::WriteDeviceCounts(Reconciliation& r, bool checkServer) {
     return true;
 }
 
+bool CWexlorManager::RoomForChildren(const Reconciliation& r) {
+    // Each child's own record; the links and rights a channel brings depend
+    // on the tree and are refused one by one past the limit.
+    constexpr u64 kRecordBytes[kChildKindCount] = {ConfigMathod::ItemBytes<ChannelRecord>(1),
+                                                   ConfigMathod::ItemBytes<SensorRecord>(1),
+                                                   ConfigMathod::ItemBytes<AlarmOutRecord>(1)};
+    u64 need = 0;
+    for (int k = 0; k < kChildKindCount; ++k) {
+        const ChildKind& kind = kChildKinds[k];
+        const u32 have = kind.CountIn(r.device);
+        if ((m_property.*kind.managed)() && r.counts[k] > have) need += (r.counts[k] - have) * kRecordBytes[k];
+    }
+    return PackageLimit::Room(r.pack, need);
+}
+
 void CWexlorManager::CreateChild(Reconciliation& r, const ChildKind& kind, u16 index) {
     if (kind.linkToArea == nullptr) {
         if (r.fromTree) {
@@ -351,7 +366,7 @@ bool CWexlorManager::SetDeviceProperty(const _GUID& device, u16 channels, u16 se
     CWexlor* pack = CheckPack();
     if (pack == nullptr) return false;
     Reconciliation r(pack, device, channels, sensors, alarmOuts);
-    if (!WriteDeviceCounts(r, true)) return false;
+    if (!RoomForChildren(r) || !WriteDeviceCounts(r, true)) return false;
     ReconcileChildren(r, std::set<_GUID>());
     return true;
 }
@@ -378,7 +393,7 @@ bool CWexlorManager::SetDeviceProperty(const _GUID& device, u16 channels, u16 se
         }
         if (storageServer == GUID_NULL) node->GetStorageServerGUID(&r.storageServer);
     }
-    if (!WriteDeviceCounts(r, false)) return false;
+    if (!RoomForChildren(r) || !WriteDeviceCounts(r, false)) return false;
     ReconcileChildren(r, channelSet);
     return true;
 }

@@ -186,7 +186,7 @@ i32 CWexlor::LoadCompactItems(u32 n, const ConfigItemHeader* headers, const u8* 
             item = CompactLinks(h, payload);
         else
             item = CopyItem(h, payload);
-        Append(h.type, item);
+        Adopt(h.type, item);
     }
     return 0;
 }

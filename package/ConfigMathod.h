@@ -6,6 +6,7 @@
 
 #include "ConfigItem.h"
 #include "NodeStore.h"
+#include "PackageLimit.h"
 #include "ReportSite.h"
 #include "SystemCall.h"
 #include "Wexlor.h"
@@ -38,7 +39,8 @@ inline ConfigItem NewItem(ConfigItemType type, u16 count, u32 recordSize, u32 op
     const size_t length = kItemHeadSize + static_cast<size_t>(dataLen);
     ConfigItem item{new (std::nothrow) u8[length], static_cast<i32>(length)};
     if (item.pBuf == nullptr) return ConfigItem{nullptr, 0};
-    std::memset(item.pBuf, 0, length - static_cast<size_t>(callerFills));
+    if (callerFills < dataLen)  // the header is written below
+        std::memset(item.pBuf + kItemHeadSize, 0, static_cast<size_t>(dataLen - callerFills));
     ConfigItemHeader h;
     h.type = type;
     h.count = count;
@@ -50,18 +52,34 @@ inline ConfigItem NewItem(ConfigItemType type, u16 count, u32 recordSize, u32 op
     return item;
 }
 
+// Bytes that `count` items of one Record each take in a package: what a
+// creator of many nodes asks PackageLimit::Room for before appending any.
+template <class Record>
+constexpr u64 ItemBytes(u64 count) {
+    return count * (kItemHeadSize + sizeof(Record));
+}
+
+// The bytes of the children (one Record item each) that a count of `want`
+// asks `parent` for beyond the `have` it has.
+template <class Record>
+constexpr u64 MissingChildBytes(i64 want, i64 have) {
+    return want > have ? ItemBytes<Record>(static_cast<u64>(want - have)) : 0;
+}
+
 // The append helpers answer whether the item went into the package: not
-// without a package, for an empty list, or when the item cannot be made.
+// without a package, for an empty list, when the item cannot be made, or
+// when the package refuses it (reported; one that would make the package
+// too long to serialize).
 
 // One item holding one record.
 template <class Record>
 bool Append(CWexlor* pack, const Record* record, ConfigItemType type, u32 op, _GUID guid = GUID_NULL) {
     if (pack == nullptr) return false;
-    ConfigItem item = NewItem(type, 1, sizeof(Record), op, sizeof(Record), guid);
+    ConfigItem item = NewItem(type, 1, sizeof(Record), op, sizeof(Record), guid, sizeof(Record));
     if (item.pBuf == nullptr) return false;
     std::memcpy(item.pBuf + kItemHeadSize, record, sizeof(Record));
-    pack->AddItem(type, item);
-    return true;
+    pack->AddItem(type, item);  // nulls the item when refused
+    return item.pBuf != nullptr;
 }
 
 // One item holding the list's records (at most 65535).
@@ -71,7 +89,8 @@ bool AppendList(CWexlor* pack, const std::list<Record>* records, ConfigItemType 
     if (pack == nullptr || records == nullptr || records->empty()) return false;
     const u16 count = records->size() > kMaxRecords ? kMaxRecords : static_cast<u16>(records->size());
     ConfigItem item =
-        NewItem(type, count, sizeof(Record), op, static_cast<u64>(count) * sizeof(Record), guid);
+        NewItem(type, count, sizeof(Record), op, static_cast<u64>(count) * sizeof(Record), guid,
+                static_cast<u64>(count) * sizeof(Record));
     if (item.pBuf == nullptr) return false;
     u8* at = item.pBuf + kItemHeadSize;
     u16 written = 0;
@@ -82,7 +101,7 @@ bool AppendList(CWexlor* pack, const std::list<Record>* records, ConfigItemType 
         ++written;
     }
     pack->AddItem(type, item);
-    return true;
+    return item.pBuf != nullptr;
 }
 
 // One item holding one record and a trailing blob (zeros for a null blob).
@@ -97,7 +116,7 @@ bool AppendWithData(CWexlor* pack, const Record* record, ConfigItemType type, u3
     std::memcpy(item.pBuf + kItemHeadSize, record, sizeof(Record));
     if (copied) std::memcpy(item.pBuf + kItemHeadSize + sizeof(Record), blob, blobLen);
     pack->AddItem(type, item);
-    return true;
+    return item.pBuf != nullptr;
 }
 
 // The first record of that node inside the package, or null; also null
@@ -155,10 +174,11 @@ bool AppendNew(CWexlor* pack, ConfigItemType type, u32 op, Fill fill, const _GUI
 }
 
 // Replaces one link: the old one (when there is one) removed, then the new
-// one added.
+// one added; neither when the package has no room for both.
 template <class Record>
 bool ReplaceLink(CWexlor* pack, ConfigItemType type, const Record* old, const Record& now) {
     if (pack == nullptr) return false;
+    if (!PackageLimit::Room(pack, (old != nullptr ? 2u : 1u) * (kItemHeadSize + sizeof(Record)))) return false;
     const bool removed = old == nullptr || Append(pack, old, type, ITEM_OP_DELETE);
     return Append(pack, &now, type, ITEM_OP_CREATE) && removed;
 }

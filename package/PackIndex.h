@@ -1,7 +1,10 @@
 // CWexlorPackIndex: where the first record of each (item type, GUID) lies in
-// a package. The entries are kept densely in insertion order; a small
-// open-addressing table of (fingerprint, entry number) slots finds them.
-// Entries are never removed one by one: the package rebuilds the index.
+// a package. One open-addressing table of 32-byte slots, two to a cache
+// line, each holding all that a look-up checks (the GUID's hash, the item
+// type, the record's place, its item's record size and whether that item
+// is a delete item), so that a hit reads the slot's line and the record,
+// whose first 16 bytes (its GUID) confirm the match. Entries are never
+// removed one by one: the package rebuilds the index.
 #ifndef WEXLOR_PACK_INDEX_H
 #define WEXLOR_PACK_INDEX_H
 
@@ -9,7 +12,6 @@
 #include "WexlorTypes.h"
 
 #include <cstddef>
-#include <vector>
 
 class CWexlorPackIndex {
 public:
@@ -18,33 +20,38 @@ public:
         u32 offset;         // offset of the record in it
         bool inDeleteItem;  // the item's op is ITEM_OP_DELETE
         size_t order;       // insertion order among the indexed records
+        u32 recordSize;     // the item's record size
+        u32 type;           // the item's type
     };
+
+    CWexlorPackIndex() = default;
+    CWexlorPackIndex(const CWexlorPackIndex&) = delete;
+    CWexlorPackIndex& operator=(const CWexlorPackIndex&) = delete;
+    ~CWexlorPackIndex();
 
     // Indexes every whole record of `item` whose key is not yet present
     // (the first record in insertion order wins).
     void AddItem(const ConfigItem& item);
     Hit Find(u32 type, const _GUID& guid) const;
+    // The hit that came first in insertion order among the `count` item
+    // types at `types`; one walk of the GUID's probe run.
+    Hit FindFirstOfTypes(const u32* types, size_t count, const _GUID& guid) const;
     void Clear();
-    size_t Size() const { return m_entries.size(); }
+    size_t Size() const { return m_size; }
 
 private:
-    struct Entry {
-        _GUID guid;
-        u32 type;
-        u32 offsetDel;  // record offset; the top bit marks delete items
-        u8* item;
-    };
+    struct Slot;
 
-    static u64 HashOf(u32 type, const _GUID& guid);
-    // The slot holding the key, or the empty slot where it would go.
-    size_t Probe(u32 type, const _GUID& guid, u64 hash) const;
-    void Insert(u32 type, const _GUID& guid, u8* item, u32 offsetDel);
+    static u64 HashOf(const _GUID& guid);
+    void Insert(u32 type, u8* record, u32 offset, u32 sizeDel);
     void Grow();
 
-    std::vector<Entry> m_entries;  // insertion order
-    // Slot: fingerprint (high 32 bits of the hash) << 32 | entry number + 1;
-    // 0 is empty. Size zero or a power of two, at most four fifths full.
-    std::vector<u64> m_slots;
+    // Capacity zero or a power of two, at most half full. A slot's home is
+    // its GUID's hash, whatever the item type, so the records of one node
+    // under several item types share one probe run.
+    Slot* m_slots = nullptr;
+    size_t m_capacity = 0;
+    size_t m_size = 0;
 };
 
 #endif

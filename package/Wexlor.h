@@ -12,9 +12,8 @@
 
 #include <cstddef>
 #include <list>
-#include <map>
-#include <memory_resource>
 #include <set>
+#include <unordered_map>
 
 class CWexlorPackIndex;
 
@@ -31,8 +30,9 @@ public:
 
     void Clear();
     // Appends an item; the package owns its buffer from then on. An item
-    // whose length disagrees with its header, or whose header names another
-    // type, is reported and freed, not added.
+    // whose length disagrees with its header, whose header names another
+    // type, or that would make the package too long to serialize (past
+    // INT32_MAX bytes) is reported and freed, not added, and `item` nulled.
     void AddItem(u32 type, ConfigItem& item);
 
     // Serializes into a new[] buffer and returns its length. Returns 0 and
@@ -90,24 +90,49 @@ public:
     u8* FindFirstRecordOfTypes(const u32* types, size_t count, const _GUID& guid, u32* type, u32* recordSize);
 
 private:
+    // One item in insertion order, and the next item of its type.
+    struct Entry {
+        u8* pBuf;
+        i32 nLen;
+        u32 nextOfType;  // position in m_items; kNone after the last
+    };
+    // The items of one type: first and last position in m_items.
+    struct TypeGroup {
+        u32 first;
+        u32 last;
+    };
+    static constexpr u32 kNone = 0xFFFFFFFFu;
+
     // Whether an outside buffer of `length` bytes holds a whole package that
     // this one can take and still serialize.
     bool FitsLoad(const u8* buffer, size_t length) const;
-    void Append(u32 type, const ConfigItem& item);
+    // Appends a checked item; false (nothing done) when the package could
+    // then no longer be serialized.
+    bool Append(u32 type, const ConfigItem& item);
+    // Append, else the "package full" report and the item freed.
+    void Adopt(u32 type, ConfigItem& item);
+    // Room for `more` items past m_count, growing the table geometrically.
+    void Reserve(size_t more);
+    // Makes the item at `at` the last of its type.
+    void LinkToType(u32 at, u32 type);
+    // The group of `type`, made when new, as the last type appended.
+    void FindGroup(u32 type);
+    // Frees and removes the items `drop` names (in one pass), then links
+    // the types again and drops the index.
+    template <class Drop>
+    void RemoveWhere(Drop drop);
     void DropIndex();
     // The index, built on first use.
     const CWexlorPackIndex& BuiltIndex();
 
-    typedef std::pmr::list<ConfigItem> ItemList;
-
-    // List nodes come from a pool of their own, away from the item buffers,
-    // and are released together by Clear (removed items' nodes stay in the
-    // pool until then).
-    std::pmr::monotonic_buffer_resource m_nodePool;
-    ItemList m_itemList;
-    std::map<u32, ItemList*> m_typeMap;
+    Entry* m_items;  // insertion order; m_count used of m_capacity
+    u32 m_count;
+    u32 m_capacity;
+    std::unordered_map<u32, TypeGroup> m_groups;
+    u32 m_lastType;           // the type of the last append
+    TypeGroup* m_lastGroup;   // its group; null when unknown
     u32 m_flag;
-    u64 m_totalLen;  // sum of nLen over m_itemList
+    u64 m_totalLen;  // sum of nLen over the items
     CWexlorPackIndex* m_index;
     bool m_indexBuilt;
 };

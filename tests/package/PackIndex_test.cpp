@@ -68,3 +68,27 @@ TEST(PackIndex, SkipsRecordsThatDoNotFit) {
 }
 
 }  // namespace
+
+namespace {
+
+// One walk over several item types: the record that came first in
+// insertion order among the types asked, with its type and record size.
+TEST(PackIndex, FirstOfTypesIsTheEarliestAmongTheTypesAsked) {
+    CWexlorPackIndex index;
+    OwnedItem user(1281, ITEM_OP_CREATE, {MakeGuid(9)});
+    OwnedItem area(518, ITEM_OP_DELETE, {MakeGuid(2), MakeGuid(1)});
+    OwnedItem device(513, ITEM_OP_CREATE, {MakeGuid(1)});
+    for (const OwnedItem* item : {&user, &area, &device}) index.AddItem(item->item);
+    const u32 types[] = {513, 518};
+    CWexlorPackIndex::Hit hit = index.FindFirstOfTypes(types, 2, MakeGuid(1));
+    EXPECT_EQ(hit.item, area.item.pBuf);
+    EXPECT_EQ(hit.offset, 32u + 20u);
+    EXPECT_EQ(hit.type, 518u);
+    EXPECT_EQ(hit.recordSize, 20u);
+    EXPECT_TRUE(hit.inDeleteItem);
+    EXPECT_EQ(index.FindFirstOfTypes(types + 0, 1, MakeGuid(1)).item, device.item.pBuf);
+    EXPECT_EQ(index.FindFirstOfTypes(types, 2, MakeGuid(9)).item, nullptr);  // a user is not asked for
+    EXPECT_EQ(index.FindFirstOfTypes(types, 0, MakeGuid(1)).item, nullptr);
+}
+
+}  // namespace

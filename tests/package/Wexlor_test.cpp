@@ -273,7 +273,7 @@ TEST_F(PackageTest, AddRecordAddsOneCreateItem) {
     EXPECT_EQ(ReadU32(&bytes[12 + 32 + 16]), 77u);
 }
 
-TEST_F(PackageTest, SerializationRefusedPastInt32Max) {
+TEST_F(PackageTest, AppendPastInt32MaxIsRefused) {
     // Two items of 1.1 GB each: the buffers are never touched past the
     // header, so this costs address space, not memory.
     constexpr u32 big = 1100u * 1000u * 1000u;
@@ -284,16 +284,14 @@ TEST_F(PackageTest, SerializationRefusedPastInt32Max) {
         h.type = ITEM_TYPE_ALGORITHM;
         h.dataLen = big;
         std::memcpy(item.pBuf, &h, sizeof(h));
-        pack.AddItem(ITEM_TYPE_ALGORITHM, item);
+        pack.AddItem(ITEM_TYPE_ALGORITHM, item);  // the second is freed
     }
-    u8* buf = nullptr;
-    EXPECT_EQ(pack.GetConfigData(buf), 0);
-    EXPECT_EQ(buf, nullptr);
-    EXPECT_EQ(pack.GetConfigDataLen(), -1);
+    EXPECT_EQ(Reports(), (testsupport::ReportList{{"Wexlor", 103}}));
+    EXPECT_EQ(pack.GetConfigDataLen(), static_cast<i32>(32 + big));
     u32 total = 0, count = 0;
     pack.GetDataInfo(total, count);
-    EXPECT_EQ(count, 2u);
-    EXPECT_EQ(total, 2u * (32u + big));
+    EXPECT_EQ(count, 1u);
+    EXPECT_EQ(total, 32u + big);
 }
 
 TEST_F(PackageTest, ReleaseBufferAndHook) {
