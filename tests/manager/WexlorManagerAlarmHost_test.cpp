@@ -135,7 +135,7 @@ TEST_F(WexlorManagerAlarmHostTest, PropertyOnAStoredHostCreatesTheMissingSubsyst
                            create(524, kJsu, 40, s5, kSubType),
                        }));
     const AlarmHostRecord modified = onlyModify<AlarmHostRecord>();
-    EXPECT_EQ(modified.fieldMask, AlarmHostFieldMask::kCounts);
+    EXPECT_EQ(modified.fieldMask, 0x40u);
     EXPECT_EQ(modified.subSystemCount, 5);
 }
 
@@ -314,7 +314,7 @@ TEST_F(WexlorManagerAlarmHostTest, AreaMovesAreCheckedBeforeAnythingIsAppended) 
     EXPECT_EQ(moved, (std::vector<_GUID>{subGuid(1), zoneGuid(1), MakeGuid(0x401, 0, 0)}));
     const AlarmHostRecord modified = onlyModify<AlarmHostRecord>();
     EXPECT_EQ(modified.areaGUID, kOtherArea);
-    EXPECT_EQ(modified.fieldMask, AlarmHostFieldMask::kArea);
+    EXPECT_EQ(modified.fieldMask, 0x100u);
     EXPECT_EQ(links().size(), 3 + 1 + 1u);  // and the zone's old link removed first
 }
 

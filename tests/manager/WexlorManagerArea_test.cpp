@@ -115,7 +115,7 @@ TEST_F(ManagerAreaTest, ChannelIdentitiesOfAStoredChannelAppendModifyItems) {
         masks.push_back(r.fieldMask);
     }
     EXPECT_EQ(masks,
-              (std::vector<u32>{0x80, 0x80000, 0x1000000, 0x2000000, ChannelFieldMask::kRecordStream}));
+              (std::vector<u32>{0x80, 0x80000, 0x1000000, 0x2000000, 0x80}));
 }
 
 }  // namespace

@@ -380,7 +380,7 @@ TEST_F(ReconcileTest, ChannelSetKeepsCreatesAndRenumbers) {
     ASSERT_EQ(modified.size(), 1u);
     const ChannelRecord kept = modified[0].record<ChannelRecord>();
     EXPECT_EQ(kept.guid, channelOf(1));
-    EXPECT_EQ(kept.fieldMask, ChannelFieldMask::kChannelNo);
+    EXPECT_EQ(kept.fieldMask, 0x8u);
     EXPECT_EQ(kept.channelNo, 0);
     EXPECT_TRUE(journalOf(BaseRtCall::Normal).empty());
 }

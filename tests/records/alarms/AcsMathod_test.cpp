@@ -213,10 +213,10 @@ std::vector<SetterPair<AcsSystemRecord>> SystemSetterPairs() {
              Put(r.ip, "10.0.0.9");
              r.port = 8000;
          },
-         AcsSystemFieldMask::kAddress},
+         0x2},
         {"null ip keeps it", [](CWexlor* p, const _GUID& g) { return SetIPPort(p, g, nullptr, 81); },
          [](CWexlor* p, const _GUID& g) { return SetIPPortInPack(p, g, nullptr, 81); },
-         [](AcsSystemRecord& r) { r.port = 81; }, AcsSystemFieldMask::kAddress},
+         [](AcsSystemRecord& r) { r.port = 81; }, 0x2},
         {"account and text",
          [](CWexlor* p, const _GUID& g) { return SetUserPassword(p, g, "admin", "pw", "res"); },
          [](CWexlor* p, const _GUID& g) { return SetUserPasswordInPack(p, g, "admin", "pw", "res"); },
@@ -225,11 +225,11 @@ std::vector<SetterPair<AcsSystemRecord>> SystemSetterPairs() {
              Put(r.password, "pw");
              Put(r.resource, "res");
          },
-         AcsSystemFieldMask::kAccount},
+         0x4},
         {"text only, into resource",
          [](CWexlor* p, const _GUID& g) { return SetUserPassword(p, g, nullptr, nullptr, "only"); },
          [](CWexlor* p, const _GUID& g) { return SetUserPasswordInPack(p, g, nullptr, nullptr, "only"); },
-         [](AcsSystemRecord& r) { Put(r.resource, "only"); }, AcsSystemFieldMask::kAccount},
+         [](AcsSystemRecord& r) { Put(r.resource, "only"); }, 0x4},
     };
 }
 
@@ -241,21 +241,21 @@ TEST_F(AcsMathodTest, SystemNodeTreeSettersWriteTheStoredRecordWithTheirMask) {
     const std::string longText(300, 'n');
     const std::vector<SetterCase<AcsSystemRecord>> treeOnly = {
         {"name", [](CWexlor* p, const _GUID& g) { return AcsSystemMathod::SetName(p, g, "renamed"); },
-         [](AcsSystemRecord& r) { Put(r.name, "renamed"); }, AcsSystemFieldMask::kName},
+         [](AcsSystemRecord& r) { Put(r.name, "renamed"); }, 0x1},
         {"empty name", [](CWexlor* p, const _GUID& g) { return AcsSystemMathod::SetName(p, g, ""); },
-         [](AcsSystemRecord& r) { Put(r.name, ""); }, AcsSystemFieldMask::kName},
+         [](AcsSystemRecord& r) { Put(r.name, ""); }, 0x1},
         {"resource cut to 255",
          [&longText](CWexlor* p, const _GUID& g) {
              return AcsSystemMathod::SetResource(p, g, longText.c_str());
          },
          [&longText](AcsSystemRecord& r) { Put(r.resource, longText.c_str()); },
-         AcsSystemFieldMask::kResource},
+         0x80},
         {"lowest type",
          [](CWexlor* p, const _GUID& g) { return AcsSystemMathod::SetProtocolType(p, g, 0x801); },
-         [](AcsSystemRecord& r) { r.protocolType = 0x801; }, AcsSystemFieldMask::kType},
+         [](AcsSystemRecord& r) { r.protocolType = 0x801; }, 0x20},
         {"highest type",
          [](CWexlor* p, const _GUID& g) { return AcsSystemMathod::SetProtocolType(p, g, 0x8FE); },
-         [](AcsSystemRecord& r) { r.protocolType = 0x8FE; }, AcsSystemFieldMask::kType},
+         [](AcsSystemRecord& r) { r.protocolType = 0x8FE; }, 0x20},
     };
     cases.insert(cases.end(), treeOnly.begin(), treeOnly.end());
     testsupport::RunNodeTreeSetters(AcsSystemMathod::kFamily, pack, kSystem, stored, cases);

@@ -303,7 +303,7 @@ TEST_F(ScheduleDeleteTest, RemovesEveryReferenceBeforeTheTasksAndUsers) {
     // The task keeps its stored record but for the schedule and the mask.
     AlarmTaskRecord task = taskRecord;
     task.scheduleGUID = GUID_NULL;
-    task.fieldMask = AlarmTaskFieldMask::kSchedule;
+    task.fieldMask = 0x8000u;
     EXPECT_TRUE(testsupport::IsOneRecord(written[5].h, ITEM_TYPE_ALARM_TASK, ITEM_OP_MODIFY, 568));
     EXPECT_TRUE(SameBytes(written[5].record<AlarmTaskRecord>(), task));
     EXPECT_TRUE(SameBytes(written[6].record<NodeLinkRecord>(),
