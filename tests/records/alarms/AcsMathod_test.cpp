@@ -258,7 +258,7 @@ TEST_F(AcsMathodTest, SystemNodeTreeSettersWriteTheStoredRecordWithTheirMask) {
          [](AcsSystemRecord& r) { r.protocolType = 0x8FE; }, 0x20},
     };
     cases.insert(cases.end(), treeOnly.begin(), treeOnly.end());
-    testsupport::RunNodeTreeSetters(AcsSystemMathod::kFamily, pack, kSystem, stored, cases);
+    testsupport::RunNodeTreeSetters({535, 744}, AcsSystemMathod::kFamily, pack, kSystem, stored, cases);
 }
 
 TEST_F(AcsMathodTest, SystemInPackSettersEditTheCreateRecord) {

@@ -228,7 +228,7 @@ TEST_F(AlarmHostTest, HostNodeTreeSettersCarryTheirMask) {
          [](AlarmHostRecord& r) { r.areaGUID = kArea; }, 0x100},
     };
     cases.insert(cases.end(), treeOnly.begin(), treeOnly.end());
-    testsupport::RunNodeTreeSetters(AlarmHostMathod::kFamily, pack, kHost, stored, cases);
+    testsupport::RunNodeTreeSetters({532, 836}, AlarmHostMathod::kFamily, pack, kHost, stored, cases);
 }
 
 TEST_F(AlarmHostTest, HostInPackSettersEditTheCreateRecord) {
@@ -256,7 +256,7 @@ TEST_F(AlarmHostTest, ChildNodeTreeSettersCarryTheirMask) {
     testsupport::SeedStored(node::kSubSystem, sub, "sub", kHost);
     testsupport::SeedStored(node::kZone, zone, "zone", kHost);
     testsupport::RunNodeTreeSetters(
-        CSubSystemMathod::kFamily, pack, kSubSystem, sub,
+        {533, 548}, CSubSystemMathod::kFamily, pack, kSubSystem, sub,
         std::vector<SetterCase<SubSystemRecord>>{
             {"name",
              [](CWexlor* p, const _GUID& g) { return CSubSystemMathod::SetName(p, g, kLong.c_str()); },
@@ -267,7 +267,7 @@ TEST_F(AlarmHostTest, ChildNodeTreeSettersCarryTheirMask) {
              [](SubSystemRecord& r) { Put(r.resource, ""); }, 0x80},
         });
     testsupport::RunNodeTreeSetters(
-        CZoneMathod::kFamily, pack, kZoneA, zone,
+        {534, 568}, CZoneMathod::kFamily, pack, kZoneA, zone,
         std::vector<SetterCase<ZoneRecord>>{
             {"name", [](CWexlor* p, const _GUID& g) { return CZoneMathod::SetName(p, g, "front"); },
              [](ZoneRecord& r) { Put(r.name, "front"); }, 0x1},

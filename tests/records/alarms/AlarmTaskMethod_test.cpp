@@ -131,7 +131,7 @@ std::vector<Case> setterCases() {
 
 TEST_F(AlarmTaskTest, SettersReplaceTheirFieldAndMask) {
     seedTask();
-    testsupport::RunNodeTreeSetters(CAlarmTaskMethod::kFamily, pack, kTask,
+    testsupport::RunNodeTreeSetters({557, 552}, CAlarmTaskMethod::kFamily, pack, kTask,
                                     testsupport::Patterned<AlarmTaskRecord>(kTask), setterCases());
 }
 

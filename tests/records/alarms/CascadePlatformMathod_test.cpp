@@ -131,7 +131,7 @@ TEST_F(CascadePlatformTest, NodeTreeSettersReplaceTheirFieldsAndMask) {
     for (const auto& c : TreeOnly()) cases.push_back(c);
     const CascadePlatformRecord stored = Patterned<CascadePlatformRecord>(kPlatform);
     SeedStored(node::kCascadePlatform, stored, "stored");
-    testsupport::RunNodeTreeSetters(P::kFamily, pack, kPlatform, stored, cases);
+    testsupport::RunNodeTreeSetters({551, 568}, P::kFamily, pack, kPlatform, stored, cases);
 }
 
 TEST_F(CascadePlatformTest, InPackSettersEditTheCreateRecord) {

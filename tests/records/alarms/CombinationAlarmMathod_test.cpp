@@ -100,7 +100,7 @@ std::vector<Case> setterCases(const std::string& longName) {
 
 TEST_F(CombinationAlarmMathodTest, SettersChangeOneFieldOfTheStoredRecord) {
     seedAlarm();
-    testsupport::RunNodeTreeSetters(CCombinationAlarmMathod::kFamily, pack, kAlarm, stored(),
+    testsupport::RunNodeTreeSetters({581}, CCombinationAlarmMathod::kFamily, pack, kAlarm, stored(),
                                     setterCases(std::string(300, 'n')));
 }
 

@@ -186,7 +186,7 @@ TEST_F(EMapTest, CreateEMapRefusesAPicturePastAnItemsLength) {
 TEST_F(EMapTest, EMapSettersChangeOneFieldGroup) {
     const std::string longText = Repeat('x', 300);
     testsupport::RunNodeTreeSetters(
-        CEMapMathod::kEMapFamily, pack, ROOT, Patterned<EMapRecord>(ROOT),
+        {1025, 1052}, CEMapMathod::kEMapFamily, pack, ROOT, Patterned<EMapRecord>(ROOT),
         std::vector<testsupport::SetterCase<EMapRecord>>{
             {"name", [](CWexlor* p, const _GUID& g) { return CEMapMathod::SetEMapName(p, g, "north"); },
              [](EMapRecord& r) { Put(r.name, "north"); }, 0x1},
@@ -221,13 +221,13 @@ TEST_F(EMapTest, HotSpotSettersChangeOneFieldGroup) {
     const std::string forty = Repeat('f', 40);
     using Case = testsupport::SetterCase<HotSpotRecord>;
     testsupport::RunNodeTreeSetters(
-        CEMapMathod::kHotSpotFamily, pack, AREA, Patterned<HotSpotRecord>(AREA),
+        {1026, 1072}, CEMapMathod::kHotSpotFamily, pack, AREA, Patterned<HotSpotRecord>(AREA),
         std::vector<Case>{
             {"name of a hot area",
              [](CWexlor* p, const _GUID& g) { return CEMapMathod::SetHotSpotOrAreaName(p, g, "door"); },
              [](HotSpotRecord& r) { Put(r.name, "door"); }, 0x1}});
     testsupport::RunNodeTreeSetters(
-        CEMapMathod::kHotSpotFamily, pack, SPOT, Patterned<HotSpotRecord>(SPOT),
+        {1026, 1072}, CEMapMathod::kHotSpotFamily, pack, SPOT, Patterned<HotSpotRecord>(SPOT),
         std::vector<Case>{
             // The text given first is stored last (+364); the byte comes second.
             {"property",

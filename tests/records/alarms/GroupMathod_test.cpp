@@ -44,6 +44,7 @@ struct ChannelGroups {
     static constexpr const char* kDefault = "ChannelGroup_";
     static constexpr const char* kFile = "ChannelGroupMathod";
     static constexpr int kLine = 174;
+    static constexpr testsupport::ModifyItem kModifyItem{530, 536};
     static _GUID Create(CWexlor* pack, const char* name, const char* description, const _GUID* server) {
         return CChannelGroupMathod::Create(pack, name, description, 0, 0, server, 0);
     }
@@ -63,6 +64,7 @@ struct AlarmOutGroups {
     static constexpr const char* kDefault = "AlarmOutGroup_";
     static constexpr const char* kFile = "AlarmOutGroupMathod";
     static constexpr int kLine = 142;
+    static constexpr testsupport::ModifyItem kModifyItem{566, 528};
     static constexpr auto Create = CAlarmOutGroupMathod::Create;
     static constexpr auto SetName = CAlarmOutGroupMathod::SetName;
     static constexpr auto SetDescription = CAlarmOutGroupMathod::SetDescription;
@@ -165,7 +167,7 @@ TYPED_TEST(GroupTest, SettersReplaceTheirFieldAndMask) {
     };
     const Record stored = testsupport::Patterned<Record>(kGroup);
     SeedStored(TypeParam::kNode, stored, "stored");
-    testsupport::RunNodeTreeSetters(TypeParam::kFamily, this->pack, kGroup, stored, cases);
+    testsupport::RunNodeTreeSetters(TypeParam::kModifyItem, TypeParam::kFamily, this->pack, kGroup, stored, cases);
 }
 
 TYPED_TEST(GroupTest, SettersOfAGroupNotInTheTreeReportAndAppendNothing) {
@@ -279,7 +281,7 @@ TEST_F(ChannelGroupTest, KeyboardIndexAndDwellTimeSetters) {
     };
     const ChannelGroupRecord stored = testsupport::Patterned<ChannelGroupRecord>(kGroup);
     SeedStored(node::kChannelGroup, stored, "stored");
-    testsupport::RunNodeTreeSetters(CChannelGroupMathod::kFamily, pack, kGroup, stored, cases);
+    testsupport::RunNodeTreeSetters({530, 536}, CChannelGroupMathod::kFamily, pack, kGroup, stored, cases);
 
     NODESTORE_Reset();
     pack.Clear();

@@ -138,7 +138,7 @@ std::vector<testsupport::SetterCase<ZoneGroupRecord>> SetterTable() {
 TEST_F(ZoneGroupTest, SettersReplaceTheirFieldAndMask) {
     const ZoneGroupRecord stored = Patterned<ZoneGroupRecord>(kGroup);
     SeedStored(node::kZoneGroup, stored, "stored");
-    testsupport::RunNodeTreeSetters(CZoneGroupMathod::kFamily, pack, kGroup, stored, SetterTable());
+    testsupport::RunNodeTreeSetters({578, 784}, CZoneGroupMathod::kFamily, pack, kGroup, stored, SetterTable());
 }
 
 TEST_F(ZoneGroupTest, SettersRefuseNullTextsAndGroupsNotInTheTree) {

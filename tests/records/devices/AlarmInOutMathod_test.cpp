@@ -102,7 +102,7 @@ TEST_F(AlarmInOutTest, NodeTreeSettersRewriteTheWholeStoredRecord) {
     const SensorRecord sensor = Patterned<SensorRecord>(kSensor);
     testsupport::SeedStored(node::kAlarmIn, sensor, "in", kDevice);
     testsupport::RunNodeTreeSetters(
-        CSensorMathod::kFamily, pack, kSensor, sensor,
+        {521}, CSensorMathod::kFamily, pack, kSensor, sensor,
         std::vector<SetterCase<SensorRecord>>{
             {"name", [](CWexlor* p, const _GUID& g) { return CSensorMathod::SetName(p, g, "door"); },
              [](SensorRecord& r) { Put(r.name, "door"); }},
@@ -128,7 +128,7 @@ TEST_F(AlarmInOutTest, NodeTreeSettersRewriteTheWholeStoredRecord) {
     const AlarmOutRecord output = Patterned<AlarmOutRecord>(kOutput);
     testsupport::SeedStored(node::kAlarmOut, output, "out", kDevice);
     testsupport::RunNodeTreeSetters(
-        CAlarmOutMathod::kFamily, pack, kOutput, output,
+        {520}, CAlarmOutMathod::kFamily, pack, kOutput, output,
         std::vector<SetterCase<AlarmOutRecord>>{
             {"name cut to 255",
              [&longName](CWexlor* p, const _GUID& g) {

@@ -108,7 +108,7 @@ TEST_F(AreaMathodTest, NodeTreeSettersAppendTheStoredRecordWithOneMaskValue) {
     cases.push_back({"name, 209 characters",
                      [](CWexlor* p, const _GUID& g) { return AreaMathod::SetName(p, g, kLong.c_str()); },
                      [](AreaRecord& r) { Put(r.name, kLong.c_str()); }, 0x1});
-    testsupport::RunNodeTreeSetters(AreaMathod::kFamily, pack, kStored, stored, cases);
+    testsupport::RunNodeTreeSetters({518, 268}, AreaMathod::kFamily, pack, kStored, stored, cases);
 }
 
 TEST_F(AreaMathodTest, InPackSettersEditTheCreateRecordAndTheTypeAlsoItsMask) {

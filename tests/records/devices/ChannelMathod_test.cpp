@@ -333,7 +333,7 @@ ChannelRecord StoredRecord(const _GUID& guid) {
 TEST_F(ChannelMathodTest, NodeTreeSettersAppendTheStoredRecordWithOneGroupChanged) {
     const ChannelRecord stored = StoredRecord(kStored);
     SeedChannel(stored);
-    testsupport::RunNodeTreeSetters(CChannelMathod::kFamily, pack, kStored, stored, NodeTreeSetters());
+    testsupport::RunNodeTreeSetters({514, 4408}, CChannelMathod::kFamily, pack, kStored, stored, NodeTreeSetters());
 }
 
 TEST_F(ChannelMathodTest, InPackSettersEditTheCreateRecordAndAppendNothing) {

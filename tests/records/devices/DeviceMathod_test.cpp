@@ -268,7 +268,7 @@ std::vector<SetterCase> InPackSetters() {
 TEST_F(DeviceMathodTest, NodeTreeSettersAppendTheStoredRecordWithOneGroupChanged) {
     const DeviceRecord stored = Patterned(kStoredDevice);
     SeedDevice(stored);
-    testsupport::RunNodeTreeSetters(DeviceMathod::kFamily, pack, kStoredDevice, stored, NodeTreeSetters());
+    testsupport::RunNodeTreeSetters({513, 476}, DeviceMathod::kFamily, pack, kStoredDevice, stored, NodeTreeSetters());
 }
 
 TEST_F(DeviceMathodTest, InPackSettersEditTheCreateRecordAndAppendNothing) {

@@ -63,7 +63,7 @@ TEST_F(EmailMethodTest, CreateTakesNullTextsAsEmptyAndNeedsAPackage) {
 
 TEST_F(EmailMethodTest, ModifyReplacesTheTextsWithTheWholeMask) {
     testsupport::RunNodeTreeSetters<EmailRecord>(
-        kFamily, pack, kStored, stored,
+        {568, 660}, kFamily, pack, kStored, stored,
         {{"texts",
           [](CWexlor* p, const _GUID& g) { return Modify(p, g, "ops", std::string(80, 'x').c_str(), ""); },
           [](EmailRecord& r) {

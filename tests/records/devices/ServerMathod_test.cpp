@@ -84,7 +84,7 @@ TEST_F(ServerTest, NodeTreeSettersCarryTheWholeStoredRecordWithTheirMask) {
     const ServerRecord stored = SeedServer();
     // The stored password rides in every modify item, whichever field changes.
     testsupport::RunNodeTreeSetters(
-        CServerMathod::kFamily, pack, kServer, stored,
+        {519, 2076}, CServerMathod::kFamily, pack, kServer, stored,
         std::vector<SetterCase<ServerRecord>>{
             {"name", [](CWexlor* p, const _GUID& g) { return CServerMathod::SetName(p, g, "main"); },
              [](ServerRecord& r) { Put(r.name, "main"); }, 0x1},

@@ -206,7 +206,7 @@ TEST_F(UserMathodTest, TreeSettersMergeIntoOneModifyItem) {
         UserRecord expected = stored;
         first.edit(expected);
         second.edit(expected);
-        testsupport::ExpectOneModifyItem(UserMathod::kFamily, pack, expected);
+        testsupport::ExpectOneModifyItem(1281, pack, expected);
     }
 }
 
