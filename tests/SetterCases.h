@@ -58,12 +58,6 @@ struct Refusal {
     ReportList reports = {};
 };
 
-// What a report site puts into the journal.
-inline ReportList ReportsOf(const ReportSite& site) {
-    if (site.file == nullptr) return {};
-    return {{site.file, site.line}};
-}
-
 // A family's modify items as numbers: their item type and the offset of
 // the record's field mask (none: the records carry no mask).
 struct ModifyItem {

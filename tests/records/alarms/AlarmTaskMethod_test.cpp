@@ -141,8 +141,7 @@ TEST_F(AlarmTaskTest, SettersOfATaskNotInTheTreeReportAndAppendNothing) {
     // Also a task created in the open package: the setters read the tree only.
     const _GUID made = CAlarmTaskMethod::Create(&pack, "new", nullptr, 0, nullptr, 0);
     seedTask();
-    const testsupport::ReportList notFound = testsupport::ReportsOf(CAlarmTaskMethod::kFamily.notFound);
-    EXPECT_EQ(notFound, (Reported{{"AlarmTaskMethod", 308}}));
+    const testsupport::ReportList notFound = {{"AlarmTaskMethod", 308}};
     const std::vector<Case> cases = setterCases();
     std::vector<testsupport::Refusal> refusals =
         testsupport::WithoutRecord(cases, MakeGuid(0x15F), kTask, notFound);

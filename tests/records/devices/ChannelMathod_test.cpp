@@ -371,7 +371,7 @@ TEST_F(ChannelMathodTest, SettersFailWithoutTheirRecord) {
     // only in the tree is not in the package.
     SeedChannel(StoredRecord(kStored));
     ASSERT_TRUE(CChannelMathod::CreateAnalogChannelWithGUID(&pack, kOther, "Cam", kDevice, 0));
-    const testsupport::ReportList notFound = testsupport::ReportsOf(CChannelMathod::kFamily.notFound);
+    const testsupport::ReportList notFound = {{"ChannelMathod", 538}};
     testsupport::RunRefusals(pack, testsupport::WithoutRecord(NodeTreeSetters(), kOther, kStored, notFound));
     testsupport::RunRefusals(pack, testsupport::WithoutRecord(InPackSetters(), kStored, kOther));
     EXPECT_EQ(CChannelMathod::kFamily.FindInPack(nullptr, kOther), nullptr);

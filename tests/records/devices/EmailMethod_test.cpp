@@ -71,12 +71,12 @@ TEST_F(EmailMethodTest, ModifyReplacesTheTextsWithTheWholeMask) {
               Put(r.mailAddress, std::string(80, 'x').c_str());
               Put(r.mailText, "");
           },
-          kModifyMask}});
+          0xFFFFFFFF}});
 }
 
 TEST_F(EmailMethodTest, ModifyRefusals) {
     const _GUID fresh = Create(&pack, "new", "n@x", "", 0);
-    const testsupport::ReportList notFound = {{"EmailMethod", kLineNotInTree}};
+    const testsupport::ReportList notFound = {{"EmailMethod", 105}};
     testsupport::RunRefusals(
         pack,
         {
