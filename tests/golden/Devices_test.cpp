@@ -1,5 +1,6 @@
 // Golden package of the device exports: creates, in-package edits, edits of
-// a stored device and the device links.
+// a stored device, the device links, and the append info and counts of the
+// stored device and of a new one.
 #include "GoldenPackage.h"
 
 #include "DeviceMathod.h"
@@ -149,6 +150,14 @@ TEST_F(DevicesGolden, Session) {
     EXPECT_TRUE(WEXLOR_DeleteDevicStorageServer(DEV));
     EXPECT_TRUE(WEXLOR_DeleteDevicTransfer(DEV));
     EXPECT_TRUE(WEXLOR_DeleteDevicCGU(DEV));
+
+    // Append info and counts, of the stored device and of a third new one.
+    EXPECT_TRUE(WEXLOR_SetNodeAppendInfo(DEV, "<a>1</a>"));
+    EXPECT_TRUE(WEXLOR_SetDeviceProperty(DEV, 2, 1, 1));
+    const _GUID door = WEXLOR_CreateDevice("door camera", 0x101, AREA1);
+    ASSERT_NE(door, GUID_NULL);
+    EXPECT_TRUE(WEXLOR_SetNodeAppendInfo(door, "<b>2</b>"));
+    EXPECT_TRUE(WEXLOR_SetDeviceProperty(door, 1, 0, 0));
 
     std::vector<u8> package = TakePackage();
     PinCreateTimes(package, from, Now());
