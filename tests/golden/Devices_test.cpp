@@ -78,7 +78,7 @@ void PinCreateTimes(std::vector<u8>& package, time_t from, time_t to) {
     size_t payload = 12 + size_t{count} * 32;
     for (u32 i = 0; i < count; ++i) {
         const ConfigItemHeader h = testsupport::ReadHeader(package.data() + 12 + size_t{i} * 32);
-        if (h.type == ITEM_TYPE_DEVICE && h.op == ITEM_OP_CREATE) {
+        if (h.type == 513u && h.op == 2) {
             char* field =
                 reinterpret_cast<char*>(package.data() + payload + offsetof(DeviceRecord, createTime));
             const std::string stamp(field, sizeof(DeviceRecord::createTime));

@@ -44,7 +44,7 @@ class AcsMathodTest : public testsupport::PackageFixture {
 protected:
     template <class Record>
     Record created() {
-        return OnlyRecord<Record>(items(), ITEM_OP_CREATE);
+        return OnlyRecord<Record>(items(), 2);
     }
 };
 
@@ -302,17 +302,17 @@ TEST_F(AcsMathodTest, ModifiesReplaceEveryFieldButTheGuidWithTheWholeMask) {
 
     ASSERT_TRUE(AcsDeviceMathod::Modify(&pack, kDevice, "", 5, "a", "b", "99", "d", "e", otherParent));
     // The empty name stays empty; the GUID is not derived again from the new index.
-    EXPECT_TRUE(SameBytes(OnlyRecord<AcsDeviceRecord>(items(), ITEM_OP_MODIFY),
+    EXPECT_TRUE(SameBytes(OnlyRecord<AcsDeviceRecord>(items(), 4),
                           DeviceRecordOf(kDevice, "", 5, "a", "b", "99", "d", "e", otherParent, 0xFFFFFFFF)));
 
     pack.Clear();
     ASSERT_TRUE(AcsDoorMathod::Modify(&pack, kDoor, "front", "4", "text", otherParent));
-    EXPECT_TRUE(SameBytes(OnlyRecord<AcsDoorRecord>(items(), ITEM_OP_MODIFY),
+    EXPECT_TRUE(SameBytes(OnlyRecord<AcsDoorRecord>(items(), 4),
                           DoorRecordOf(kDoor, "front", "4", "text", otherParent, 0xFFFFFFFF)));
 
     pack.Clear();
     ASSERT_TRUE(AcsReaderMathod::Modify(&pack, kReader, "in", "1", "x", 3, "y", otherParent));
-    EXPECT_TRUE(SameBytes(OnlyRecord<AcsReaderRecord>(items(), ITEM_OP_MODIFY),
+    EXPECT_TRUE(SameBytes(OnlyRecord<AcsReaderRecord>(items(), 4),
                           ReaderRecordOf(kReader, "in", "1", "x", 3, "y", otherParent, 0xFFFFFFFF)));
 }
 
@@ -381,15 +381,15 @@ Seeded SeedWithEverything(const _GUID& guid) {
     return s;
 }
 
-std::vector<Written> Schedules(const Seeded& s) { return {{540, ITEM_OP_DELETE, s.guid}}; }
+std::vector<Written> Schedules(const Seeded& s) { return {{540, 3, s.guid}}; }
 std::vector<Written> HotSpots(const Seeded& s) {
-    return {{524, ITEM_OP_DELETE, s.map}, {1026, ITEM_OP_DELETE, s.spot}};
+    return {{524, 3, s.map}, {1026, 3, s.spot}};
 }
 std::vector<Written> Alarms(const Seeded& s) {
-    return {{1537, ITEM_OP_DELETE, s.alarm}, {1537, ITEM_OP_DELETE, s.trigger}};
+    return {{1537, 3, s.alarm}, {1537, 3, s.trigger}};
 }
 std::vector<Written> Ending(const Seeded& s, u32 itemType) {
-    return {{524, ITEM_OP_DELETE, s.server}, {itemType, ITEM_OP_DELETE, s.guid}};
+    return {{524, 3, s.server}, {itemType, 3, s.guid}};
 }
 
 void Add(std::vector<Written>& to, const std::vector<Written>& more) {
@@ -415,11 +415,11 @@ TEST_F(AcsMathodTest, SystemDeleteRunsDownDevicesDoorsAndReadersInTreeOrder) {
             Add(expected, HotSpots(*s));
             Add(expected, Alarms(*s));
         }
-        Add(expected, Ending(rd, ITEM_TYPE_ACS_READER));
-        Add(expected, Ending(dr, ITEM_TYPE_ACS_DOOR));
-        Add(expected, Ending(dev, ITEM_TYPE_ACS_DEVICE));
+        Add(expected, Ending(rd, 538u));
+        Add(expected, Ending(dr, 537u));
+        Add(expected, Ending(dev, 536u));
     }
-    Add(expected, Ending(sys, ITEM_TYPE_ACS_SYSTEM));
+    Add(expected, Ending(sys, 535u));
 
     ASSERT_TRUE(AcsSystemMathod::Delete(&pack, system));
     EXPECT_EQ(WrittenOf(items()), expected);

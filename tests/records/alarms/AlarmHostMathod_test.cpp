@@ -335,9 +335,9 @@ TEST_F(AlarmHostTest, ChildDeletesRemoveTheirLinksButNotTheirTriggers) {
     SeedCleanups(kZoneA);
     testsupport::PutInArea(kZoneA, kArea);
     const std::vector<Written> inOwnArea = {
-        {540, ITEM_OP_DELETE, kZoneA},  {524, ITEM_OP_DELETE, kMap},  {1026, ITEM_OP_DELETE, kSpot},
-        {1537, ITEM_OP_DELETE, kAlarm}, {522, ITEM_OP_DELETE, kArea}, {524, ITEM_OP_DELETE, kServer},
-        {534, ITEM_OP_DELETE, kZoneA},
+        {540, 3, kZoneA},  {524, 3, kMap},  {1026, 3, kSpot},
+        {1537, 3, kAlarm}, {522, 3, kArea}, {524, 3, kServer},
+        {534, 3, kZoneA},
     };
     ASSERT_TRUE(CZoneMathod::Delete(&pack, zone, GUID_NULL));
     EXPECT_EQ(WrittenOf(items()), inOwnArea);
@@ -351,7 +351,7 @@ TEST_F(AlarmHostTest, ChildDeletesRemoveTheirLinksButNotTheirTriggers) {
         testsupport::SeedStored(node::kSubSystem, Patterned<SubSystemRecord>(kSubSystem), "sub", kHost);
     pack.Clear();
     ASSERT_TRUE(CSubSystemMathod::Delete(&pack, sub, GUID_NULL));
-    EXPECT_EQ(WrittenOf(items()), (std::vector<Written>{{533, ITEM_OP_DELETE, kSubSystem}}));
+    EXPECT_EQ(WrittenOf(items()), (std::vector<Written>{{533, 3, kSubSystem}}));
     EXPECT_TRUE(Reports().empty());
 
     pack.Clear();
@@ -372,11 +372,11 @@ TEST_F(AlarmHostTest, HostDeleteTakesItsChildrenEachInItsOwnArea) {
     testsupport::PutInArea(kOutput, kOtherArea);
     ASSERT_TRUE(AlarmHostMathod::Delete(&pack, kHost));
     const std::vector<Written> expected = {
-        {540, ITEM_OP_DELETE, kHost},      {1537, ITEM_OP_DELETE, kAlarm}, {1537, ITEM_OP_DELETE, kTrigger},
-        {524, ITEM_OP_DELETE, kMap},       {1026, ITEM_OP_DELETE, kSpot},  {534, ITEM_OP_DELETE, kZoneA},
-        {522, ITEM_OP_DELETE, kArea},      {534, ITEM_OP_DELETE, kZoneB},  {533, ITEM_OP_DELETE, kSubSystem},
-        {522, ITEM_OP_DELETE, kOtherArea}, {520, ITEM_OP_DELETE, kOutput}, {524, ITEM_OP_DELETE, kServer},
-        {532, ITEM_OP_DELETE, kHost},
+        {540, 3, kHost},      {1537, 3, kAlarm}, {1537, 3, kTrigger},
+        {524, 3, kMap},       {1026, 3, kSpot},  {534, 3, kZoneA},
+        {522, 3, kArea},      {534, 3, kZoneB},  {533, 3, kSubSystem},
+        {522, 3, kOtherArea}, {520, 3, kOutput}, {524, 3, kServer},
+        {532, 3, kHost},
     };
     EXPECT_EQ(WrittenOf(items()), expected);
     EXPECT_TRUE(Reports().empty());

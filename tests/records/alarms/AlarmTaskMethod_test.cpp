@@ -36,7 +36,7 @@ protected:
         EXPECT_EQ(items().size(), 1u);
         const ConfigItemHeader h = testsupport::ReadHeader(items().back().pBuf);
         EXPECT_EQ(h.type, 557u);
-        EXPECT_EQ(h.op, ITEM_OP_CREATE);
+        EXPECT_EQ(h.op, 2);
         EXPECT_EQ(h.recordSize, 568u);
         EXPECT_EQ(h.guid, GUID_NULL);
         return RecordAt<AlarmTaskRecord>(items().back());
@@ -163,14 +163,14 @@ TEST_F(AlarmTaskTest, DeleteRemovesSchedulesAndEveryMemberThenTheTask) {
     testsupport::SeedLinkage(LinkageRole::Trigger, kTask, MakeGuid(0x7A1));
 
     ASSERT_TRUE(CAlarmTaskMethod::Delete(&pack, kTask));
-    EXPECT_EQ(memberItems(), (std::vector<MemberItem>{{539, ITEM_OP_DELETE},
-                                                      {1537, ITEM_OP_DELETE},
-                                                      {1537, ITEM_OP_DELETE},
-                                                      member(ITEM_OP_DELETE, kChannelA),
-                                                      member(ITEM_OP_DELETE, kChannelB),
-                                                      member(ITEM_OP_DELETE, kChannelC),
-                                                      member(ITEM_OP_DELETE, kChannelA),
-                                                      {557, ITEM_OP_DELETE}}));
+    EXPECT_EQ(memberItems(), (std::vector<MemberItem>{{539, 3},
+                                                      {1537, 3},
+                                                      {1537, 3},
+                                                      member(3, kChannelA),
+                                                      member(3, kChannelB),
+                                                      member(3, kChannelC),
+                                                      member(3, kChannelA),
+                                                      {557, 3}}));
 
     pack.Clear();
     EXPECT_FALSE(CAlarmTaskMethod::Delete(&pack, kChannelA));
@@ -195,8 +195,8 @@ TEST_F(AlarmTaskTest, MembersAreAddedForChannelsAndRemovedPerEntry) {
     EXPECT_TRUE(CAlarmTaskMethod::RemoveMember(&pack, kTask, kChannelA));
     EXPECT_TRUE(CAlarmTaskMethod::RemoveMember(&pack, kTask, kChannelB));  // no member: nothing
     EXPECT_EQ(memberItems(),
-              (std::vector<MemberItem>{member(ITEM_OP_CREATE, kChannelA), member(ITEM_OP_DELETE, kChannelA),
-                                       member(ITEM_OP_DELETE, kChannelA)}));
+              (std::vector<MemberItem>{member(2, kChannelA), member(3, kChannelA),
+                                       member(3, kChannelA)}));
     EXPECT_TRUE(Reports().empty());
 }
 

@@ -67,7 +67,7 @@ TEST_F(CombinationAlarmMathodTest, CreateNamesByIndexPlusOneAndDerivesTheGuid) {
         Put(expected.name, c.name);
         expected.deviceGUID = kDevice;
         expected.alarmValue = 0xBEEF;
-        EXPECT_TRUE(SameBytes(onlyItem(ITEM_OP_CREATE), expected));
+        EXPECT_TRUE(SameBytes(onlyItem(2), expected));
     }
 }
 
@@ -146,12 +146,12 @@ TEST_F(CombinationAlarmMathodTest, DeleteTakesAlarmsTriggersAndSchedulesFirst) {
 
     ASSERT_TRUE(CCombinationAlarmMathod::Delete(&pack, node));
     const std::vector<Written> expected = {
-        {ITEM_TYPE_ALARM_TRIGGER, ITEM_OP_DELETE, alarm1},
-        {ITEM_TYPE_ALARM_TRIGGER, ITEM_OP_DELETE, alarm2},
-        {ITEM_TYPE_ALARM_TRIGGER, ITEM_OP_DELETE, trigger},
-        {ITEM_TYPE_LINK_ALARM_SCHEDULE, ITEM_OP_DELETE, kAlarm},
-        {ITEM_TYPE_LINK_TASK_SCHEDULE, ITEM_OP_DELETE, kAlarm},
-        {ITEM_TYPE_COMBINATION_ALARM, ITEM_OP_DELETE, kAlarm},
+        {1537u, 3, alarm1},
+        {1537u, 3, alarm2},
+        {1537u, 3, trigger},
+        {540u, 3, kAlarm},
+        {539u, 3, kAlarm},
+        {581u, 3, kAlarm},
     };
     EXPECT_EQ(WrittenOf(items()), expected);
     EXPECT_TRUE(SameBytes(RecordAt<CombinationAlarmRecord>(items().back()), stored()));

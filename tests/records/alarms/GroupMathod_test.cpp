@@ -82,7 +82,7 @@ protected:
         EXPECT_EQ(items().size(), 1u);
         const ConfigItemHeader h = testsupport::ReadHeader(items().back().pBuf);
         EXPECT_EQ(h.type, Kind::kItem);
-        EXPECT_EQ(h.op, ITEM_OP_CREATE);
+        EXPECT_EQ(h.op, 2);
         EXPECT_EQ(h.recordSize, sizeof(Record));
         EXPECT_EQ(h.guid, GUID_NULL);
         return RecordAt<Record>(items().back());
@@ -199,15 +199,15 @@ TYPED_TEST(GroupTest, DeleteRemovesSchedulesMembersAndParentThenTheGroup) {
 
     ASSERT_TRUE(TypeParam::Delete(&this->pack, kGroup));
     EXPECT_EQ(this->memberItems(), (std::vector<MemberItem>{
-                                       {540, ITEM_OP_DELETE},
-                                       this->member(ITEM_OP_DELETE, kMemberA, 1),
-                                       this->member(ITEM_OP_DELETE, kMemberB, 2),
-                                       this->member(ITEM_OP_DELETE, kMemberA, 3),
-                                       {522, ITEM_OP_DELETE},
-                                       {TypeParam::kItem, ITEM_OP_DELETE},
+                                       {540, 3},
+                                       this->member(3, kMemberA, 1),
+                                       this->member(3, kMemberB, 2),
+                                       this->member(3, kMemberA, 3),
+                                       {522, 3},
+                                       {TypeParam::kItem, 3},
                                    }));
     const std::vector<testsupport::Link> links = this->links();
-    EXPECT_EQ(links[4], (testsupport::Link{522, ITEM_OP_DELETE, kParent, TypeParam::kNodeType, kGroup,
+    EXPECT_EQ(links[4], (testsupport::Link{522, 3, kParent, TypeParam::kNodeType, kGroup,
                                            TypeParam::kNodeType}));
     EXPECT_TRUE(Reports().empty());
 }
@@ -215,7 +215,7 @@ TYPED_TEST(GroupTest, DeleteRemovesSchedulesMembersAndParentThenTheGroup) {
 TYPED_TEST(GroupTest, DeleteOfAGroupWithoutMembersOrParentWritesOnlyItself) {
     SeedStored(TypeParam::kNode, testsupport::Patterned<typename TypeParam::Record>(kGroup), "stored");
     ASSERT_TRUE(TypeParam::Delete(&this->pack, kGroup));
-    EXPECT_EQ(this->memberItems(), (std::vector<MemberItem>{{TypeParam::kItem, ITEM_OP_DELETE}}));
+    EXPECT_EQ(this->memberItems(), (std::vector<MemberItem>{{TypeParam::kItem, 3}}));
 }
 
 TYPED_TEST(GroupTest, DeleteOfAGroupNotInTheTreeFailsSilently) {
@@ -236,8 +236,8 @@ TYPED_TEST(GroupTest, RemoveWritesEveryEntryOfTheMemberWithItsValue) {
     EXPECT_TRUE(TypeParam::Remove(&this->pack, kGroup, kMemberA));
     EXPECT_TRUE(TypeParam::Remove(&this->pack, kGroup, kParent));  // no member: nothing
     EXPECT_FALSE(TypeParam::Remove(nullptr, kGroup, kMemberA));
-    EXPECT_EQ(this->memberItems(), (std::vector<MemberItem>{this->member(ITEM_OP_DELETE, kMemberA, 7),
-                                                            this->member(ITEM_OP_DELETE, kMemberA, 9)}));
+    EXPECT_EQ(this->memberItems(), (std::vector<MemberItem>{this->member(3, kMemberA, 7),
+                                                            this->member(3, kMemberA, 9)}));
     EXPECT_TRUE(Reports().empty());
 }
 
@@ -250,8 +250,8 @@ TYPED_TEST(GroupTest, AddChecksTheMemberOnly) {
     // The group is not in the tree, and a second add appends again.
     EXPECT_TRUE(TypeParam::Add(&this->pack, kGroup, kMemberA, 5));
     EXPECT_TRUE(TypeParam::Add(&this->pack, kGroup, kMemberA, 6));
-    EXPECT_EQ(this->memberItems(), (std::vector<MemberItem>{this->member(ITEM_OP_CREATE, kMemberA, 5),
-                                                            this->member(ITEM_OP_CREATE, kMemberA, 6)}));
+    EXPECT_EQ(this->memberItems(), (std::vector<MemberItem>{this->member(2, kMemberA, 5),
+                                                            this->member(2, kMemberA, 6)}));
 }
 
 // ---- the channel group's own fields ----

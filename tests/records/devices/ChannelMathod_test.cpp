@@ -108,7 +108,7 @@ TEST_F(ChannelMathodTest, AnalogCreatesWriteTheRecord) {
         ASSERT_EQ(items().size(), 1u);
         const ConfigItem item = items().front();
         const ConfigItemHeader h = ReadHeader(item.pBuf);
-        EXPECT_TRUE(testsupport::IsOneRecord(h, 514u, ITEM_OP_CREATE, 4604u));
+        EXPECT_TRUE(testsupport::IsOneRecord(h, 514u, 2, 4604u));
 
         ChannelRecord expected = Zeroed();
         expected.guid = made;
@@ -187,7 +187,7 @@ TEST_F(ChannelMathodTest, AddressCreatePacksTheGuid) {
 
     ASSERT_TRUE(CChannelMathod::CreateIPChannelEx(&pack, &device, "Yard", 260, 42) != GUID_NULL);
     ASSERT_EQ(items().size(), 2u);
-    EXPECT_EQ(ReadHeader(items().front().pBuf).op, ITEM_OP_CREATE);
+    EXPECT_EQ(ReadHeader(items().front().pBuf).op, 2);
 
     ChannelRecord expected = Zeroed();
     expected.guid = expectedGuid;

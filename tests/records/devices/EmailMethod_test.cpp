@@ -39,7 +39,7 @@ TEST_F(EmailMethodTest, CreateWritesTheRecordWithTextLimits) {
     ASSERT_EQ(items().size(), 1u);
     const std::list<ConfigItem> all = items();
     const ConfigItem& item = all.front();
-    EXPECT_TRUE(testsupport::IsOneRecord(testsupport::ReadHeader(item.pBuf), ITEM_TYPE_EMAIL, ITEM_OP_CREATE,
+    EXPECT_TRUE(testsupport::IsOneRecord(testsupport::ReadHeader(item.pBuf), 568u, 2,
                                          sizeof(EmailRecord)));
     EmailRecord expected = testsupport::Zeroed<EmailRecord>();
     expected.guid = guid;
@@ -96,8 +96,8 @@ TEST_F(EmailMethodTest, DeleteWritesTheRecipientsOwnDeleteItem) {
     EXPECT_TRUE(items().empty());
     ASSERT_TRUE(Delete(&pack, kStored));
     ASSERT_EQ(items().size(), 1u);
-    EXPECT_TRUE(testsupport::IsOneRecord(testsupport::ReadHeader(items().front().pBuf), ITEM_TYPE_EMAIL,
-                                         ITEM_OP_DELETE, sizeof(EmailRecord)));
+    EXPECT_TRUE(testsupport::IsOneRecord(testsupport::ReadHeader(items().front().pBuf), 568u,
+                                         3, sizeof(EmailRecord)));
     EXPECT_TRUE(SameBytes(RecordAt<EmailRecord>(items().front()), stored));
 }
 
