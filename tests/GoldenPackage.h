@@ -2,6 +2,11 @@
 // the committed text beside the test (tests/golden/NAME.hex) or, with
 // WEXLOR_UPDATE_GOLDEN=1 in the environment, written there; and the
 // deterministic GUID makers the golden scripts run under.
+//
+// Each family's session calls every node-tree setter once on a stored node
+// and every in-package setter once on a new node. A session grows by calls
+// that append items only (new nodes after the last GUID the session made),
+// so that a re-recorded package keeps every item it held, in order.
 #ifndef WEXLOR_GOLDEN_PACKAGE_H
 #define WEXLOR_GOLDEN_PACKAGE_H
 

@@ -114,7 +114,7 @@ inline std::vector<u8> Serialized(CWexlor& pack) {
 // the link items {node, nodeType, target, targetType} of `itemType` that
 // calls on `node` write, and how a case seeds the node.
 struct StoredLink {
-    ConfigItemType itemType;
+    u32 itemType;
     _GUID node;
     u32 nodeType;
     u32 targetType;

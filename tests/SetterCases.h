@@ -58,44 +58,46 @@ struct Refusal {
     ReportList reports = {};
 };
 
-// What a report site puts into the journal.
-inline ReportList ReportsOf(const ReportSite& site) {
-    if (site.file == nullptr) return {};
-    return {{site.file, site.line}};
-}
+// A family's modify items as numbers: their item type and the offset of
+// the record's field mask (none: the records carry no mask).
+struct ModifyItem {
+    u32 type;
+    size_t maskAt = ConfigMathod::kNoMask;
+};
 
-// The package holds one item: a modify item of the family holding `expected`.
-template <class Record, class Iterator>
-void ExpectOneModifyItem(const ConfigMathod::Family<Record, Iterator>& family, CWexlor& pack,
-                         const Record& expected) {
+// The package holds one item: a modify item (op 4) of `type` holding
+// `expected`.
+template <class Record>
+void ExpectOneModifyItem(u32 type, CWexlor& pack, const Record& expected) {
     std::list<ConfigItem> items;
     pack.GetItemList(items);
     ASSERT_EQ(items.size(), 1u);
     const ConfigItem& item = items.front();
     const ConfigItemHeader h = ReadHeader(item.pBuf);
-    EXPECT_TRUE(IsOneRecord(h, family.kItemType, ITEM_OP_MODIFY, sizeof(Record)));
+    EXPECT_TRUE(IsOneRecord(h, type, 4, sizeof(Record)));
     Record written;
     std::memcpy(&written, item.pBuf + sizeof(ConfigItemHeader), sizeof(written));
     EXPECT_TRUE(SameBytes(written, expected));
 }
 
 // Node-tree setters on the node of `guid`, whose stored record is `stored`:
-// each alone on an empty package appends one modify item holding the
-// stored record with the case's change and, where the family has one, the
-// case's mask at the family's mask offset. Nothing is reported.
+// each alone on an empty package appends one modify item of `item.type`
+// holding the stored record with the case's change and, where the records
+// carry one, the case's mask at `item.maskAt`. Nothing is reported.
 template <class Record, class Iterator>
-void RunNodeTreeSetters(const ConfigMathod::Family<Record, Iterator>& family, CWexlor& pack,
-                        const _GUID& guid, const Record& stored,
+void RunNodeTreeSetters(const ModifyItem& item, const ConfigMathod::Family<Record, Iterator>& family,
+                        CWexlor& pack, const _GUID& guid, const Record& stored,
                         const std::vector<SetterCase<Record>>& cases) {
+    EXPECT_EQ(family.maskOffset, item.maskAt) << "offset of the field mask";
     for (const SetterCase<Record>& c : cases) {
         SCOPED_TRACE(c.what);
         pack.Clear();
         ASSERT_TRUE(c.set(&pack, guid));
         Record expected = stored;
         c.edit(expected);
-        if (family.maskOffset != ConfigMathod::kNoMask)
-            std::memcpy(reinterpret_cast<u8*>(&expected) + family.maskOffset, &c.mask, sizeof(c.mask));
-        ExpectOneModifyItem(family, pack, expected);
+        if (item.maskAt != ConfigMathod::kNoMask)
+            std::memcpy(reinterpret_cast<u8*>(&expected) + item.maskAt, &c.mask, sizeof(c.mask));
+        ExpectOneModifyItem(item.type, pack, expected);
     }
     EXPECT_TRUE(Reports().empty());
 }

@@ -31,52 +31,52 @@ struct NodeFamily {
 };
 
 namespace node {
-inline constexpr NodeFamily kDevice{NodeKind::Tree, 0x101, 257, ITEM_TYPE_DEVICE};
-inline constexpr NodeFamily kChannel{NodeKind::Tree, 129, 129, ITEM_TYPE_CHANNEL};
-inline constexpr NodeFamily kIPChannel{NodeKind::Tree, 130, 130, ITEM_TYPE_CHANNEL};
-inline constexpr NodeFamily kAlarmIn{NodeKind::Tree, 0x301, 769, ITEM_TYPE_ALARM_IN};
-inline constexpr NodeFamily kAlarmOut{NodeKind::Tree, 0x401, 1025, ITEM_TYPE_ALARM_OUT};
-inline constexpr NodeFamily kArea{NodeKind::Tree, 131, 131, ITEM_TYPE_AREA};
-inline constexpr NodeFamily kChannelGroup{NodeKind::Tree, 133, 133, ITEM_TYPE_CHANNEL_GROUP};
-inline constexpr NodeFamily kAlarmOutGroup{NodeKind::Tree, 161, 161, ITEM_TYPE_ALARM_OUT_GROUP};
-inline constexpr NodeFamily kAlarmTask{NodeKind::Tree, 155, 155, ITEM_TYPE_ALARM_TASK};
-inline constexpr NodeFamily kCombinationAlarm{NodeKind::Tree, 166, 166, ITEM_TYPE_COMBINATION_ALARM};
-inline constexpr NodeFamily kEmail{NodeKind::Tree, 162, 162, ITEM_TYPE_EMAIL};
-inline constexpr NodeFamily kUser{NodeKind::User, 134, 134, ITEM_TYPE_USER};
-inline constexpr NodeFamily kUserGroup{NodeKind::UserGroup, 134, 134, ITEM_TYPE_USER};
+inline constexpr NodeFamily kDevice{NodeKind::Tree, 0x101, 257, 513u};
+inline constexpr NodeFamily kChannel{NodeKind::Tree, 129, 129, 514u};
+inline constexpr NodeFamily kIPChannel{NodeKind::Tree, 130, 130, 514u};
+inline constexpr NodeFamily kAlarmIn{NodeKind::Tree, 0x301, 769, 521u};
+inline constexpr NodeFamily kAlarmOut{NodeKind::Tree, 0x401, 1025, 520u};
+inline constexpr NodeFamily kArea{NodeKind::Tree, 131, 131, 518u};
+inline constexpr NodeFamily kChannelGroup{NodeKind::Tree, 133, 133, 530u};
+inline constexpr NodeFamily kAlarmOutGroup{NodeKind::Tree, 161, 161, 566u};
+inline constexpr NodeFamily kAlarmTask{NodeKind::Tree, 155, 155, 557u};
+inline constexpr NodeFamily kCombinationAlarm{NodeKind::Tree, 166, 166, 581u};
+inline constexpr NodeFamily kEmail{NodeKind::Tree, 162, 162, 568u};
+inline constexpr NodeFamily kUser{NodeKind::User, 134, 134, 1281u};
+inline constexpr NodeFamily kUserGroup{NodeKind::UserGroup, 134, 134, 1281u};
 // Parking lanes, as the stand-in stores them (DeviceTree.h).
 inline constexpr NodeFamily kLane{NodeKind::Tree, 0xAA, 0xAA, 0};
-inline constexpr NodeFamily kEMap{NodeKind::EMap, 0x701, 1793, ITEM_TYPE_EMAP};
-inline constexpr NodeFamily kHotSpot{NodeKind::HotSpot, 137, 137, ITEM_TYPE_HOTSPOT};
-inline constexpr NodeFamily kHotArea{NodeKind::HotArea, 138, 138, ITEM_TYPE_HOTSPOT};
+inline constexpr NodeFamily kEMap{NodeKind::EMap, 0x701, 1793, 1025u};
+inline constexpr NodeFamily kHotSpot{NodeKind::HotSpot, 137, 137, 1026u};
+inline constexpr NodeFamily kHotArea{NodeKind::HotArea, 138, 138, 1026u};
 // Linkage items (a node's triggers and alarms) have no node type of their own.
-inline constexpr NodeFamily kLinkage{NodeKind::Linkage, 0, 0, ITEM_TYPE_ALARM_TRIGGER};
+inline constexpr NodeFamily kLinkage{NodeKind::Linkage, 0, 0, 1537u};
 
 // Alarm hosts and cascade platforms hold their area in their record.
-inline constexpr NodeFamily kAlarmHost{NodeKind::Tree, 0x501, 1281, ITEM_TYPE_ALARM_HOST};
-inline constexpr NodeFamily kCascadePlatform{NodeKind::Tree, 0x901, 2305, ITEM_TYPE_CASCADE_PLATFORM};
+inline constexpr NodeFamily kAlarmHost{NodeKind::Tree, 0x501, 1281, 532u};
+inline constexpr NodeFamily kCascadePlatform{NodeKind::Tree, 0x901, 2305, 551u};
 
 // Schedules and time-section rates (libTimetable): read by GUID and name.
 inline constexpr NodeFamily kSchedule{NodeKind::Schedule, 164, 164, 0};
 inline constexpr NodeFamily kTimeSecRate{NodeKind::TimeSecRate, 0, 0, 0};
 
 // Zone groups and the zones they collect.
-inline constexpr NodeFamily kZoneGroup{NodeKind::Tree, 163, 163, ITEM_TYPE_ZONE_GROUP};
-inline constexpr NodeFamily kZone{NodeKind::Tree, 136, 136, ITEM_TYPE_ZONE};
+inline constexpr NodeFamily kZoneGroup{NodeKind::Tree, 163, 163, 578u};
+inline constexpr NodeFamily kZone{NodeKind::Tree, 136, 136, 534u};
 
 // Access control: a device's parent is its system, a door's its device, a
 // reader's its door.
-inline constexpr NodeFamily kAcsSystem{NodeKind::Tree, 0x801, 2049, ITEM_TYPE_ACS_SYSTEM};
-inline constexpr NodeFamily kAcsDevice{NodeKind::Tree, 141, 141, ITEM_TYPE_ACS_DEVICE};
-inline constexpr NodeFamily kAcsDoor{NodeKind::Tree, 142, 142, ITEM_TYPE_ACS_DOOR};
-inline constexpr NodeFamily kAcsReader{NodeKind::Tree, 143, 143, ITEM_TYPE_ACS_READER};
+inline constexpr NodeFamily kAcsSystem{NodeKind::Tree, 0x801, 2049, 535u};
+inline constexpr NodeFamily kAcsDevice{NodeKind::Tree, 141, 141, 536u};
+inline constexpr NodeFamily kAcsDoor{NodeKind::Tree, 142, 142, 537u};
+inline constexpr NodeFamily kAcsReader{NodeKind::Tree, 143, 143, 538u};
 // Subsystems: children of their alarm host (the seed's parent), as zones are.
-inline constexpr NodeFamily kSubSystem{NodeKind::Tree, 135, 135, ITEM_TYPE_SUBSYSTEM};
+inline constexpr NodeFamily kSubSystem{NodeKind::Tree, 135, 135, 533u};
 // Decoders hang under TV walls, TV walls under TV-wall servers (37), by
 // owner-server relations; SOPs stand alone.
-inline constexpr NodeFamily kDecoder{NodeKind::Tree, 0x201, 513, ITEM_TYPE_DECODER};
-inline constexpr NodeFamily kTVWall{NodeKind::Tree, 132, 132, ITEM_TYPE_TVWALL};
-inline constexpr NodeFamily kSop{NodeKind::Tree, 145, 145, ITEM_TYPE_SOP};
+inline constexpr NodeFamily kDecoder{NodeKind::Tree, 0x201, 513, 528u};
+inline constexpr NodeFamily kTVWall{NodeKind::Tree, 132, 132, 529u};
+inline constexpr NodeFamily kSop{NodeKind::Tree, 145, 145, 555u};
 // Servers: transfer 33, storage 34, CGU 43, the local server of the
 // host's system type.
 constexpr NodeFamily Server(u32 type) { return {NodeKind::Tree, type, type, 0}; }
@@ -84,13 +84,13 @@ constexpr NodeFamily Server(u32 type) { return {NodeKind::Tree, type, type, 0}; 
 // family has).
 constexpr NodeFamily OfType(u32 type) { return {NodeKind::Tree, type, type, 0}; }
 // Servers storing a record (item 519) of one node type.
-constexpr NodeFamily StoredServer(u32 type) { return {NodeKind::Tree, type, type, ITEM_TYPE_SERVER}; }
+constexpr NodeFamily StoredServer(u32 type) { return {NodeKind::Tree, type, type, 519u}; }
 // Storage paths and partition groups (libVolumeSets).
 inline constexpr NodeFamily kStoragePath{NodeKind::StoragePath, 140, 140, 0};
-inline constexpr NodeFamily kPartitionGroup{NodeKind::PartitionGroup, 139, 139, ITEM_TYPE_PARTITION_GROUP};
+inline constexpr NodeFamily kPartitionGroup{NodeKind::PartitionGroup, 139, 139, 770u};
 // Albums (device tree) and voice-broadcast files (libAssetCatalog).
-inline constexpr NodeFamily kAlbum{NodeKind::Tree, 160, 160, ITEM_TYPE_ALBUM};
-inline constexpr NodeFamily kVoiceFile{NodeKind::VoiceBroadcast, 0, 0, ITEM_TYPE_VOICE_FILE};
+inline constexpr NodeFamily kAlbum{NodeKind::Tree, 160, 160, 563u};
+inline constexpr NodeFamily kVoiceFile{NodeKind::VoiceBroadcast, 0, 0, 0x40000u};
 }  // namespace node
 
 // The seed of a node of `family` without a stored record.

@@ -67,10 +67,10 @@ TEST_F(AcsApiTest, DoorAndReaderExportsPlaceTheirArgumentsInTheRecordFields) {
         u32 value;
     };
     const Case cases[] = {
-        {0, ITEM_TYPE_ACS_DOOR, DEV, "4", "door text", nullptr, 0},
-        {1, ITEM_TYPE_ACS_READER, DOOR, "5", "text 1", "text 2", 77},
-        {3, ITEM_TYPE_ACS_DOOR, DEV, "6", "new door text", nullptr, 0},
-        {4, ITEM_TYPE_ACS_READER, DOOR, "7", "new 1", "new 2", 88},
+        {0, 537u, DEV, "4", "door text", nullptr, 0},
+        {1, 538u, DOOR, "5", "text 1", "text 2", 77},
+        {3, 537u, DEV, "6", "new door text", nullptr, 0},
+        {4, 538u, DOOR, "7", "new 1", "new 2", 88},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);
@@ -84,7 +84,7 @@ TEST_F(AcsApiTest, DoorAndReaderExportsPlaceTheirArgumentsInTheRecordFields) {
             EXPECT_EQ(item.at<u32>(416), c.value);
         }
     }
-    EXPECT_EQ(items[2].h.type, ITEM_TYPE_LINK_OWNER);
+    EXPECT_EQ(items[2].h.type, 524u);
     EXPECT_EQ(items[2].at<_GUID>(20), reader);
 }
 

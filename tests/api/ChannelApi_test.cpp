@@ -99,7 +99,7 @@ TEST_F(ChannelApiTest, CreateByNamePacksTheDeviceAddressAndAppendsTheChannelBefo
     EXPECT_EQ(Reports(), (ReportList{{"WexlorManager", 1229}}));  // the system type does not allow it
     const std::vector<Item> items = testsupport::TakeItems();
     ASSERT_GE(items.size(), 2u);
-    EXPECT_TRUE(testsupport::IsOneRecord(items[0].h, 514, ITEM_OP_CREATE, kChannelSize));
+    EXPECT_TRUE(testsupport::IsOneRecord(items[0].h, 514, 2, kChannelSize));
     EXPECT_EQ(at<_GUID>(items[0], 0), channel);
     EXPECT_EQ(at<_GUID>(items[0], kChannelDevice), kDevice);
     EXPECT_EQ(textAt(items[0], kChannelName), "1");
@@ -134,7 +134,7 @@ TEST_F(ChannelApiTest, CreateWithAGuidLinksToTheDeviceAreaAndServer) {
     EXPECT_TRUE(Reports().empty());
     const std::vector<Item> items = testsupport::TakeItems();
     ASSERT_GE(items.size(), 2u);
-    EXPECT_TRUE(testsupport::IsOneRecord(items[0].h, 514, ITEM_OP_CREATE, kChannelSize));
+    EXPECT_TRUE(testsupport::IsOneRecord(items[0].h, 514, 2, kChannelSize));
     EXPECT_EQ(textAt(items[0], kChannelName), "CAM005");
     // The area link carries the device's area.
     bool areaLink = false;
@@ -164,7 +164,7 @@ TEST_F(ChannelApiTest, ChannelSettersWriteModifyItemsForStoredChannelsOnly) {
     const std::vector<Item> items = testsupport::TakeItems();
     ASSERT_GE(items.size(), 3u);
     for (size_t i = 0; i < 3; ++i)
-        EXPECT_TRUE(testsupport::IsOneRecord(items[i].h, 514, ITEM_OP_MODIFY, kChannelSize));
+        EXPECT_TRUE(testsupport::IsOneRecord(items[i].h, 514, 4, kChannelSize));
     EXPECT_EQ(textAt(items[0], kChannelName), "hall");
     EXPECT_EQ(at<u32>(items[0], kChannelMask), 0x1u);
     EXPECT_EQ(at<u32>(items[1], kChannelKeyboard), 42u);
@@ -188,7 +188,7 @@ TEST_F(ChannelApiTest, CreateIPChannelAppendsItsRecordWithAddressAndPort) {
     EXPECT_TRUE(WEXLOR_SetIPChIPPort(ch, "192.168.1.21", 8001));
     const std::vector<Item> items = testsupport::TakeItems();
     ASSERT_GE(items.size(), 1u);
-    EXPECT_TRUE(testsupport::IsOneRecord(items[0].h, 515, ITEM_OP_CREATE, 4600));
+    EXPECT_TRUE(testsupport::IsOneRecord(items[0].h, 515, 2, 4600));
     for (size_t i = 1; i < items.size(); ++i) EXPECT_NE(items[i].h.type, 515u) << i;  // edited in place
     EXPECT_EQ(textAt(items[0], kIPName), "gate 2");
     EXPECT_EQ(textAt(items[0], kIPAddress), "192.168.1.21");
@@ -215,8 +215,8 @@ TEST_F(ChannelApiTest, SetIPChPropertyCreatesAlarmInputsAndOutputsFromTheIPChann
     const std::vector<Item> items = testsupport::TakeItems();
     std::vector<_GUID> inputs, outputs;
     for (const Item& item : items) {
-        if (item.h.type == 521 && item.h.op == ITEM_OP_CREATE) inputs.push_back(at<_GUID>(item, 0));
-        if (item.h.type == 520 && item.h.op == ITEM_OP_CREATE) outputs.push_back(at<_GUID>(item, 0));
+        if (item.h.type == 521 && item.h.op == 2) inputs.push_back(at<_GUID>(item, 0));
+        if (item.h.type == 520 && item.h.op == 2) outputs.push_back(at<_GUID>(item, 0));
     }
     ASSERT_EQ(inputs.size(), 2u);
     ASSERT_EQ(outputs.size(), 1u);

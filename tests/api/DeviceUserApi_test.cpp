@@ -51,7 +51,7 @@ TEST_F(DeviceUserApiTest, CreateAndEditADeviceInThePackage) {
     ASSERT_EQ(items.size(), 2u);
     const Item& record = items[0];
     EXPECT_EQ(record.h.type, 513u);
-    EXPECT_EQ(record.h.op, ITEM_OP_CREATE);
+    EXPECT_EQ(record.h.op, 2);
     EXPECT_EQ(record.data.size(), 8976u);
     EXPECT_EQ(at<_GUID>(record, 0), device);
     EXPECT_EQ(textAt(record, 16), "front door");
@@ -80,7 +80,7 @@ TEST_F(DeviceUserApiTest, RenameAStoredDevice) {
     EXPECT_FALSE(WEXLOR_SetDeviceType(device, 0x300));
     std::vector<Item> items = testsupport::TakeItems();
     ASSERT_EQ(items.size(), 1u);
-    EXPECT_EQ(items[0].h.op, ITEM_OP_MODIFY);
+    EXPECT_EQ(items[0].h.op, 4);
     EXPECT_EQ(textAt(items[0], 16), "new name");
     EXPECT_EQ(textAt(items[0], 272), "10.1.1.1");  // the rest as stored
     EXPECT_EQ(at<u32>(items[0], 476), 0x1u);
@@ -127,7 +127,7 @@ TEST_F(DeviceUserApiTest, EditsAfterDeletingAUserWithoutStoredRecord) {
 
     std::vector<Item> items = testsupport::TakeItems();
     ASSERT_EQ(items.size(), 1u);
-    EXPECT_EQ(items[0].h.op, ITEM_OP_DELETE);
+    EXPECT_EQ(items[0].h.op, 3);
     ASSERT_EQ(items[0].data.size(), 16u);
     EXPECT_EQ(at<_GUID>(items[0], 0), bob);
 }

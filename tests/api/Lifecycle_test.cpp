@@ -49,8 +49,8 @@ TEST_F(LifecycleTest, NoPackageOpen) {
 
     CWexlor out;
     ConfigItem item{new u8[32](), 32};
-    reinterpret_cast<ConfigItemHeader*>(item.pBuf)->type = ITEM_TYPE_AREA;
-    out.AddItem(ITEM_TYPE_AREA, item);
+    reinterpret_cast<ConfigItemHeader*>(item.pBuf)->type = 518u;
+    out.AddItem(518u, item);
     EXPECT_FALSE(WEXLOR_GetConfigData(out));
     EXPECT_EQ(out.GetConfigDataLen(), 32);
     EXPECT_TRUE(WEXLOR_End(nullptr));

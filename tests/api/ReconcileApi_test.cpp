@@ -63,7 +63,7 @@ TEST_F(ReconcileApiTest, CountsArriveAsTheirLow16Bits) {
         const std::vector<Item> items = TakeItems();
         ASSERT_EQ(items.size(), 1u);
         EXPECT_EQ(items[0].h.type, 513u);
-        EXPECT_EQ(items[0].h.op, ITEM_OP_MODIFY);
+        EXPECT_EQ(items[0].h.op, 4);
         EXPECT_EQ(at<u32>(items[0], kDeviceMask), 0x40u);
         EXPECT_EQ(at<u16>(items[0], kChannelCount), 4464);
         EXPECT_EQ(at<u16>(items[0], kSensorCount), 1);
@@ -76,7 +76,7 @@ TEST_F(ReconcileApiTest, SetChannelNoOfAStoredChannel) {
     const std::vector<Item> items = TakeItems();
     ASSERT_EQ(items.size(), 1u);
     EXPECT_EQ(items[0].h.type, 514u);
-    EXPECT_EQ(items[0].h.op, ITEM_OP_MODIFY);
+    EXPECT_EQ(items[0].h.op, 4);
     EXPECT_EQ(at<u32>(items[0], kChannelMask), 0x8u);
     EXPECT_EQ(at<u8>(items[0], kChannelNo), 9);
 }

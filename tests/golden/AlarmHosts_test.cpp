@@ -75,6 +75,8 @@ TEST_F(AlarmHostsGolden, Session) {
     EXPECT_TRUE(WEXLOR_SetAlarmHostModel(HOST, 12));
     EXPECT_TRUE(WEXLOR_ModifyAlarmHostRes(HOST, "res"));
     EXPECT_TRUE(WEXLOR_SetAlarmHostSerial(HOST, "SN-9"));
+    EXPECT_TRUE(WEXLOR_SetAlarmHostIPPort(HOST, "10.0.0.9", 4002));
+    EXPECT_TRUE(WEXLOR_SetAlarmHostUserNamePSW(HOST, "operator", "pw"));
     EXPECT_TRUE(WEXLOR_SetSubSystemName(SUB1, "East"));
     EXPECT_TRUE(WEXLOR_SetSubSystemNo(SUB1, 7));
     EXPECT_TRUE(WEXLOR_ModifySubSystemRes(SUB2, "west"));

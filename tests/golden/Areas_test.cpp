@@ -16,7 +16,8 @@ namespace node = testsupport::node;
 namespace {
 
 const _GUID TOP = MakeGuid(0xA1), SUB = MakeGuid(0xA2), OTHER = MakeGuid(0xA3), IN = MakeGuid(0x301),
-            OUT = MakeGuid(0x401), GROUP = MakeGuid(0x86), GB = MakeGuid(0x6B, 1, 2, 3);
+            OUT = MakeGuid(0x401), GROUP = MakeGuid(0x86), GB = MakeGuid(0x6B, 1, 2, 3),
+            GB_AREA = MakeGuid(0xA4);
 
 class AreasGolden : public testsupport::GoldenPackageFixture {
 protected:
@@ -24,6 +25,9 @@ protected:
         GoldenPackageFixture::SetUp();
         for (const _GUID& area : {TOP, SUB, OTHER})
             testsupport::SeedStored(node::kArea, Lettered<AreaRecord>(area));
+        AreaRecord gbArea = Lettered<AreaRecord>(GB_AREA);
+        gbArea.areaType = AreaMathod::kGBType;
+        testsupport::SeedStored(node::kArea, gbArea);
         testsupport::SeedNode(node::kAlarmIn, IN);
         testsupport::SeedNode(node::kAlarmOut, OUT);
         testsupport::SeedNode(node::kUserGroup, GROUP);
@@ -55,6 +59,8 @@ TEST_F(AreasGolden, Session) {
     EXPECT_TRUE(SetUpperGB28181Id(&pack, OTHER, "3402"));
     EXPECT_TRUE(SetUpperGAT1400Id(&pack, OTHER, "1400"));
     EXPECT_TRUE(SetGB28181Info(&pack, OTHER, GB, "3402"));
+    EXPECT_TRUE(SetGBid(&pack, GB_AREA, GB));
+    EXPECT_TRUE(SetGB28181Id(&pack, GB_AREA, "34020000002160000002"));
     EXPECT_TRUE(NodeRelationMathod::MoveToArea(&pack, OTHER, made));
 
     EXPECT_TRUE(Delete(&pack, TOP));

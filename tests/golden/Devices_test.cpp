@@ -1,5 +1,6 @@
 // Golden package of the device exports: creates, in-package edits, edits of
-// a stored device and the device links.
+// a stored device, the device links, and the append info and counts of the
+// stored device and of a new one.
 #include "GoldenPackage.h"
 
 #include "DeviceMathod.h"
@@ -77,7 +78,7 @@ void PinCreateTimes(std::vector<u8>& package, time_t from, time_t to) {
     size_t payload = 12 + size_t{count} * 32;
     for (u32 i = 0; i < count; ++i) {
         const ConfigItemHeader h = testsupport::ReadHeader(package.data() + 12 + size_t{i} * 32);
-        if (h.type == ITEM_TYPE_DEVICE && h.op == ITEM_OP_CREATE) {
+        if (h.type == 513u && h.op == 2) {
             char* field =
                 reinterpret_cast<char*>(package.data() + payload + offsetof(DeviceRecord, createTime));
             const std::string stamp(field, sizeof(DeviceRecord::createTime));
@@ -149,6 +150,14 @@ TEST_F(DevicesGolden, Session) {
     EXPECT_TRUE(WEXLOR_DeleteDevicStorageServer(DEV));
     EXPECT_TRUE(WEXLOR_DeleteDevicTransfer(DEV));
     EXPECT_TRUE(WEXLOR_DeleteDevicCGU(DEV));
+
+    // Append info and counts, of the stored device and of a third new one.
+    EXPECT_TRUE(WEXLOR_SetNodeAppendInfo(DEV, "<a>1</a>"));
+    EXPECT_TRUE(WEXLOR_SetDeviceProperty(DEV, 2, 1, 1));
+    const _GUID door = WEXLOR_CreateDevice("door camera", 0x101, AREA1);
+    ASSERT_NE(door, GUID_NULL);
+    EXPECT_TRUE(WEXLOR_SetNodeAppendInfo(door, "<b>2</b>"));
+    EXPECT_TRUE(WEXLOR_SetDeviceProperty(door, 1, 0, 0));
 
     std::vector<u8> package = TakePackage();
     PinCreateTimes(package, from, Now());

@@ -10,7 +10,7 @@ using testsupport::MakeGuid;
 
 namespace {
 
-const _GUID IPCH = MakeGuid(0x1C, 0x0130, 0x0001, 1), DEVICE = MakeGuid(0xDE, 1), AREA = MakeGuid(0xA1),
+const _GUID IPCH = MakeGuid(0x1C, 0x0130, 0x0001, 1), IPCH2 = MakeGuid(0x1C, 0x0130, 0x0001, 2), DEVICE = MakeGuid(0xDE, 1), AREA = MakeGuid(0xA1),
             SERVER = MakeGuid(0x5E), STORED = MakeGuid(0xC4, 0x10, 0x20, 0x30);
 
 class IPChannelsGolden : public testsupport::GoldenPackageFixture {};
@@ -27,6 +27,15 @@ TEST_F(IPChannelsGolden, Session) {
     EXPECT_TRUE(SetProperty(&pack, IPCH, 4, 1, nullptr));
     EXPECT_FALSE(Delete(&pack, IPCH));
     EXPECT_FALSE(SetName(&pack, MakeGuid(0x1D), "elsewhere"));
+
+    // Both forms of each setter edit the create record of a second channel.
+    ASSERT_EQ(Create(&pack, IPCH2, "yard", 0x11, 0x22, 4), IPCH2);
+    EXPECT_TRUE(SetNameInPack(&pack, IPCH2, "yard (south)"));
+    EXPECT_TRUE(SetIPPort(&pack, IPCH2, "192.168.1.30", 8002));
+    EXPECT_TRUE(SetUserPassword(&pack, IPCH2, "viewer", "pw"));
+    EXPECT_TRUE(SetHighestLiveStream(&pack, IPCH2, 1));
+    EXPECT_TRUE(SetAppendInfo(&pack, IPCH2, "<model>IPC-2</model>"));
+    EXPECT_TRUE(SetArg2InPack(&pack, IPCH2, 0x44));
     EXPECT_GOLDEN_PACKAGE("ip_channels", testsupport::Serialized(pack));
 }
 

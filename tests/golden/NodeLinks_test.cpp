@@ -64,7 +64,7 @@ TEST_F(NodeLinksGolden, Session) {
     EXPECT_TRUE(MoveToServer(&pack, SS2, CH));  // the storage link goes first
     EXPECT_TRUE(DeleteServerRelation(&pack, TR2, DEV));
     EXPECT_TRUE(RemoveParentServerLinks(&pack, device));
-    EXPECT_TRUE(WriteStorageLink(&pack, kNull, CH, STORE2, ITEM_OP_CREATE));
+    EXPECT_TRUE(WriteStorageLink(&pack, kNull, CH, STORE2, 2));
 
     // E-maps and hot spots.
     EXPECT_TRUE(SetParentEMap(&pack, SUB, kNull));

@@ -1,6 +1,7 @@
 // Golden package of servers and their storage: a create with its partition
 // group, node-tree and in-package edits, storage-path links, and the
-// partition-group and server deletes.
+// partition-group and server deletes, then a second new server's
+// in-package edit.
 #include "GoldenPackage.h"
 
 #include "ServerMathod.h"
@@ -43,10 +44,17 @@ TEST_F(ServersGolden, Session) {
     EXPECT_TRUE(CServerMathod::SetName(&pack, SRV, "renamed"));
     EXPECT_TRUE(CServerMathod::SetGB28181Info(&pack, SRV, "34020000002000000001", nullptr));
     EXPECT_TRUE(CServerMathod::SetServerMuti(&pack, SRV, "muti"));
+    EXPECT_TRUE(CServerMathod::SetIPPort(&pack, SRV, "10.0.0.3", 8000));
+    EXPECT_TRUE(CServerMathod::SetUserPassword(&pack, SRV, "operator", "pw"));
+    EXPECT_TRUE(CServerMathod::SetIsBackupServer(&pack, SRV, 1));
+    EXPECT_TRUE(CServerMathod::SetCycleRecord(&pack, SRV, 3, 4));
     EXPECT_TRUE(CServerMathod::AddPartition(&pack, SRV, GUID_NULL, P2));
     EXPECT_TRUE(CServerMathod::RemovePartition(&pack, P2));
     EXPECT_TRUE(CServerMathod::DeletePartitionGroup(&pack, GRP));
     EXPECT_TRUE(CServerMathod::Delete(&pack, SRV));
+
+    const _GUID second = CServerMathod::Create(&pack, "second server", 0x21, 0x10002, 0, 1, 2);
+    EXPECT_TRUE(CServerMathod::SetGB28181InfoInPack(&pack, second, "34020000002000000002", "gb"));
 
     const std::vector<u8> package = testsupport::Serialized(pack);
     EXPECT_GOLDEN_PACKAGE("servers", package);

@@ -1,4 +1,5 @@
-// Golden package of the right, source-area and user-schedule exports.
+// Golden package of the right, source-area, user-schedule and default-right
+// exports.
 #include "GoldenPackage.h"
 
 using testsupport::MakeGuid;
@@ -47,6 +48,11 @@ TEST_F(UserRightsGolden, Session) {
     EXPECT_TRUE(WEXLOR_ModifyUserSchedule(CAROL, WEEKEND));
     EXPECT_TRUE(WEXLOR_DeleteUserSchedule(CAROL, GUID_NULL));
     EXPECT_TRUE(WEXLOR_DeleteUserSchedule(alice, NIGHTS));
+
+    // Default rights of the stored user and of a new administrator.
+    EXPECT_TRUE(WEXLOR_SetUserDefaultRight(CAROL));
+    const _GUID bob = WEXLOR_CreateAdminUser("bob", "bob-pw");
+    EXPECT_TRUE(WEXLOR_SetUserDefaultRight(bob));
 
     const std::vector<u8> package = TakePackage();
     EXPECT_GOLDEN_PACKAGE("user_rights", package);

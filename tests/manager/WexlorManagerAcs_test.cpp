@@ -72,9 +72,9 @@ TEST_F(ManagerAcsTest, CreatesRecordTheNodeAndLinkItToAGivenJsu) {
     const std::vector<ItemKey> keys = {{535, 2}, {524, 2}, {536, 2}, {537, 2}, {524, 2}, {538, 2}, {524, 2}};
     EXPECT_EQ(ItemKeys(items()), keys);
     const std::vector<Link> links = LinksOf(items());
-    EXPECT_EQ(links[1], (Link{524, ITEM_OP_CREATE, JSU, kJsu, system, kAcsSystem}));
-    EXPECT_EQ(links[4], (Link{524, ITEM_OP_CREATE, JSU, kJsu, door, kDoor}));
-    EXPECT_EQ(links[6], (Link{524, ITEM_OP_CREATE, JSU, kJsu, reader, kReader}));
+    EXPECT_EQ(links[1], (Link{524, 2, JSU, kJsu, system, kAcsSystem}));
+    EXPECT_EQ(links[4], (Link{524, 2, JSU, kJsu, door, kDoor}));
+    EXPECT_EQ(links[6], (Link{524, 2, JSU, kJsu, reader, kReader}));
     EXPECT_EQ(AcsSystemMathod::kFamily.FindInPack(manager.CheckPack(), system)->localServerGUID, LOCAL);
     // The door's and the reader's arguments reach their builders in the builders' order.
     const AcsDoorRecord* d = AcsDoorMathod::kFamily.FindInPack(manager.CheckPack(), door);
@@ -115,7 +115,7 @@ TEST_F(ManagerAcsTest, JsuWalkLinksDevicesThenDoorsThenReadersThenTheSystem) {
     EXPECT_TRUE(manager.SetAcsSystemJSU(SYS, JSU2));
     std::vector<Link> expected;
     for (const auto& [guid, type] : WalkOrder())
-        expected.push_back({524, ITEM_OP_CREATE, JSU2, kJsu, guid, type});
+        expected.push_back({524, 2, JSU2, kJsu, guid, type});
     EXPECT_EQ(LinksOf(items()), expected);
 }
 
@@ -124,10 +124,10 @@ TEST_F(ManagerAcsTest, JsuMoveGoesTheSameWayAndAnswersForTheSystem) {
     EXPECT_TRUE(manager.ModifyAcsSystemJSU(SYS, JSU2));
     std::vector<Link> expected;
     for (const auto& [guid, type] : WalkOrder()) {
-        expected.push_back({524, ITEM_OP_DELETE, JSU, kJsu, guid, type});
-        expected.push_back({524, ITEM_OP_DELETE, JSU, kJsu, guid, type, JSU});
-        expected.push_back({524, ITEM_OP_CREATE, JSU2, kJsu, guid, type, JSU2});
-        expected.push_back({524, ITEM_OP_CREATE, JSU2, kJsu, guid, type});
+        expected.push_back({524, 3, JSU, kJsu, guid, type});
+        expected.push_back({524, 3, JSU, kJsu, guid, type, JSU});
+        expected.push_back({524, 2, JSU2, kJsu, guid, type, JSU2});
+        expected.push_back({524, 2, JSU2, kJsu, guid, type});
     }
     EXPECT_EQ(LinksOf(items()), expected);
 

@@ -33,7 +33,7 @@ TEST_F(ManagerAlarmEmailTest, AlarmInputIsCreatedWithoutALinkAndReportedWhereOne
         host.systemType = c.systemType;
         const _GUID sensor = manager.CreateAlarmIn(DEV, 2);
         ASSERT_NE(sensor, GUID_NULL);
-        EXPECT_EQ(ItemKeys(items()), (std::vector<ItemKey>{{ITEM_TYPE_ALARM_IN, ITEM_OP_CREATE}}));
+        EXPECT_EQ(ItemKeys(items()), (std::vector<ItemKey>{{521u, 2}}));
         EXPECT_EQ(Reports(), c.reports);
         EXPECT_TRUE(manager.IsNewNode(sensor));
     }
@@ -65,9 +65,9 @@ TEST_F(ManagerAlarmEmailTest, StoredInputsAndOutputsGetModifyItems) {
     ASSERT_TRUE(manager.SetEmailProperty(mail, "ops", "ops@x", "t"));
     ASSERT_TRUE(manager.DeleteEmail(mail));
     const std::vector<ItemKey> expected = {
-        {ITEM_TYPE_ALARM_IN, ITEM_OP_MODIFY},  {ITEM_TYPE_ALARM_IN, ITEM_OP_MODIFY},
-        {ITEM_TYPE_ALARM_OUT, ITEM_OP_MODIFY}, {ITEM_TYPE_ALARM_OUT, ITEM_OP_MODIFY},
-        {ITEM_TYPE_EMAIL, ITEM_OP_MODIFY},     {ITEM_TYPE_EMAIL, ITEM_OP_DELETE}};
+        {521u, 4},  {521u, 4},
+        {520u, 4}, {520u, 4},
+        {568u, 4},     {568u, 3}};
     EXPECT_EQ(ItemKeys(items()), expected);
     EXPECT_TRUE(Reports().empty());
 }

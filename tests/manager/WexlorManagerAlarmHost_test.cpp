@@ -35,7 +35,7 @@ _GUID subGuid(u32 n) { return MakeGuid(0x135, 0, static_cast<u16>(n)); }
 _GUID zoneGuid(u32 n) { return MakeGuid(0x136, 0, static_cast<u16>(n)); }
 
 Link create(u32 type, const _GUID& first, u32 firstType, const _GUID& second, u32 secondType) {
-    return {type, ITEM_OP_CREATE, first, firstType, second, secondType};
+    return {type, 2, first, firstType, second, secondType};
 }
 Link item(u32 type, u16 op) { return {type, op, GUID_NULL, 0, GUID_NULL, 0}; }
 
@@ -80,7 +80,7 @@ protected:
 
     // The records of the family's items with `op`, in package order.
     template <class Record>
-    std::vector<const Record*> created(u16 op = ITEM_OP_CREATE) {
+    std::vector<const Record*> created(u16 op = 2) {
         std::vector<const Record*> out;
         for (const ConfigItem& i : items()) {
             const ConfigItemHeader h = testsupport::ReadHeader(i.pBuf);
@@ -91,7 +91,7 @@ protected:
     }
     template <class Record>
     Record onlyModify() {
-        const std::vector<const Record*> modified = created<Record>(ITEM_OP_MODIFY);
+        const std::vector<const Record*> modified = created<Record>(4);
         EXPECT_EQ(modified.size(), 1u);
         return modified.empty() ? testsupport::Zeroed<Record>() : *modified.front();
     }
@@ -108,11 +108,11 @@ TEST_F(WexlorManagerAlarmHostTest, CreateAlarmHostLinksItsOwnerOnlyAndRecordsThe
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(r->localServerGUID, kLocal);
     EXPECT_EQ(r->areaGUID, kArea);
-    EXPECT_EQ(links(), (std::vector<Link>{item(532, ITEM_OP_CREATE), create(524, kJsu, 40, h, kHostType)}));
+    EXPECT_EQ(links(), (std::vector<Link>{item(532, 2), create(524, kJsu, 40, h, kHostType)}));
 
     pack()->Clear();
     ASSERT_NE(manager.CreateAlarmHost("h", 0x501, 7, "", kArea, GUID_NULL), GUID_NULL);
-    EXPECT_EQ(links(), (std::vector<Link>{item(532, ITEM_OP_CREATE)}));
+    EXPECT_EQ(links(), (std::vector<Link>{item(532, 2)}));
     EXPECT_FALSE(manager.SetAlarmHostName(h, "x"));  // node tree only
 }
 
@@ -126,16 +126,16 @@ TEST_F(WexlorManagerAlarmHostTest, PropertyOnAStoredHostCreatesTheMissingSubsyst
     EXPECT_EQ(subs[1]->number, 5u);
     const _GUID s4 = subs[0]->guid, s5 = subs[1]->guid;
     EXPECT_EQ(links(), (std::vector<Link>{
-                           item(532, ITEM_OP_MODIFY),
-                           item(533, ITEM_OP_CREATE),
+                           item(532, 4),
+                           item(533, 2),
                            create(522, kArea, 131, s4, kSubType),
                            create(524, kJsu, 40, s4, kSubType),
-                           item(533, ITEM_OP_CREATE),
+                           item(533, 2),
                            create(522, kArea, 131, s5, kSubType),
                            create(524, kJsu, 40, s5, kSubType),
                        }));
     const AlarmHostRecord modified = onlyModify<AlarmHostRecord>();
-    EXPECT_EQ(modified.fieldMask, AlarmHostFieldMask::kCounts);
+    EXPECT_EQ(modified.fieldMask, 0x40u);
     EXPECT_EQ(modified.subSystemCount, 5);
 }
 
@@ -161,7 +161,7 @@ TEST_F(WexlorManagerAlarmHostTest, PropertyArgumentsOverrideTheStoredAreaAndOwne
     testsupport::SeedStored(node::kAlarmHost, bare, "host");
     pack()->Clear();
     ASSERT_TRUE(manager.SetAlarmHostProperty(kHost, 0x501, 1, -1, -1, GUID_NULL, GUID_NULL));
-    EXPECT_EQ(links(), (std::vector<Link>{item(532, ITEM_OP_MODIFY), item(533, ITEM_OP_CREATE)}));
+    EXPECT_EQ(links(), (std::vector<Link>{item(532, 4), item(533, 2)}));
 }
 
 TEST_F(WexlorManagerAlarmHostTest, LowerCountsDeleteTheChildrenAbove) {
@@ -169,28 +169,28 @@ TEST_F(WexlorManagerAlarmHostTest, LowerCountsDeleteTheChildrenAbove) {
     ASSERT_TRUE(manager.SetAlarmHostProperty(kHost, 0x501, 2, -1, -1, GUID_NULL, GUID_NULL));
     EXPECT_EQ(
         testsupport::WrittenOf(items()),
-        (std::vector<testsupport::Written>{{532, ITEM_OP_MODIFY, kHost}, {533, ITEM_OP_DELETE, subGuid(3)}}));
+        (std::vector<testsupport::Written>{{532, 4, kHost}, {533, 3, subGuid(3)}}));
 
     // (0, 0, 0): the subsystems stay, every zone and output goes, each
     // from its own area for a null area and from the given one otherwise.
     pack()->Clear();
     ASSERT_TRUE(manager.SetAlarmHostProperty(kHost, 0x501, 0, 0, 0, GUID_NULL, GUID_NULL));
     EXPECT_EQ(testsupport::WrittenOf(items()),
-              (std::vector<testsupport::Written>{{532, ITEM_OP_MODIFY, kHost},
-                                                 {522, ITEM_OP_DELETE, kArea},
-                                                 {534, ITEM_OP_DELETE, zoneGuid(1)},
-                                                 {522, ITEM_OP_DELETE, kArea},
-                                                 {534, ITEM_OP_DELETE, zoneGuid(2)},
-                                                 {520, ITEM_OP_DELETE, MakeGuid(0x401, 0, 0)},
-                                                 {520, ITEM_OP_DELETE, MakeGuid(0x401, 0, 1)}}));
+              (std::vector<testsupport::Written>{{532, 4, kHost},
+                                                 {522, 3, kArea},
+                                                 {534, 3, zoneGuid(1)},
+                                                 {522, 3, kArea},
+                                                 {534, 3, zoneGuid(2)},
+                                                 {520, 3, MakeGuid(0x401, 0, 0)},
+                                                 {520, 3, MakeGuid(0x401, 0, 1)}}));
     pack()->Clear();
     ASSERT_TRUE(manager.SetAlarmHostProperty(kHost, 0x501, -1, 1, 1, GUID_NULL, kOtherArea));
     EXPECT_EQ(testsupport::WrittenOf(items()), (std::vector<testsupport::Written>{
-                                                   {532, ITEM_OP_MODIFY, kHost},
-                                                   {522, ITEM_OP_DELETE, kOtherArea},
-                                                   {534, ITEM_OP_DELETE, zoneGuid(2)},
-                                                   {522, ITEM_OP_DELETE, kOtherArea},
-                                                   {520, ITEM_OP_DELETE, MakeGuid(0x401, 0, 1)},
+                                                   {532, 4, kHost},
+                                                   {522, 3, kOtherArea},
+                                                   {534, 3, zoneGuid(2)},
+                                                   {522, 3, kOtherArea},
+                                                   {520, 3, MakeGuid(0x401, 0, 1)},
                                                }));
 }
 
@@ -217,7 +217,7 @@ TEST_F(WexlorManagerAlarmHostTest, PropertyOnANewHostCountsFromOneEveryCall) {
         // Each child and its two links, the output and its one; the
         // record in the package took the counts (no modify item).
         EXPECT_EQ(links().size(), 1 + call * (5 * 3 + 2u));
-        EXPECT_TRUE(created<AlarmHostRecord>(ITEM_OP_MODIFY).empty());
+        EXPECT_TRUE(created<AlarmHostRecord>(4).empty());
         EXPECT_EQ(AlarmHostMathod::kFamily.FindInPack(pack(), h)->zoneCount, 3);
     }
 }
@@ -233,7 +233,7 @@ TEST_F(WexlorManagerAlarmHostTest, OutputAreaLinksFollowTheSystemTypeAndMayNameN
     pack()->Clear();
     const _GUID other = manager.CreateAlarmHost("h", 0x501, 0, "", kArea, GUID_NULL);
     ASSERT_TRUE(manager.SetAlarmHostProperty(other, 0x501, -1, -1, 1, GUID_NULL, GUID_NULL));
-    EXPECT_EQ(links(), (std::vector<Link>{item(532, ITEM_OP_CREATE), item(520, ITEM_OP_CREATE)}));
+    EXPECT_EQ(links(), (std::vector<Link>{item(532, 2), item(520, 2)}));
 }
 
 TEST_F(WexlorManagerAlarmHostTest, ThresholdsOfTheCounts) {
@@ -247,7 +247,7 @@ TEST_F(WexlorManagerAlarmHostTest, ThresholdsOfTheCounts) {
     EXPECT_EQ(created<ZoneRecord>().at(0)->subSystemGUID, subGuid(1));
     pack()->Clear();
     ASSERT_TRUE(manager.SetAlarmHostProperty(kHost, 0x501, -1, -1, -1, GUID_NULL, GUID_NULL));
-    EXPECT_EQ(links(), (std::vector<Link>{item(532, ITEM_OP_MODIFY)}));  // still appended
+    EXPECT_EQ(links(), (std::vector<Link>{item(532, 4)}));  // still appended
     pack()->Clear();
     EXPECT_FALSE(manager.SetAlarmHostProperty(MakeGuid(0xDEAD), 0x501, 1, 1, 1, kJsu, kArea));
     EXPECT_TRUE(items().empty());
@@ -295,7 +295,7 @@ TEST_F(WexlorManagerAlarmHostTest, JsuWalksLinkAndMoveSubsystemsZonesThenTheHost
     ASSERT_TRUE(manager.ModifyAlarmHostJSU(kHost, kOtherJsu));
     std::vector<_GUID> created;
     for (const Link& l : links())  // each move writes its link twice
-        if (l.op == ITEM_OP_CREATE && (created.empty() || created.back() != l.second))
+        if (l.op == 2 && (created.empty() || created.back() != l.second))
             created.push_back(l.second);
     EXPECT_EQ(created, (std::vector<_GUID>{subGuid(1), subGuid(2), zoneGuid(1), kHost}));
     pack()->Clear();
@@ -310,11 +310,11 @@ TEST_F(WexlorManagerAlarmHostTest, AreaMovesAreCheckedBeforeAnythingIsAppended) 
     ASSERT_TRUE(manager.ModifyAlarmHostArea(kHost, kOtherArea));
     std::vector<_GUID> moved;
     for (const Link& l : links())
-        if (l.type == 522 && l.op == ITEM_OP_CREATE) moved.push_back(l.second);
+        if (l.type == 522 && l.op == 2) moved.push_back(l.second);
     EXPECT_EQ(moved, (std::vector<_GUID>{subGuid(1), zoneGuid(1), MakeGuid(0x401, 0, 0)}));
     const AlarmHostRecord modified = onlyModify<AlarmHostRecord>();
     EXPECT_EQ(modified.areaGUID, kOtherArea);
-    EXPECT_EQ(modified.fieldMask, AlarmHostFieldMask::kArea);
+    EXPECT_EQ(modified.fieldMask, 0x100u);
     EXPECT_EQ(links().size(), 3 + 1 + 1u);  // and the zone's old link removed first
 }
 
@@ -342,7 +342,7 @@ TEST_F(WexlorManagerAlarmHostTest, ChildCreatesOnlyForAHostOfThePackage) {
     EXPECT_STREQ(CSubSystemMathod::kFamily.FindInPack(pack(), s)->name, "SubSystem_255");
     EXPECT_EQ(CZoneMathod::kFamily.FindInPack(pack(), z)->subSystemGUID, s);
     EXPECT_EQ(links(),
-              (std::vector<Link>{item(533, ITEM_OP_CREATE), item(534, ITEM_OP_CREATE)}));  // no links
+              (std::vector<Link>{item(533, 2), item(534, 2)}));  // no links
     EXPECT_FALSE(manager.SetZoneName(z, "x"));                                             // node tree only
 }
 
@@ -356,8 +356,8 @@ TEST_F(WexlorManagerAlarmHostTest, ChildSettersWidenTheirBytesAndDeletesUseTheOw
     pack()->Clear();
     ASSERT_TRUE(manager.DeleteZone(zoneGuid(1)));
     EXPECT_EQ(testsupport::WrittenOf(items()),
-              (std::vector<testsupport::Written>{{522, ITEM_OP_DELETE, kArea},
-                                                 {534, ITEM_OP_DELETE, zoneGuid(1)}}));
+              (std::vector<testsupport::Written>{{522, 3, kArea},
+                                                 {534, 3, zoneGuid(1)}}));
     pack()->Clear();
     EXPECT_FALSE(manager.DeleteZone(subGuid(1)));
     EXPECT_FALSE(manager.DeleteSubSystem(zoneGuid(1)));

@@ -25,7 +25,7 @@ protected:
     }
 
     CombinationAlarmRecord onlyModify() {
-        return testsupport::OnlyRecord<CombinationAlarmRecord>(items(), ITEM_OP_MODIFY);
+        return testsupport::OnlyRecord<CombinationAlarmRecord>(items(), 4);
     }
 };
 

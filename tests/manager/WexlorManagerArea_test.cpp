@@ -48,9 +48,9 @@ TEST_F(ManagerAreaTest, ANewAreaIsLinkedToItsParentWithItsRightsAndEditedInThePa
     const _GUID area = manager.CreateArea_Ex("new", PARENT);
     ASSERT_NE(area, GUID_NULL);
     const std::vector<ItemKey> expected = {
-        {518, ITEM_OP_CREATE}, {522, ITEM_OP_CREATE}, {1282, ITEM_OP_CREATE}};
+        {518, 2}, {522, 2}, {1282, 2}};
     EXPECT_EQ(ItemKeys(items()), expected);
-    EXPECT_EQ(LinksOf(items())[1], (Link{522, ITEM_OP_CREATE, PARENT, 131, area, 131}));
+    EXPECT_EQ(LinksOf(items())[1], (Link{522, 2, PARENT, 131, area, 131}));
 
     EXPECT_TRUE(manager.SetAreaType(area, 2));
     EXPECT_TRUE(manager.SetAreaGB28181id(area, "3402"));
@@ -68,7 +68,7 @@ TEST_F(ManagerAreaTest, ANewAreaIsLinkedToItsParentWithItsRightsAndEditedInThePa
 TEST_F(ManagerAreaTest, AStoredAreaGetsModifyItems) {
     EXPECT_TRUE(manager.SetAreaName(STORED, "renamed"));
     EXPECT_TRUE(manager.SetAreaUpperGAT1400id(STORED, "14"));
-    const std::vector<ItemKey> expected = {{518, ITEM_OP_MODIFY}, {518, ITEM_OP_MODIFY}};
+    const std::vector<ItemKey> expected = {{518, 4}, {518, 4}};
     EXPECT_EQ(ItemKeys(items()), expected);
 }
 
@@ -76,12 +76,12 @@ TEST_F(ManagerAreaTest, AreaRelationsTakeTheNodeTypeFromTheTree) {
     testsupport::SeedNode(node::kAlarmIn.WithType(0x305), IN);
     EXPECT_TRUE(manager.CreateAreaRelation(STORED, IN));
     EXPECT_FALSE(manager.CreateAreaRelation(STORED, MakeGuid(0x99)));  // not in the tree
-    EXPECT_EQ(LinksOf(items()).front(), (Link{522, ITEM_OP_CREATE, STORED, 131, IN, 0x305}));
+    EXPECT_EQ(LinksOf(items()).front(), (Link{522, 2, STORED, 131, IN, 0x305}));
     // A node created here takes its type from its record in the package; one
     // the package cannot type gets no link with type 0 (report 248).
     const _GUID area = manager.CreateArea_Ex("new", GUID_NULL);
     EXPECT_TRUE(manager.CreateAreaRelation(STORED, area));
-    EXPECT_EQ(LinksOf(items()).back(), (Link{522, ITEM_OP_CREATE, STORED, 131, area, 131}));
+    EXPECT_EQ(LinksOf(items()).back(), (Link{522, 2, STORED, 131, area, 131}));
     const _GUID untyped = MakeGuid(0x7777);
     ASSERT_TRUE(manager.AddNewNode(untyped));
     const size_t count = items().size();
@@ -94,8 +94,8 @@ TEST_F(ManagerAreaTest, AreaRelationsTakeTheNodeTypeFromTheTree) {
     CWexlor* pack = manager.CheckPack();
     pack->Clear();
     EXPECT_TRUE(manager.ModifyAreaRelation(PARENT, IN));
-    const std::vector<Link> moved = {{522, ITEM_OP_DELETE, STORED, 131, IN, 769},
-                                     {522, ITEM_OP_CREATE, PARENT, 131, IN, 769}};
+    const std::vector<Link> moved = {{522, 3, STORED, 131, IN, 769},
+                                     {522, 2, PARENT, 131, IN, 769}};
     EXPECT_EQ(LinksOf(items()), moved);
 }
 
@@ -109,13 +109,13 @@ TEST_F(ManagerAreaTest, ChannelIdentitiesOfAStoredChannelAppendModifyItems) {
     EXPECT_TRUE(manager.SetRecStream(CH, DROVAK_DEFINE::PRAVET_STREAM_TYPE_NONE));
     std::vector<u32> masks;
     for (const ConfigItem& item : items()) {
-        EXPECT_EQ(ReadHeader(item.pBuf).op, ITEM_OP_MODIFY);
+        EXPECT_EQ(ReadHeader(item.pBuf).op, 4);
         ChannelRecord r;
         std::memcpy(&r, item.pBuf + 32, sizeof(r));
         masks.push_back(r.fieldMask);
     }
     EXPECT_EQ(masks,
-              (std::vector<u32>{0x80, 0x80000, 0x1000000, 0x2000000, ChannelFieldMask::kRecordStream}));
+              (std::vector<u32>{0x80, 0x80000, 0x1000000, 0x2000000, 0x80}));
 }
 
 }  // namespace

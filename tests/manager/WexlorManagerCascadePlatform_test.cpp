@@ -68,7 +68,7 @@ TEST_F(ManagerCascadeTest, CreateZoneGroupRecordsTheGroupAndWritesNoLink) {
     const _GUID group = manager.CreateZoneGroup("g", nullptr, nullptr);
     ASSERT_NE(group, GUID_NULL);
     EXPECT_TRUE(manager.IsNewNode(group));
-    EXPECT_EQ(ItemKeys(items()), (std::vector<ItemKey>{{578, ITEM_OP_CREATE}}));
+    EXPECT_EQ(ItemKeys(items()), (std::vector<ItemKey>{{578, 2}}));
     // The setters read the tree only: a group of the open package is refused.
     EXPECT_FALSE(manager.SetZoneGroupName(group, "x"));
     EXPECT_FALSE(manager.SetZoneGroupDescription(group, "x"));
@@ -92,7 +92,7 @@ TEST_F(ManagerCascadeTest, ZoneGroupMethodsReachTheirBuilders) {
               (std::vector<ItemKey>{{578, 4}, {578, 4}, {578, 4}, {579, 2}, {579, 3}, {579, 3}, {578, 3}}));
     std::vector<u32> masks;
     for (const ConfigItem& item : items())
-        if (testsupport::ReadHeader(item.pBuf).op == ITEM_OP_MODIFY) {
+        if (testsupport::ReadHeader(item.pBuf).op == 4) {
             ZoneGroupRecord r;
             std::memcpy(&r, item.pBuf + 32, sizeof(r));
             masks.push_back(r.fieldMask);
@@ -129,7 +129,7 @@ TEST_F(ManagerCascadeTest, SetCascadePlatformIPPortRoutesByNewness) {
     EXPECT_EQ(items().size(), 1u);
     EXPECT_STREQ(CascadePlatformMathod::kFamily.FindInPack(manager.CheckPack(), made)->ip, "1.2.3.4");
     EXPECT_TRUE(manager.SetCascadePlatformIPPort(PLATFORM, "1.2.3.4", 80));
-    EXPECT_EQ(ItemKeys(items()).back(), (ItemKey{551, ITEM_OP_MODIFY}));
+    EXPECT_EQ(ItemKeys(items()).back(), (ItemKey{551, 4}));
     EXPECT_TRUE(manager.SetCascadePlatformName(PLATFORM, "n"));
     EXPECT_FALSE(manager.SetCascadePlatformName(made, "n"));
 }

@@ -28,14 +28,14 @@ protected:
     std::vector<_GUID> created(u32 type) {
         std::vector<_GUID> out;
         for (const testsupport::Item& item : testsupport::CopyItems(items()))
-            if (item.h.type == type && item.h.op == ITEM_OP_CREATE) out.push_back(item.record<_GUID>());
+            if (item.h.type == type && item.h.op == 2) out.push_back(item.record<_GUID>());
         return out;
     }
 
     std::vector<_GUID> deleted(u32 type) {
         std::vector<_GUID> out;
         for (const testsupport::Item& item : testsupport::CopyItems(items()))
-            if (item.h.type == type && item.h.op == ITEM_OP_DELETE) out.push_back(item.record<_GUID>());
+            if (item.h.type == type && item.h.op == 3) out.push_back(item.record<_GUID>());
         return out;
     }
 
@@ -45,7 +45,7 @@ protected:
 TEST_F(ManagerIPChannelTest, TheIPChannelAndItsNewChildrenAreRecordedAsCreated) {
     EXPECT_TRUE(manager.IsNewNode(ipChannel));
     ASSERT_TRUE(manager.SetIPChProperty(ipChannel, 2, 2));
-    const std::vector<_GUID> inputs = created(ITEM_TYPE_ALARM_IN), outputs = created(ITEM_TYPE_ALARM_OUT);
+    const std::vector<_GUID> inputs = created(521u), outputs = created(520u);
     ASSERT_EQ(inputs.size(), 2u);
     ASSERT_EQ(outputs.size(), 2u);
     for (const _GUID& g : inputs) EXPECT_TRUE(manager.IsNewNode(g));
@@ -53,7 +53,7 @@ TEST_F(ManagerIPChannelTest, TheIPChannelAndItsNewChildrenAreRecordedAsCreated) 
     EXPECT_TRUE(testsupport::Reports().empty());  // no area report on this system type
     // The counts already reached: nothing more is created.
     ASSERT_TRUE(manager.SetIPChProperty(ipChannel, 2, 2));
-    EXPECT_EQ(created(ITEM_TYPE_ALARM_IN).size(), 2u);
+    EXPECT_EQ(created(521u).size(), 2u);
 }
 
 TEST_F(ManagerIPChannelTest, LowerCountsDeleteTheChildrenNumberedFromThem) {
@@ -74,18 +74,18 @@ TEST_F(ManagerIPChannelTest, LowerCountsDeleteTheChildrenNumberedFromThem) {
         NODESTORE_SetNumber(output, nodekeys::kAlarmOutNo, n);
     }
     ASSERT_TRUE(manager.SetIPChProperty(ipChannel, 1, -1));
-    EXPECT_EQ(deleted(ITEM_TYPE_ALARM_IN), (std::vector<_GUID>{inTree[1], inTree[2]}));
-    EXPECT_TRUE(deleted(ITEM_TYPE_ALARM_OUT).empty());  // a negative count leaves its kind
+    EXPECT_EQ(deleted(521u), (std::vector<_GUID>{inTree[1], inTree[2]}));
+    EXPECT_TRUE(deleted(520u).empty());  // a negative count leaves its kind
     ASSERT_TRUE(manager.SetIPChProperty(ipChannel, -1, 0));
-    EXPECT_EQ(deleted(ITEM_TYPE_ALARM_OUT).size(), 2u);
+    EXPECT_EQ(deleted(520u).size(), 2u);
 }
 
 TEST_F(ManagerIPChannelTest, ChildrenAreLeftAloneWhereTheSystemTypeDoesNotManageThem) {
     host.systemType = 0x1301;
     ASSERT_TRUE(manager.SetIPChProperty(ipChannel, 2, 2));
-    EXPECT_TRUE(created(ITEM_TYPE_ALARM_IN).empty());
-    EXPECT_TRUE(created(ITEM_TYPE_ALARM_OUT).empty());
-    EXPECT_EQ(manager.CheckPack()->FindRecord(ITEM_TYPE_IPCHANNEL, ipChannel, 4600, nullptr)[4598], 2);
+    EXPECT_TRUE(created(521u).empty());
+    EXPECT_TRUE(created(520u).empty());
+    EXPECT_EQ(manager.CheckPack()->FindRecord(515u, ipChannel, 4600, nullptr)[4598], 2);
 }
 
 }  // namespace

@@ -74,7 +74,7 @@ TEST_F(ManagerDeleteTest, RecordScheduleStepFollowsOnlyAWrittenDelete) {
     SeedNode(node::kChannel, CH1, DEV);
     testsupport::SeedSchedule(SCH, "recording");
     const std::vector<Case> cases = {
-        {"with a record schedule", kDeletesRecordSchedules, CH0, true, {}, ITEM_TYPE_SCHEDULE},
+        {"with a record schedule", kDeletesRecordSchedules, CH0, true, {}, 517u},
         {"without one", kDeletesRecordSchedules, CH1, true, {{"WexlorManager", 1301}}, 0},
         {"a system type that keeps them", 0x1201, CH0, true, {}, 0},
         {"a delete that wrote nothing", kDeletesRecordSchedules, LONE, false, {}},

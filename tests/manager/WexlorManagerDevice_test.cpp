@@ -103,6 +103,22 @@ TEST_F(ManagerDeviceTest, SystemTypeNodeMissingOrTwice) {
     EXPECT_TRUE(Reports().empty());
 }
 
+TEST_F(ManagerDeviceTest, ChannelLinksReportAMissingOrSecondSystemTypeNode) {
+    manager.AddLocalServerRelations(CH0, 129, AREA, GUID_NULL);
+    EXPECT_EQ(Reports(), (ReportList{{"WexlorManager", 2538}}));
+
+    BASERT_JournalClear();
+    SeedServer(LOCAL, 0x1201);
+    SeedServer(LOCAL2, 0x1201);
+    manager.AddLocalServerRelations(CH0, 129, AREA, GUID_NULL);
+    EXPECT_EQ(Reports(), (ReportList{{"WexlorManager", 2541}}));
+    for (const ConfigItem& item : items()) {
+        if (ReadHeader(item.pBuf).type == 524) {
+            EXPECT_EQ(link(item).firstGUID, LOCAL);
+        }
+    }
+}
+
 TEST_F(ManagerDeviceTest, SecondFormLinksOwnerAndStorageServers) {
     struct Case {
         _GUID owner, storage;
@@ -152,7 +168,7 @@ TEST_F(ManagerDeviceTest, SettersChooseTheVariantByNewness) {
     ASSERT_EQ(got.size(), before + 1);
     DeviceRecord modified;
     std::memcpy(&modified, got.back().pBuf + 32, sizeof(modified));
-    EXPECT_EQ(ReadHeader(got.back().pBuf).op, ITEM_OP_MODIFY);
+    EXPECT_EQ(ReadHeader(got.back().pBuf).op, 4);
     EXPECT_STREQ(modified.ipAddress, "SN-1");
     EXPECT_EQ(modified.port, 0);
     EXPECT_STREQ(modified.secondAddress, "second");  // kept

@@ -56,34 +56,34 @@ TEST_F(NewNodeTypeTest, EachTypedItemGivesItsNodeType) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.itemType);
         pack()->Clear();
-        appendRecord(pack(), row.itemType, ITEM_OP_CREATE, NODE, recordSizeOf(row.itemType), 34);
+        appendRecord(pack(), row.itemType, 2, NODE, recordSizeOf(row.itemType), 34);
         EXPECT_EQ(CWexlorManager::GetNewNodeType(pack(), NODE), row.nodeType);
     }
     EXPECT_TRUE(Reports().empty());
 }
 
 TEST_F(NewNodeTypeTest, ServerTypeComesFromItsRecord) {
-    appendRecord(pack(), ITEM_TYPE_SERVER, ITEM_OP_CREATE, NODE, 2208, CTypeCheck::NODE_CGU_SERVER);
+    appendRecord(pack(), 519u, 2, NODE, 2208, CTypeCheck::NODE_CGU_SERVER);
     EXPECT_EQ(CWexlorManager::GetNewNodeType(pack(), NODE), static_cast<u32>(CTypeCheck::NODE_CGU_SERVER));
 }
 
 TEST_F(NewNodeTypeTest, FirstRecordInInsertionOrderDecidesWhateverItsOp) {
     const _GUID other = MakeGuid(0x99);
-    appendRecord(pack(), ITEM_TYPE_DEVICE, ITEM_OP_CREATE, other, 8976);
-    appendRecord(pack(), ITEM_TYPE_AREA, ITEM_OP_DELETE, NODE, 340);
-    appendRecord(pack(), ITEM_TYPE_DEVICE, ITEM_OP_CREATE, NODE, 8976);
-    appendRecord(pack(), ITEM_TYPE_CHANNEL, ITEM_OP_MODIFY, other, 4604);
+    appendRecord(pack(), 513u, 2, other, 8976);
+    appendRecord(pack(), 518u, 3, NODE, 340);
+    appendRecord(pack(), 513u, 2, NODE, 8976);
+    appendRecord(pack(), 514u, 4, other, 4604);
     EXPECT_EQ(CWexlorManager::GetNewNodeType(pack(), NODE), 131u);
     EXPECT_EQ(CWexlorManager::GetNewNodeType(pack(), other), 257u);
     // The order survives a removal, which rebuilds the package's index.
-    pack()->RemoveTypes({ITEM_TYPE_AREA});
+    pack()->RemoveTypes({518u});
     EXPECT_EQ(CWexlorManager::GetNewNodeType(pack(), NODE), 257u);
     EXPECT_TRUE(Reports().empty());
 }
 
 TEST_F(NewNodeTypeTest, UntypedOrAbsentRecordsAreReported) {
-    appendRecord(pack(), ITEM_TYPE_ALARM_HOST, ITEM_OP_CREATE, NODE, 840);
-    appendRecord(pack(), ITEM_TYPE_USER, ITEM_OP_CREATE, NODE, 560);
+    appendRecord(pack(), 532u, 2, NODE, 840);
+    appendRecord(pack(), 1281u, 2, NODE, 560);
     EXPECT_EQ(CWexlorManager::GetNewNodeType(pack(), NODE), 0u);
     EXPECT_EQ(CWexlorManager::GetNewNodeType(nullptr, NODE), 0u);
     EXPECT_EQ(Reports(), (ReportList{kNotInPack[0], kNotInPack[0]}));
@@ -97,7 +97,7 @@ protected:
 TEST_F(AppendInfoRouteTest, NewDevicesAndChannelsEditTheirCreateRecords) {
     const _GUID device = DeviceMathod::Create(pack(), "d", 0x101, GUID_NULL, GUID_NULL, GUID_NULL);
     const _GUID channel = CChannelMathod::CreateAnalogChannel(pack(), device, 0);
-    appendRecord(pack(), ITEM_TYPE_IPCHANNEL, ITEM_OP_CREATE, IPCH, sizeof(IPChannelRecord));
+    appendRecord(pack(), 515u, 2, IPCH, sizeof(IPChannelRecord));
     for (const _GUID& g : {device, channel, IPCH}) manager.AddNewNode(g);
     const size_t before = itemCount();
     ASSERT_TRUE(manager.SetNodeAppendInfo(device, "<a/>"));
@@ -119,14 +119,14 @@ TEST_F(AppendInfoRouteTest, NewNodesOfOtherKindsAreRefused) {
         ReportList reports;
     };
     const std::vector<Case> cases = {
-        {"area", ITEM_TYPE_AREA, {{"WexlorManager", 1548}}},
+        {"area", 518u, {{"WexlorManager", 1548}}},
         {"not in the package", 0, {kNotInPack[0], {"WexlorManager", 1548}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         pack()->Clear();
         BASERT_JournalClear();
-        if (c.itemType != 0) appendRecord(pack(), c.itemType, ITEM_OP_CREATE, NODE, recordSizeOf(c.itemType));
+        if (c.itemType != 0) appendRecord(pack(), c.itemType, 2, NODE, recordSizeOf(c.itemType));
         manager.ClearNewNodes();
         manager.AddNewNode(NODE);
         const std::vector<u8> before = testsupport::Serialized(*pack());
@@ -149,8 +149,8 @@ TEST_F(AppendInfoRouteTest, StoredDevicesAndChannelsGetAModifyItem) {
 
     ASSERT_TRUE(manager.SetNodeAppendInfo(DEV, "<a/>"));
     ASSERT_TRUE(manager.SetNodeAppendInfo(CH, "<model>M</model>"));
-    const std::vector<testsupport::ItemKey> expected = {{ITEM_TYPE_DEVICE, ITEM_OP_MODIFY},
-                                                        {ITEM_TYPE_CHANNEL, ITEM_OP_MODIFY}};
+    const std::vector<testsupport::ItemKey> expected = {{513u, 4},
+                                                        {514u, 4}};
     EXPECT_EQ(testsupport::ItemKeys(items()), expected);
     EXPECT_TRUE(Reports().empty());
 

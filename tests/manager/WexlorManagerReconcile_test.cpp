@@ -89,14 +89,14 @@ protected:
     }
     std::vector<ChannelRecord> newChannels() {
         std::vector<ChannelRecord> out;
-        for (const Item& item : of(ITEM_TYPE_CHANNEL, ITEM_OP_CREATE))
+        for (const Item& item : of(514u, 2))
             out.push_back(item.record<ChannelRecord>());
         return out;
     }
     // The GUIDs of the deleted nodes of one item type, in item order.
     std::vector<_GUID> deleted(u32 type) {
         std::vector<_GUID> out;
-        for (const Item& item : of(type, ITEM_OP_DELETE)) out.push_back(item.record<_GUID>());
+        for (const Item& item : of(type, 3)) out.push_back(item.record<_GUID>());
         return out;
     }
     static std::vector<BaseRtRecord> journalOf(BaseRtCall call) {
@@ -122,12 +122,12 @@ TEST_F(ReconcileTest, FewerChannelsWriteTheCountsThenDeleteTheSurplus) {
         ASSERT_TRUE(call(form, 2, 3, 2));
         const std::vector<Item> written = all();
         ASSERT_FALSE(written.empty());
-        EXPECT_EQ(written.front().h.type, ITEM_TYPE_DEVICE);
-        EXPECT_EQ(written.front().h.op, ITEM_OP_MODIFY);
+        EXPECT_EQ(written.front().h.type, 513u);
+        EXPECT_EQ(written.front().h.op, 4);
         const DeviceRecord record = written.front().record<DeviceRecord>();
         EXPECT_EQ(record.fieldMask, 0x40u);
         EXPECT_EQ(record.channelCount, 2);
-        EXPECT_EQ(deleted(ITEM_TYPE_CHANNEL), (std::vector<_GUID>{channelOf(2), channelOf(3)}));
+        EXPECT_EQ(deleted(514u), (std::vector<_GUID>{channelOf(2), channelOf(3)}));
         EXPECT_TRUE(newChannels().empty());
     }
 }
@@ -137,14 +137,14 @@ TEST_F(ReconcileTest, MoreChannelsByRecordAreNamedFromTheirIndexAndLinked) {
     const std::vector<Item> written = all();
     std::vector<std::string> names;
     for (size_t i = 0; i < written.size(); ++i) {
-        if (written[i].h.type != ITEM_TYPE_CHANNEL) continue;
+        if (written[i].h.type != 514u) continue;
         const ChannelRecord r = written[i].record<ChannelRecord>();
         names.push_back(r.name);
         EXPECT_EQ(r.guid.Data3, 4 + names.size() - 1);
         EXPECT_EQ(r.keyboardIndex, 0u);  // no codes, no keyboard index
         EXPECT_STREQ(r.upperGB28181Id, "");
         ASSERT_LT(i + 1, written.size());
-        EXPECT_EQ(written[i + 1].h.type, ITEM_TYPE_LINK_CONTAIN);  // its area link comes next
+        EXPECT_EQ(written[i + 1].h.type, 522u);  // its area link comes next
         EXPECT_TRUE(holds(written[i + 1], DA));
         EXPECT_FALSE(manager.IsNewNode(r.guid));
     }
@@ -170,12 +170,12 @@ TEST_F(ReconcileTest, AlarmInputsAndOutputsFollowTheirCounts) {
         SCOPED_TRACE(c.what);
         manager.Begin();
         ASSERT_TRUE(call(c.form, 4, 0, 3, c.area));
-        EXPECT_EQ(deleted(ITEM_TYPE_ALARM_IN).size(), 3u);
-        const std::vector<Item> unlinks = of(ITEM_TYPE_LINK_CONTAIN, ITEM_OP_DELETE);
+        EXPECT_EQ(deleted(521u).size(), 3u);
+        const std::vector<Item> unlinks = of(522u, 3);
         ASSERT_EQ(unlinks.size(), 3u);
         for (const Item& unlink : unlinks) EXPECT_TRUE(holds(unlink, c.areaLinkRemoved));
         // One alarm output more than the record (2) or the tree (none) holds.
-        const std::vector<Item> outputs = of(ITEM_TYPE_ALARM_OUT, ITEM_OP_CREATE);
+        const std::vector<Item> outputs = of(520u, 2);
         ASSERT_EQ(outputs.size(), c.form == Form::Record ? 1u : 3u);
         EXPECT_EQ(outputs.front().record<AlarmOutRecord>().index, c.form == Form::Record ? 2 : 0);
     }
@@ -189,7 +189,7 @@ TEST_F(ReconcileTest, AHostTypeThatManagesNoKindWritesOnlyTheCounts) {
         ASSERT_TRUE(call(form, 9, 0, 5));
         const std::vector<Item> written = all();
         ASSERT_EQ(written.size(), 1u);
-        EXPECT_EQ(written[0].h.type, ITEM_TYPE_DEVICE);
+        EXPECT_EQ(written[0].h.type, 513u);
         EXPECT_EQ(written[0].record<DeviceRecord>().channelCount, 9);
     }
     manager.Begin();
@@ -353,7 +353,7 @@ TEST_F(ReconcileTest, NullOwnerServerIsTheDevicesCguOrTransferServer) {
         ASSERT_TRUE(manager.SetDeviceProperty(D, 1, 3, 2, GUID_NULL, GUID_NULL, GUID_NULL, {}, ownerIsCgu));
         const std::vector<ChannelRecord> created = newChannels();
         ASSERT_EQ(created.size(), 1u);
-        const std::vector<Item> owners = of(ITEM_TYPE_LINK_OWNER, ITEM_OP_CREATE);
+        const std::vector<Item> owners = of(524u, 2);
         ASSERT_EQ(owners.size(), 1u);
         EXPECT_EQ(owners[0].record<_GUID>(), ownerIsCgu ? CGU : TRANSFER);
         u32 serverType = 0;
@@ -368,19 +368,19 @@ TEST_F(ReconcileTest, NullOwnerServerIsTheDevicesCguOrTransferServer) {
 TEST_F(ReconcileTest, ChannelSetKeepsCreatesAndRenumbers) {
     seedChannels({0, 1, 2});
     ASSERT_TRUE(call(Form::Tree, 0, 3, 2, GUID_NULL, {MakeGuid(1), MakeGuid(3)}));
-    EXPECT_EQ(deleted(ITEM_TYPE_CHANNEL), (std::vector<_GUID>{channelOf(0), channelOf(2)}));
-    const std::vector<Item> creates = of(ITEM_TYPE_CHANNEL, ITEM_OP_CREATE);
+    EXPECT_EQ(deleted(514u), (std::vector<_GUID>{channelOf(0), channelOf(2)}));
+    const std::vector<Item> creates = of(514u, 2);
     ASSERT_EQ(creates.size(), 1u);
     const ChannelRecord created = creates[0].record<ChannelRecord>();
     EXPECT_EQ(created.guid.Data3, 3);
     EXPECT_TRUE(manager.IsNewNode(created.guid));
     EXPECT_EQ(created.channelNo, 1);  // renumbered in the package
     EXPECT_STREQ(created.upperGB28181Id, "44030500041310000001");
-    const std::vector<Item> modified = of(ITEM_TYPE_CHANNEL, ITEM_OP_MODIFY);
+    const std::vector<Item> modified = of(514u, 4);
     ASSERT_EQ(modified.size(), 1u);
     const ChannelRecord kept = modified[0].record<ChannelRecord>();
     EXPECT_EQ(kept.guid, channelOf(1));
-    EXPECT_EQ(kept.fieldMask, ChannelFieldMask::kChannelNo);
+    EXPECT_EQ(kept.fieldMask, 0x8u);
     EXPECT_EQ(kept.channelNo, 0);
     EXPECT_TRUE(journalOf(BaseRtCall::Normal).empty());
 }
@@ -389,8 +389,8 @@ TEST_F(ReconcileTest, ChannelSetDeletesInTheGivenArea) {
     seedChannels({0, 1});
     NODESTORE_SetGuid(channelOf(0), nodekeys::kArea, AS);
     ASSERT_TRUE(call(Form::Tree, 0, 3, 2, AX, {MakeGuid(1)}));
-    EXPECT_EQ(deleted(ITEM_TYPE_CHANNEL), (std::vector<_GUID>{channelOf(0)}));
-    const std::vector<Item> unlinks = of(ITEM_TYPE_LINK_CONTAIN, ITEM_OP_DELETE);
+    EXPECT_EQ(deleted(514u), (std::vector<_GUID>{channelOf(0)}));
+    const std::vector<Item> unlinks = of(522u, 3);
     ASSERT_EQ(unlinks.size(), 1u);
     EXPECT_TRUE(holds(unlinks[0], AX));
     EXPECT_FALSE(holds(unlinks[0], AS));
@@ -399,9 +399,9 @@ TEST_F(ReconcileTest, ChannelSetDeletesInTheGivenArea) {
 TEST_F(ReconcileTest, ANumberWiderThan16BitsMatchesAndMakesNothing) {
     seedChannels({1});
     ASSERT_TRUE(call(Form::Tree, 0, 3, 2, GUID_NULL, {MakeGuid(0x10001)}));
-    EXPECT_EQ(deleted(ITEM_TYPE_CHANNEL), (std::vector<_GUID>{channelOf(1)}));
+    EXPECT_EQ(deleted(514u), (std::vector<_GUID>{channelOf(1)}));
     EXPECT_TRUE(newChannels().empty());
-    EXPECT_TRUE(of(ITEM_TYPE_CHANNEL, ITEM_OP_MODIFY).empty());  // nothing renumbered
+    EXPECT_TRUE(of(514u, 4).empty());  // nothing renumbered
     const std::vector<BaseRtRecord> normal = journalOf(BaseRtCall::Normal);
     ASSERT_EQ(normal.size(), 1u);
     EXPECT_EQ(normal[0].text,

@@ -33,7 +33,7 @@ class ManagerScheduleTest : public testsupport::ManagerFixture {
 protected:
     // A record-schedule link item.
     static Link recordLink(u16 op, const _GUID& node, u32 nodeType, const _GUID& schedule) {
-        return {ITEM_TYPE_LINK_RECORD_SCHEDULE,  op, node, nodeType, schedule,
+        return {771u,  op, node, nodeType, schedule,
                 CTypeCheck::NODE_RECORD_SCHEDULE};
     }
 };
@@ -123,29 +123,29 @@ TEST_F(ManagerScheduleTest, TypeSchedulesRouteTheNullScheduleToTheRemoval) {
     struct Case {
         const char* label;
         Setter set;
-        ConfigItemType itemType;
+        u32 itemType;
         _GUID schedule;
         std::vector<std::pair<u16, _GUID>> written;  // op and schedule of each item
     };
     const std::vector<Case> cases = {
         {"alarm type set",
          &CWexlorManager::SetAlarmTypeSchedule,
-         ITEM_TYPE_LINK_ALARM_SCHEDULE,
+         540u,
          kSchedule,
          {{3, kStoredSchedule}, {2, kSchedule}}},
         {"alarm type removed",
          &CWexlorManager::SetAlarmTypeSchedule,
-         ITEM_TYPE_LINK_ALARM_SCHEDULE,
+         540u,
          GUID_NULL,
          {{3, kStoredSchedule}}},
         {"task type set",
          &CWexlorManager::SetTaskTypeSchedule,
-         ITEM_TYPE_LINK_TASK_SCHEDULE,
+         539u,
          kSchedule,
          {{2, kSchedule}}},
         {"task type removed, none stored",
          &CWexlorManager::SetTaskTypeSchedule,
-         ITEM_TYPE_LINK_TASK_SCHEDULE,
+         539u,
          GUID_NULL,
          {}},
     };

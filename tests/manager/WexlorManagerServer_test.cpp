@@ -43,11 +43,11 @@ TEST_F(ManagerServerTest, CreatePartitionGroupTakesTheTypeOfNewAndStoredServers)
     const _GUID ofNew = manager.CreatePartitionGroup(created, "g1", true);
     ASSERT_NE(ofNew, GUID_NULL);
     EXPECT_FALSE(manager.IsNewNode(ofNew));
-    EXPECT_EQ(lastLink(), (Link{ITEM_TYPE_LINK_OWNER, ITEM_OP_CREATE, created, 0x22, ofNew, 139}));
+    EXPECT_EQ(lastLink(), (Link{524u, 2, created, 0x22, ofNew, 139}));
 
     const _GUID ofStored = manager.CreatePartitionGroup(kStored, "g2", false);
     ASSERT_NE(ofStored, GUID_NULL);
-    EXPECT_EQ(lastLink(), (Link{ITEM_TYPE_LINK_OWNER, ITEM_OP_CREATE, kStored, 33, ofStored, 139}));
+    EXPECT_EQ(lastLink(), (Link{524u, 2, kStored, 33, ofStored, 139}));
     EXPECT_TRUE(Reports().empty());
 }
 
@@ -89,9 +89,9 @@ TEST_F(ManagerServerTest, SettersOfNewServersEditTheCreateRecord) {
     // A server of the tree: one modify item per call.
     ASSERT_TRUE(manager.SetServerIPPort(kStored, "10.0.0.8", 98));
     ASSERT_TRUE(manager.SetServerName(kStored, "renamed"));
-    EXPECT_EQ(ItemKeys(items()), (std::vector<ItemKey>{{ITEM_TYPE_SERVER, ITEM_OP_CREATE},
-                                                       {ITEM_TYPE_SERVER, ITEM_OP_MODIFY},
-                                                       {ITEM_TYPE_SERVER, ITEM_OP_MODIFY}}));
+    EXPECT_EQ(ItemKeys(items()), (std::vector<ItemKey>{{519u, 2},
+                                                       {519u, 4},
+                                                       {519u, 4}}));
 }
 
 }  // namespace

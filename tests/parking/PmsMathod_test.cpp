@@ -17,8 +17,8 @@ struct LaneDeviceCase {
 };
 
 const LaneDeviceCase kCases[] = {
-    {"add", &PmsMathod::AddLaneDev, ITEM_OP_CREATE},
-    {"delete", &PmsMathod::DeleteLaneDev, ITEM_OP_DELETE},
+    {"add", &PmsMathod::AddLaneDev, 2},
+    {"delete", &PmsMathod::DeleteLaneDev, 3},
 };
 
 class PmsMathodTest : public testsupport::PackageFixture {};
@@ -33,7 +33,7 @@ TEST_F(PmsMathodTest, LaneDeviceRecordIsAppendedAsGiven) {
         std::list<ConfigItem> all = items();
         ASSERT_EQ(all.size(), 1u);
         const ConfigItemHeader h = ReadHeader(all.front().pBuf);
-        EXPECT_EQ(h.type, ITEM_TYPE_PMS_LANE_DEVICE);
+        EXPECT_EQ(h.type, 550u);
         EXPECT_EQ(h.op, c.op);
         EXPECT_EQ(h.count, 1);
         EXPECT_EQ(h.recordSize, 36u);

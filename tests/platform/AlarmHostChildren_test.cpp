@@ -30,7 +30,7 @@ protected:
     // family keeps it.
     static void child(const NodeFamily& family, u32 d1, const _GUID& parent, u32 number,
                       const char* name = "") {
-        const size_t at = family.itemType == ITEM_TYPE_SUBSYSTEM ? 288 : 308;
+        const size_t at = family.itemType == 533u ? 288 : 308;
         std::vector<u8> record(ConfigItemRecordSize(static_cast<ConfigItemType>(family.itemType)), 0);
         const _GUID guid = MakeGuid(d1);
         std::memcpy(record.data(), &guid, sizeof(guid));

@@ -87,13 +87,13 @@ TEST_F(AlarmIteratorsTest, ItemWritesItsStoredRecordOrItsGuid) {
 
     CWexlor pack;
     CTriggerIterator triggers(kNode);
-    while (triggers.HasNext()) triggers.GetNext()->SerializeToPack(&pack, ITEM_OP_DELETE);
+    while (triggers.HasNext()) triggers.GetNext()->SerializeToPack(&pack, 3);
     std::list<ConfigItem> items;
     pack.GetItemList(items);
     ASSERT_EQ(items.size(), 2u);
     const ConfigItemHeader stored = ReadHeader(items.front().pBuf);
-    EXPECT_EQ(stored.type, ITEM_TYPE_ALARM_TRIGGER);
-    EXPECT_EQ(stored.op, ITEM_OP_DELETE);
+    EXPECT_EQ(stored.type, 1537u);
+    EXPECT_EQ(stored.op, 3);
     EXPECT_EQ(stored.dataLen, 312u);
     EXPECT_EQ(items.front().pBuf[32 + 311], 0x5A);
     const ConfigItemHeader bare = ReadHeader(items.back().pBuf);

@@ -125,9 +125,9 @@ TEST_F(NodeStoreTest, SerializeToPackLayouts) {
         u32 recordSize;
     };
     const Case cases[] = {
-        {withRecord, ITEM_OP_CREATE, true, 340}, {withRecord, ITEM_OP_MODIFY, true, 340},
-        {withRecord, ITEM_OP_DELETE, true, 340}, {without, ITEM_OP_CREATE, false, 0},
-        {without, ITEM_OP_DELETE, true, 16},
+        {withRecord, 2, true, 340}, {withRecord, 4, true, 340},
+        {withRecord, 3, true, 340}, {without, 2, false, 0},
+        {without, 3, true, 16},
     };
     for (const Case& c : cases) {
         CWexlor pack;
@@ -147,7 +147,7 @@ TEST_F(NodeStoreTest, SerializeToPackLayouts) {
         std::memcpy(&first, items.front().pBuf + 32, 16);
         EXPECT_EQ(first, c.node->GetGUID());
     }
-    withRecord->SerializeToPack(nullptr, ITEM_OP_CREATE);  // no package: nothing
+    withRecord->SerializeToPack(nullptr, 2);  // no package: nothing
 }
 
 // The indexed look-ups against a plain model (every node in a list, each
@@ -386,7 +386,7 @@ TEST_F(TreeFamiliesTest, UsersGroupsAndTheirRights) {
     EXPECT_FALSE(group->AcceptsSourceArea());
 
     CWexlor empty;
-    group->SerializeRightsToPack(&empty, ITEM_OP_DELETE);
+    group->SerializeRightsToPack(&empty, 3);
     EXPECT_EQ(empty.GetConfigDataLen(), 0);
 
     EXPECT_TRUE(NODESTORE_SetRight(MakeGuid(2), MakeGuid(4), 0x11));
@@ -395,13 +395,13 @@ TEST_F(TreeFamiliesTest, UsersGroupsAndTheirRights) {
     EXPECT_EQ(group->GetRightMap().at(MakeGuid(4)), 0x11u);
 
     CWexlor pack;
-    group->SerializeRightsToPack(&pack, ITEM_OP_DELETE);
+    group->SerializeRightsToPack(&pack, 3);
     std::list<ConfigItem> items;
     pack.GetItemList(items);
     ASSERT_EQ(items.size(), 1u);
     ConfigItemHeader h = ReadHeader(items.front().pBuf);
     EXPECT_EQ(h.type, 1282u);
-    EXPECT_EQ(h.op, ITEM_OP_DELETE);
+    EXPECT_EQ(h.op, 3);
     EXPECT_EQ(h.count, 2);
     EXPECT_EQ(h.recordSize, 40u);
     // Records in node-GUID order: {group, node, mask}.

@@ -94,13 +94,13 @@ TEST_F(ServersAndStorageTest, GroupWritesItsStoredRecordAsItsDeleteItem) {
     testsupport::SeedStored(node::kPartitionGroup, kGroup, record, "g", kServer);
     CWexlor pack;
     CStoragePathGroupIterator group(kGroup);
-    group->SerializeToPack(&pack, ITEM_OP_DELETE);
+    group->SerializeToPack(&pack, 3);
     std::list<ConfigItem> items;
     pack.GetItemList(items);
     ASSERT_EQ(items.size(), 1u);
     const ConfigItemHeader h = ReadHeader(items.front().pBuf);
-    EXPECT_EQ(h.type, static_cast<u32>(ITEM_TYPE_PARTITION_GROUP));
-    EXPECT_EQ(h.op, ITEM_OP_DELETE);
+    EXPECT_EQ(h.type, static_cast<u32>(770u));
+    EXPECT_EQ(h.op, 3);
     EXPECT_EQ(h.dataLen, 276u);
 }
 

@@ -44,7 +44,7 @@ class AcsMathodTest : public testsupport::PackageFixture {
 protected:
     template <class Record>
     Record created() {
-        return OnlyRecord<Record>(items(), ITEM_OP_CREATE);
+        return OnlyRecord<Record>(items(), 2);
     }
 };
 
@@ -213,10 +213,10 @@ std::vector<SetterPair<AcsSystemRecord>> SystemSetterPairs() {
              Put(r.ip, "10.0.0.9");
              r.port = 8000;
          },
-         AcsSystemFieldMask::kAddress},
+         0x2},
         {"null ip keeps it", [](CWexlor* p, const _GUID& g) { return SetIPPort(p, g, nullptr, 81); },
          [](CWexlor* p, const _GUID& g) { return SetIPPortInPack(p, g, nullptr, 81); },
-         [](AcsSystemRecord& r) { r.port = 81; }, AcsSystemFieldMask::kAddress},
+         [](AcsSystemRecord& r) { r.port = 81; }, 0x2},
         {"account and text",
          [](CWexlor* p, const _GUID& g) { return SetUserPassword(p, g, "admin", "pw", "res"); },
          [](CWexlor* p, const _GUID& g) { return SetUserPasswordInPack(p, g, "admin", "pw", "res"); },
@@ -225,11 +225,11 @@ std::vector<SetterPair<AcsSystemRecord>> SystemSetterPairs() {
              Put(r.password, "pw");
              Put(r.resource, "res");
          },
-         AcsSystemFieldMask::kAccount},
+         0x4},
         {"text only, into resource",
          [](CWexlor* p, const _GUID& g) { return SetUserPassword(p, g, nullptr, nullptr, "only"); },
          [](CWexlor* p, const _GUID& g) { return SetUserPasswordInPack(p, g, nullptr, nullptr, "only"); },
-         [](AcsSystemRecord& r) { Put(r.resource, "only"); }, AcsSystemFieldMask::kAccount},
+         [](AcsSystemRecord& r) { Put(r.resource, "only"); }, 0x4},
     };
 }
 
@@ -241,24 +241,24 @@ TEST_F(AcsMathodTest, SystemNodeTreeSettersWriteTheStoredRecordWithTheirMask) {
     const std::string longText(300, 'n');
     const std::vector<SetterCase<AcsSystemRecord>> treeOnly = {
         {"name", [](CWexlor* p, const _GUID& g) { return AcsSystemMathod::SetName(p, g, "renamed"); },
-         [](AcsSystemRecord& r) { Put(r.name, "renamed"); }, AcsSystemFieldMask::kName},
+         [](AcsSystemRecord& r) { Put(r.name, "renamed"); }, 0x1},
         {"empty name", [](CWexlor* p, const _GUID& g) { return AcsSystemMathod::SetName(p, g, ""); },
-         [](AcsSystemRecord& r) { Put(r.name, ""); }, AcsSystemFieldMask::kName},
+         [](AcsSystemRecord& r) { Put(r.name, ""); }, 0x1},
         {"resource cut to 255",
          [&longText](CWexlor* p, const _GUID& g) {
              return AcsSystemMathod::SetResource(p, g, longText.c_str());
          },
          [&longText](AcsSystemRecord& r) { Put(r.resource, longText.c_str()); },
-         AcsSystemFieldMask::kResource},
+         0x80},
         {"lowest type",
          [](CWexlor* p, const _GUID& g) { return AcsSystemMathod::SetProtocolType(p, g, 0x801); },
-         [](AcsSystemRecord& r) { r.protocolType = 0x801; }, AcsSystemFieldMask::kType},
+         [](AcsSystemRecord& r) { r.protocolType = 0x801; }, 0x20},
         {"highest type",
          [](CWexlor* p, const _GUID& g) { return AcsSystemMathod::SetProtocolType(p, g, 0x8FE); },
-         [](AcsSystemRecord& r) { r.protocolType = 0x8FE; }, AcsSystemFieldMask::kType},
+         [](AcsSystemRecord& r) { r.protocolType = 0x8FE; }, 0x20},
     };
     cases.insert(cases.end(), treeOnly.begin(), treeOnly.end());
-    testsupport::RunNodeTreeSetters(AcsSystemMathod::kFamily, pack, kSystem, stored, cases);
+    testsupport::RunNodeTreeSetters({535, 744}, AcsSystemMathod::kFamily, pack, kSystem, stored, cases);
 }
 
 TEST_F(AcsMathodTest, SystemInPackSettersEditTheCreateRecord) {
@@ -302,17 +302,17 @@ TEST_F(AcsMathodTest, ModifiesReplaceEveryFieldButTheGuidWithTheWholeMask) {
 
     ASSERT_TRUE(AcsDeviceMathod::Modify(&pack, kDevice, "", 5, "a", "b", "99", "d", "e", otherParent));
     // The empty name stays empty; the GUID is not derived again from the new index.
-    EXPECT_TRUE(SameBytes(OnlyRecord<AcsDeviceRecord>(items(), ITEM_OP_MODIFY),
+    EXPECT_TRUE(SameBytes(OnlyRecord<AcsDeviceRecord>(items(), 4),
                           DeviceRecordOf(kDevice, "", 5, "a", "b", "99", "d", "e", otherParent, 0xFFFFFFFF)));
 
     pack.Clear();
     ASSERT_TRUE(AcsDoorMathod::Modify(&pack, kDoor, "front", "4", "text", otherParent));
-    EXPECT_TRUE(SameBytes(OnlyRecord<AcsDoorRecord>(items(), ITEM_OP_MODIFY),
+    EXPECT_TRUE(SameBytes(OnlyRecord<AcsDoorRecord>(items(), 4),
                           DoorRecordOf(kDoor, "front", "4", "text", otherParent, 0xFFFFFFFF)));
 
     pack.Clear();
     ASSERT_TRUE(AcsReaderMathod::Modify(&pack, kReader, "in", "1", "x", 3, "y", otherParent));
-    EXPECT_TRUE(SameBytes(OnlyRecord<AcsReaderRecord>(items(), ITEM_OP_MODIFY),
+    EXPECT_TRUE(SameBytes(OnlyRecord<AcsReaderRecord>(items(), 4),
                           ReaderRecordOf(kReader, "in", "1", "x", 3, "y", otherParent, 0xFFFFFFFF)));
 }
 
@@ -381,15 +381,15 @@ Seeded SeedWithEverything(const _GUID& guid) {
     return s;
 }
 
-std::vector<Written> Schedules(const Seeded& s) { return {{540, ITEM_OP_DELETE, s.guid}}; }
+std::vector<Written> Schedules(const Seeded& s) { return {{540, 3, s.guid}}; }
 std::vector<Written> HotSpots(const Seeded& s) {
-    return {{524, ITEM_OP_DELETE, s.map}, {1026, ITEM_OP_DELETE, s.spot}};
+    return {{524, 3, s.map}, {1026, 3, s.spot}};
 }
 std::vector<Written> Alarms(const Seeded& s) {
-    return {{1537, ITEM_OP_DELETE, s.alarm}, {1537, ITEM_OP_DELETE, s.trigger}};
+    return {{1537, 3, s.alarm}, {1537, 3, s.trigger}};
 }
 std::vector<Written> Ending(const Seeded& s, u32 itemType) {
-    return {{524, ITEM_OP_DELETE, s.server}, {itemType, ITEM_OP_DELETE, s.guid}};
+    return {{524, 3, s.server}, {itemType, 3, s.guid}};
 }
 
 void Add(std::vector<Written>& to, const std::vector<Written>& more) {
@@ -415,11 +415,11 @@ TEST_F(AcsMathodTest, SystemDeleteRunsDownDevicesDoorsAndReadersInTreeOrder) {
             Add(expected, HotSpots(*s));
             Add(expected, Alarms(*s));
         }
-        Add(expected, Ending(rd, ITEM_TYPE_ACS_READER));
-        Add(expected, Ending(dr, ITEM_TYPE_ACS_DOOR));
-        Add(expected, Ending(dev, ITEM_TYPE_ACS_DEVICE));
+        Add(expected, Ending(rd, 538u));
+        Add(expected, Ending(dr, 537u));
+        Add(expected, Ending(dev, 536u));
     }
-    Add(expected, Ending(sys, ITEM_TYPE_ACS_SYSTEM));
+    Add(expected, Ending(sys, 535u));
 
     ASSERT_TRUE(AcsSystemMathod::Delete(&pack, system));
     EXPECT_EQ(WrittenOf(items()), expected);

@@ -145,11 +145,11 @@ std::vector<SetterPair<AlarmHostRecord>> hostPairs() {
     return {
         {"serial", [](CWexlor* p, const _GUID& g) { return AlarmHostMathod::SetSerial(p, g, "SN-1"); },
          [](CWexlor* p, const _GUID& g) { return AlarmHostMathod::SetSerialInPack(p, g, "SN-1"); },
-         [](AlarmHostRecord& r) { Put(r.serialNo, "SN-1"); }, AlarmHostFieldMask::kSerial},
+         [](AlarmHostRecord& r) { Put(r.serialNo, "SN-1"); }, 0x800},
         {"null serial keeps the field",
          [](CWexlor* p, const _GUID& g) { return AlarmHostMathod::SetSerial(p, g, nullptr); },
          [](CWexlor* p, const _GUID& g) { return AlarmHostMathod::SetSerialInPack(p, g, nullptr); },
-         [](AlarmHostRecord&) {}, AlarmHostFieldMask::kSerial},
+         [](AlarmHostRecord&) {}, 0x800},
         {"ip and port",
          [](CWexlor* p, const _GUID& g) { return AlarmHostMathod::SetIPPort(p, g, "10.0.0.9", 80); },
          [](CWexlor* p, const _GUID& g) { return AlarmHostMathod::SetIPPortInPack(p, g, "10.0.0.9", 80); },
@@ -157,11 +157,11 @@ std::vector<SetterPair<AlarmHostRecord>> hostPairs() {
              Put(r.ip, "10.0.0.9");
              r.port = 80;
          },
-         AlarmHostFieldMask::kAddress},
+         0x2},
         {"null ip: the port only",
          [](CWexlor* p, const _GUID& g) { return AlarmHostMathod::SetIPPort(p, g, nullptr, 81); },
          [](CWexlor* p, const _GUID& g) { return AlarmHostMathod::SetIPPortInPack(p, g, nullptr, 81); },
-         [](AlarmHostRecord& r) { r.port = 81; }, AlarmHostFieldMask::kAddress},
+         [](AlarmHostRecord& r) { r.port = 81; }, 0x2},
         {"account",
          [](CWexlor* p, const _GUID& g) { return AlarmHostMathod::SetUserPassword(p, g, "admin", "pw"); },
          [](CWexlor* p, const _GUID& g) {
@@ -171,19 +171,19 @@ std::vector<SetterPair<AlarmHostRecord>> hostPairs() {
              Put(r.userName, "admin");
              Put(r.password, "pw");
          },
-         AlarmHostFieldMask::kAccount},
+         0x4},
         {"null password keeps it",
          [](CWexlor* p, const _GUID& g) { return AlarmHostMathod::SetUserPassword(p, g, "op", nullptr); },
          [](CWexlor* p, const _GUID& g) {
              return AlarmHostMathod::SetUserPasswordInPack(p, g, "op", nullptr);
          },
-         [](AlarmHostRecord& r) { Put(r.userName, "op"); }, AlarmHostFieldMask::kAccount},
+         [](AlarmHostRecord& r) { Put(r.userName, "op"); }, 0x4},
         {"counts (-1, 5, -1)",
          [](CWexlor* p, const _GUID& g) { return AlarmHostMathod::SetProperty(p, g, -1, 5, -1, nullptr); },
          [](CWexlor* p, const _GUID& g) {
              return AlarmHostMathod::SetPropertyInPack(p, g, -1, 5, -1, nullptr);
          },
-         [](AlarmHostRecord& r) { r.zoneCount = 5; }, AlarmHostFieldMask::kCounts},
+         [](AlarmHostRecord& r) { r.zoneCount = 5; }, 0x40},
         {"counts (3, 0, 2)",
          [](CWexlor* p, const _GUID& g) { return AlarmHostMathod::SetProperty(p, g, 3, 0, 2, nullptr); },
          [](CWexlor* p, const _GUID& g) {
@@ -194,13 +194,13 @@ std::vector<SetterPair<AlarmHostRecord>> hostPairs() {
              r.zoneCount = 0;
              r.alarmOutCount = 2;
          },
-         AlarmHostFieldMask::kCounts},
+         0x40},
         {"all counts negative",
          [](CWexlor* p, const _GUID& g) { return AlarmHostMathod::SetProperty(p, g, -1, -1, -1, nullptr); },
          [](CWexlor* p, const _GUID& g) {
              return AlarmHostMathod::SetPropertyInPack(p, g, -1, -1, -1, nullptr);
          },
-         [](AlarmHostRecord&) {}, AlarmHostFieldMask::kCounts},
+         [](AlarmHostRecord&) {}, 0x40},
     };
 }
 
@@ -212,23 +212,23 @@ TEST_F(AlarmHostTest, HostNodeTreeSettersCarryTheirMask) {
     const std::vector<SetterCase<AlarmHostRecord>> treeOnly = {
         {"type 0x501",
          [](CWexlor* p, const _GUID& g) { return AlarmHostMathod::SetProtocolType(p, g, 0x501); },
-         [](AlarmHostRecord& r) { r.protocolType = 0x501; }, AlarmHostFieldMask::kProtocolType},
+         [](AlarmHostRecord& r) { r.protocolType = 0x501; }, 0x20},
         {"type 0x5FE",
          [](CWexlor* p, const _GUID& g) { return AlarmHostMathod::SetProtocolType(p, g, 0x5FE); },
-         [](AlarmHostRecord& r) { r.protocolType = 0x5FE; }, AlarmHostFieldMask::kProtocolType},
+         [](AlarmHostRecord& r) { r.protocolType = 0x5FE; }, 0x20},
         {"model", [](CWexlor* p, const _GUID& g) { return AlarmHostMathod::SetModel(p, g, 42); },
-         [](AlarmHostRecord& r) { r.model = 42; }, AlarmHostFieldMask::kModel},
+         [](AlarmHostRecord& r) { r.model = 42; }, 0x1000},
         {"name cut to 255",
          [](CWexlor* p, const _GUID& g) { return AlarmHostMathod::SetName(p, g, kLong.c_str()); },
-         [](AlarmHostRecord& r) { Put(r.name, kLong.c_str()); }, AlarmHostFieldMask::kName},
+         [](AlarmHostRecord& r) { Put(r.name, kLong.c_str()); }, 0x1},
         {"resource cut to 251",
          [](CWexlor* p, const _GUID& g) { return AlarmHostMathod::SetResource(p, g, kLong.c_str()); },
-         [](AlarmHostRecord& r) { Put(r.resource, kLong.c_str()); }, AlarmHostFieldMask::kResource},
+         [](AlarmHostRecord& r) { Put(r.resource, kLong.c_str()); }, 0x80},
         {"area", [](CWexlor* p, const _GUID& g) { return AlarmHostMathod::SetArea(p, g, kArea); },
-         [](AlarmHostRecord& r) { r.areaGUID = kArea; }, AlarmHostFieldMask::kArea},
+         [](AlarmHostRecord& r) { r.areaGUID = kArea; }, 0x100},
     };
     cases.insert(cases.end(), treeOnly.begin(), treeOnly.end());
-    testsupport::RunNodeTreeSetters(AlarmHostMathod::kFamily, pack, kHost, stored, cases);
+    testsupport::RunNodeTreeSetters({532, 836}, AlarmHostMathod::kFamily, pack, kHost, stored, cases);
 }
 
 TEST_F(AlarmHostTest, HostInPackSettersEditTheCreateRecord) {
@@ -256,33 +256,33 @@ TEST_F(AlarmHostTest, ChildNodeTreeSettersCarryTheirMask) {
     testsupport::SeedStored(node::kSubSystem, sub, "sub", kHost);
     testsupport::SeedStored(node::kZone, zone, "zone", kHost);
     testsupport::RunNodeTreeSetters(
-        CSubSystemMathod::kFamily, pack, kSubSystem, sub,
+        {533, 548}, CSubSystemMathod::kFamily, pack, kSubSystem, sub,
         std::vector<SetterCase<SubSystemRecord>>{
             {"name",
              [](CWexlor* p, const _GUID& g) { return CSubSystemMathod::SetName(p, g, kLong.c_str()); },
-             [](SubSystemRecord& r) { Put(r.name, kLong.c_str()); }, SubSystemFieldMask::kName},
+             [](SubSystemRecord& r) { Put(r.name, kLong.c_str()); }, 0x1},
             {"number", [](CWexlor* p, const _GUID& g) { return CSubSystemMathod::SetNumber(p, g, 200); },
-             [](SubSystemRecord& r) { r.number = 200; }, SubSystemFieldMask::kNumber},
+             [](SubSystemRecord& r) { r.number = 200; }, 0x8},
             {"resource", [](CWexlor* p, const _GUID& g) { return CSubSystemMathod::SetResource(p, g, ""); },
-             [](SubSystemRecord& r) { Put(r.resource, ""); }, SubSystemFieldMask::kResource},
+             [](SubSystemRecord& r) { Put(r.resource, ""); }, 0x80},
         });
     testsupport::RunNodeTreeSetters(
-        CZoneMathod::kFamily, pack, kZoneA, zone,
+        {534, 568}, CZoneMathod::kFamily, pack, kZoneA, zone,
         std::vector<SetterCase<ZoneRecord>>{
             {"name", [](CWexlor* p, const _GUID& g) { return CZoneMathod::SetName(p, g, "front"); },
-             [](ZoneRecord& r) { Put(r.name, "front"); }, ZoneFieldMask::kName},
+             [](ZoneRecord& r) { Put(r.name, "front"); }, 0x1},
             {"number", [](CWexlor* p, const _GUID& g) { return CZoneMathod::SetNumber(p, g, 9); },
-             [](ZoneRecord& r) { r.number = 9; }, ZoneFieldMask::kNumber},
+             [](ZoneRecord& r) { r.number = 9; }, 0x8},
             {"type", [](CWexlor* p, const _GUID& g) { return CZoneMathod::SetType(p, g, 4); },
-             [](ZoneRecord& r) { r.zoneType = 4; }, ZoneFieldMask::kZoneType},
+             [](ZoneRecord& r) { r.zoneType = 4; }, 0x20},
             {"image type", [](CWexlor* p, const _GUID& g) { return CZoneMathod::SetImageType(p, g, 2); },
-             [](ZoneRecord& r) { r.imageType = 2; }, ZoneFieldMask::kImageType},
+             [](ZoneRecord& r) { r.imageType = 2; }, 0x40},
             {"resource cut to 251",
              [](CWexlor* p, const _GUID& g) { return CZoneMathod::SetResource(p, g, kLong.c_str()); },
-             [](ZoneRecord& r) { Put(r.resource, kLong.c_str()); }, ZoneFieldMask::kResource},
+             [](ZoneRecord& r) { Put(r.resource, kLong.c_str()); }, 0x80},
             {"subsystem",
              [](CWexlor* p, const _GUID& g) { return CZoneMathod::SetSubSystem(p, g, kSubSystem); },
-             [](ZoneRecord& r) { r.subSystemGUID = kSubSystem; }, ZoneFieldMask::kSubSystem},
+             [](ZoneRecord& r) { r.subSystemGUID = kSubSystem; }, 0x2000},
         });
 }
 
@@ -335,9 +335,9 @@ TEST_F(AlarmHostTest, ChildDeletesRemoveTheirLinksButNotTheirTriggers) {
     SeedCleanups(kZoneA);
     testsupport::PutInArea(kZoneA, kArea);
     const std::vector<Written> inOwnArea = {
-        {540, ITEM_OP_DELETE, kZoneA},  {524, ITEM_OP_DELETE, kMap},  {1026, ITEM_OP_DELETE, kSpot},
-        {1537, ITEM_OP_DELETE, kAlarm}, {522, ITEM_OP_DELETE, kArea}, {524, ITEM_OP_DELETE, kServer},
-        {534, ITEM_OP_DELETE, kZoneA},
+        {540, 3, kZoneA},  {524, 3, kMap},  {1026, 3, kSpot},
+        {1537, 3, kAlarm}, {522, 3, kArea}, {524, 3, kServer},
+        {534, 3, kZoneA},
     };
     ASSERT_TRUE(CZoneMathod::Delete(&pack, zone, GUID_NULL));
     EXPECT_EQ(WrittenOf(items()), inOwnArea);
@@ -351,7 +351,7 @@ TEST_F(AlarmHostTest, ChildDeletesRemoveTheirLinksButNotTheirTriggers) {
         testsupport::SeedStored(node::kSubSystem, Patterned<SubSystemRecord>(kSubSystem), "sub", kHost);
     pack.Clear();
     ASSERT_TRUE(CSubSystemMathod::Delete(&pack, sub, GUID_NULL));
-    EXPECT_EQ(WrittenOf(items()), (std::vector<Written>{{533, ITEM_OP_DELETE, kSubSystem}}));
+    EXPECT_EQ(WrittenOf(items()), (std::vector<Written>{{533, 3, kSubSystem}}));
     EXPECT_TRUE(Reports().empty());
 
     pack.Clear();
@@ -372,11 +372,11 @@ TEST_F(AlarmHostTest, HostDeleteTakesItsChildrenEachInItsOwnArea) {
     testsupport::PutInArea(kOutput, kOtherArea);
     ASSERT_TRUE(AlarmHostMathod::Delete(&pack, kHost));
     const std::vector<Written> expected = {
-        {540, ITEM_OP_DELETE, kHost},      {1537, ITEM_OP_DELETE, kAlarm}, {1537, ITEM_OP_DELETE, kTrigger},
-        {524, ITEM_OP_DELETE, kMap},       {1026, ITEM_OP_DELETE, kSpot},  {534, ITEM_OP_DELETE, kZoneA},
-        {522, ITEM_OP_DELETE, kArea},      {534, ITEM_OP_DELETE, kZoneB},  {533, ITEM_OP_DELETE, kSubSystem},
-        {522, ITEM_OP_DELETE, kOtherArea}, {520, ITEM_OP_DELETE, kOutput}, {524, ITEM_OP_DELETE, kServer},
-        {532, ITEM_OP_DELETE, kHost},
+        {540, 3, kHost},      {1537, 3, kAlarm}, {1537, 3, kTrigger},
+        {524, 3, kMap},       {1026, 3, kSpot},  {534, 3, kZoneA},
+        {522, 3, kArea},      {534, 3, kZoneB},  {533, 3, kSubSystem},
+        {522, 3, kOtherArea}, {520, 3, kOutput}, {524, 3, kServer},
+        {532, 3, kHost},
     };
     EXPECT_EQ(WrittenOf(items()), expected);
     EXPECT_TRUE(Reports().empty());

@@ -36,7 +36,7 @@ protected:
         EXPECT_EQ(items().size(), 1u);
         const ConfigItemHeader h = testsupport::ReadHeader(items().back().pBuf);
         EXPECT_EQ(h.type, 557u);
-        EXPECT_EQ(h.op, ITEM_OP_CREATE);
+        EXPECT_EQ(h.op, 2);
         EXPECT_EQ(h.recordSize, 568u);
         EXPECT_EQ(h.guid, GUID_NULL);
         return RecordAt<AlarmTaskRecord>(items().back());
@@ -131,7 +131,7 @@ std::vector<Case> setterCases() {
 
 TEST_F(AlarmTaskTest, SettersReplaceTheirFieldAndMask) {
     seedTask();
-    testsupport::RunNodeTreeSetters(CAlarmTaskMethod::kFamily, pack, kTask,
+    testsupport::RunNodeTreeSetters({557, 552}, CAlarmTaskMethod::kFamily, pack, kTask,
                                     testsupport::Patterned<AlarmTaskRecord>(kTask), setterCases());
 }
 
@@ -141,8 +141,7 @@ TEST_F(AlarmTaskTest, SettersOfATaskNotInTheTreeReportAndAppendNothing) {
     // Also a task created in the open package: the setters read the tree only.
     const _GUID made = CAlarmTaskMethod::Create(&pack, "new", nullptr, 0, nullptr, 0);
     seedTask();
-    const testsupport::ReportList notFound = testsupport::ReportsOf(CAlarmTaskMethod::kFamily.notFound);
-    EXPECT_EQ(notFound, (Reported{{"AlarmTaskMethod", 308}}));
+    const testsupport::ReportList notFound = {{"AlarmTaskMethod", 308}};
     const std::vector<Case> cases = setterCases();
     std::vector<testsupport::Refusal> refusals =
         testsupport::WithoutRecord(cases, MakeGuid(0x15F), kTask, notFound);
@@ -164,14 +163,14 @@ TEST_F(AlarmTaskTest, DeleteRemovesSchedulesAndEveryMemberThenTheTask) {
     testsupport::SeedLinkage(LinkageRole::Trigger, kTask, MakeGuid(0x7A1));
 
     ASSERT_TRUE(CAlarmTaskMethod::Delete(&pack, kTask));
-    EXPECT_EQ(memberItems(), (std::vector<MemberItem>{{539, ITEM_OP_DELETE},
-                                                      {1537, ITEM_OP_DELETE},
-                                                      {1537, ITEM_OP_DELETE},
-                                                      member(ITEM_OP_DELETE, kChannelA),
-                                                      member(ITEM_OP_DELETE, kChannelB),
-                                                      member(ITEM_OP_DELETE, kChannelC),
-                                                      member(ITEM_OP_DELETE, kChannelA),
-                                                      {557, ITEM_OP_DELETE}}));
+    EXPECT_EQ(memberItems(), (std::vector<MemberItem>{{539, 3},
+                                                      {1537, 3},
+                                                      {1537, 3},
+                                                      member(3, kChannelA),
+                                                      member(3, kChannelB),
+                                                      member(3, kChannelC),
+                                                      member(3, kChannelA),
+                                                      {557, 3}}));
 
     pack.Clear();
     EXPECT_FALSE(CAlarmTaskMethod::Delete(&pack, kChannelA));
@@ -196,8 +195,8 @@ TEST_F(AlarmTaskTest, MembersAreAddedForChannelsAndRemovedPerEntry) {
     EXPECT_TRUE(CAlarmTaskMethod::RemoveMember(&pack, kTask, kChannelA));
     EXPECT_TRUE(CAlarmTaskMethod::RemoveMember(&pack, kTask, kChannelB));  // no member: nothing
     EXPECT_EQ(memberItems(),
-              (std::vector<MemberItem>{member(ITEM_OP_CREATE, kChannelA), member(ITEM_OP_DELETE, kChannelA),
-                                       member(ITEM_OP_DELETE, kChannelA)}));
+              (std::vector<MemberItem>{member(2, kChannelA), member(3, kChannelA),
+                                       member(3, kChannelA)}));
     EXPECT_TRUE(Reports().empty());
 }
 

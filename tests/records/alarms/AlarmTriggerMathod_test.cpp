@@ -28,7 +28,7 @@ const _GUID kOtherNode = MakeGuid(0xD1, 0x101);
 class AlarmTriggerMathodTest : public testsupport::PackageFixture {
 protected:
     AlarmTriggerRecord onlyCreateItem() {
-        return testsupport::OnlyRecord<AlarmTriggerRecord>(items(), ITEM_OP_CREATE);
+        return testsupport::OnlyRecord<AlarmTriggerRecord>(items(), 2);
     }
 };
 
@@ -98,8 +98,8 @@ TEST_F(AlarmTriggerMathodTest, DeleteWritesTheTriggersOwnDeleteItem) {
     std::list<ConfigItem> all = items();
     ASSERT_EQ(all.size(), 1u);
     const ConfigItemHeader h = ReadHeader(all.front().pBuf);
-    EXPECT_EQ(h.type, ITEM_TYPE_ALARM_TRIGGER);
-    EXPECT_EQ(h.op, ITEM_OP_DELETE);
+    EXPECT_EQ(h.type, 1537u);
+    EXPECT_EQ(h.op, 3);
     EXPECT_TRUE(SameBytes(RecordAt<AlarmTriggerRecord>(all.front()),
                           testsupport::Patterned<AlarmTriggerRecord>(trigger)));
 }
@@ -139,9 +139,9 @@ TEST_F(AlarmTriggerMathodTest, NodeHelpersWriteEveryListedItemInOrder) {
         SeedLinkage(helper.role, kOtherNode, MakeGuid(0x30A));  // so do other nodes' items
 
         EXPECT_TRUE(helper.remove(&pack, kNode));
-        const std::vector<Written> expected = {{ITEM_TYPE_ALARM_TRIGGER, ITEM_OP_DELETE, third},
-                                               {ITEM_TYPE_ALARM_TRIGGER, ITEM_OP_DELETE, first},
-                                               {ITEM_TYPE_ALARM_TRIGGER, ITEM_OP_DELETE, second}};
+        const std::vector<Written> expected = {{1537u, 3, third},
+                                               {1537u, 3, first},
+                                               {1537u, 3, second}};
         EXPECT_EQ(WrittenOf(items()), expected);
     }
 }

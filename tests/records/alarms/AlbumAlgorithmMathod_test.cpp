@@ -66,7 +66,7 @@ TEST_F(AlbumAlgorithmTest, AlbumModifyReplacesEveryStoredField) {
     testsupport::SeedStored(node::kAlbum, Patterned<AlbumRecord>(ALBUM), "album");
     const std::string name(300, 'm');
     testsupport::RunNodeTreeSetters(
-        RsuAlbumMathod::kFamily, pack, ALBUM, Patterned<AlbumRecord>(ALBUM),
+        {563, 416}, RsuAlbumMathod::kFamily, pack, ALBUM, Patterned<AlbumRecord>(ALBUM),
         std::vector<testsupport::SetterCase<AlbumRecord>>{
             {"all fields",
              [&name](CWexlor* p, const _GUID& g) {

@@ -41,7 +41,7 @@ protected:
     CascadePlatformRecord created() {
         EXPECT_EQ(items().size(), 1u);
         EXPECT_TRUE(
-            testsupport::IsOneRecord(testsupport::ReadHeader(items().back().pBuf), 551, ITEM_OP_CREATE, 572));
+            testsupport::IsOneRecord(testsupport::ReadHeader(items().back().pBuf), 551, 2, 572));
         return RecordAt<CascadePlatformRecord>(items().back());
     }
 };
@@ -131,7 +131,7 @@ TEST_F(CascadePlatformTest, NodeTreeSettersReplaceTheirFieldsAndMask) {
     for (const auto& c : TreeOnly()) cases.push_back(c);
     const CascadePlatformRecord stored = Patterned<CascadePlatformRecord>(kPlatform);
     SeedStored(node::kCascadePlatform, stored, "stored");
-    testsupport::RunNodeTreeSetters(P::kFamily, pack, kPlatform, stored, cases);
+    testsupport::RunNodeTreeSetters({551, 568}, P::kFamily, pack, kPlatform, stored, cases);
 }
 
 TEST_F(CascadePlatformTest, InPackSettersEditTheCreateRecord) {
@@ -170,7 +170,7 @@ TEST_F(CascadePlatformTest, DeleteRemovesEachDeviceBetweenSchedulesAndOwners) {
     SeedStored(node::kDevice, Patterned<DeviceRecord>(MakeGuid(0xDC)), "elsewhere");
 
     ASSERT_TRUE(P::Delete(&pack, kPlatform));
-    const u16 del = ITEM_OP_DELETE;
+    const u16 del = 3;
     EXPECT_EQ(WrittenOf(items()), (std::vector<Written>{{540, del, kPlatform},
                                                         {513, del, kDevA},
                                                         {514, del, kChannel},

@@ -67,7 +67,7 @@ TEST_F(CombinationAlarmMathodTest, CreateNamesByIndexPlusOneAndDerivesTheGuid) {
         Put(expected.name, c.name);
         expected.deviceGUID = kDevice;
         expected.alarmValue = 0xBEEF;
-        EXPECT_TRUE(SameBytes(onlyItem(ITEM_OP_CREATE), expected));
+        EXPECT_TRUE(SameBytes(onlyItem(2), expected));
     }
 }
 
@@ -100,7 +100,7 @@ std::vector<Case> setterCases(const std::string& longName) {
 
 TEST_F(CombinationAlarmMathodTest, SettersChangeOneFieldOfTheStoredRecord) {
     seedAlarm();
-    testsupport::RunNodeTreeSetters(CCombinationAlarmMathod::kFamily, pack, kAlarm, stored(),
+    testsupport::RunNodeTreeSetters({581}, CCombinationAlarmMathod::kFamily, pack, kAlarm, stored(),
                                     setterCases(std::string(300, 'n')));
 }
 
@@ -110,8 +110,7 @@ TEST_F(CombinationAlarmMathodTest, SettersRefuse) {
     const _GUID created = CCombinationAlarmMathod::Create(&pack, kDevice, 1, 3);
     ASSERT_NE(created, GUID_NULL);
     seedAlarm();
-    const testsupport::ReportList notInTree =
-        testsupport::ReportsOf(CCombinationAlarmMathod::kFamily.notFound);
+    const testsupport::ReportList notInTree = {kNotInTree};
     const std::vector<Case> cases = setterCases("x");
     std::vector<testsupport::Refusal> refusals =
         testsupport::WithoutRecord(cases, MakeGuid(0x999), kAlarm, notInTree);
@@ -121,7 +120,6 @@ TEST_F(CombinationAlarmMathodTest, SettersRefuse) {
     refusals.push_back(
         {"null name", [](CWexlor* p) { return CCombinationAlarmMathod::SetName(p, kAlarm, nullptr); }});
     testsupport::RunRefusals(pack, refusals);
-    EXPECT_EQ(notInTree, (testsupport::ReportList{kNotInTree}));
     EXPECT_STREQ(RecordAt<CombinationAlarmRecord>(items().front()).name, "CombinationAlarm04");
 }
 
@@ -148,12 +146,12 @@ TEST_F(CombinationAlarmMathodTest, DeleteTakesAlarmsTriggersAndSchedulesFirst) {
 
     ASSERT_TRUE(CCombinationAlarmMathod::Delete(&pack, node));
     const std::vector<Written> expected = {
-        {ITEM_TYPE_ALARM_TRIGGER, ITEM_OP_DELETE, alarm1},
-        {ITEM_TYPE_ALARM_TRIGGER, ITEM_OP_DELETE, alarm2},
-        {ITEM_TYPE_ALARM_TRIGGER, ITEM_OP_DELETE, trigger},
-        {ITEM_TYPE_LINK_ALARM_SCHEDULE, ITEM_OP_DELETE, kAlarm},
-        {ITEM_TYPE_LINK_TASK_SCHEDULE, ITEM_OP_DELETE, kAlarm},
-        {ITEM_TYPE_COMBINATION_ALARM, ITEM_OP_DELETE, kAlarm},
+        {1537u, 3, alarm1},
+        {1537u, 3, alarm2},
+        {1537u, 3, trigger},
+        {540u, 3, kAlarm},
+        {539u, 3, kAlarm},
+        {581u, 3, kAlarm},
     };
     EXPECT_EQ(WrittenOf(items()), expected);
     EXPECT_TRUE(SameBytes(RecordAt<CombinationAlarmRecord>(items().back()), stored()));

@@ -185,7 +185,7 @@ TEST_F(DisplayTest, DecoderNodeTreeSettersReplaceTheirFieldAndMask) {
     std::vector<SetterCase<DecoderRecord>> cases =
         testsupport::VariantOf(decoderPairs(), testsupport::Variant::NodeTree);
     for (const auto& c : decoderTreeOnly(std::string(5000, 't'))) cases.push_back(c);
-    testsupport::RunNodeTreeSetters(DecoderMathod::kFamily, pack, kDecoder, stored, cases);
+    testsupport::RunNodeTreeSetters({528, 472}, DecoderMathod::kFamily, pack, kDecoder, stored, cases);
 }
 
 TEST_F(DisplayTest, DecoderInPackSettersEditTheCreateRecord) {
@@ -326,7 +326,7 @@ std::vector<SetterCase<TVWallRecord>> wallSetters() {
 
 TEST_F(DisplayTest, TVWallSettersReplaceTheirFieldAndMask) {
     const TVWallRecord stored = seedWall();
-    testsupport::RunNodeTreeSetters(TVWallMathod::kFamily, pack, kWall, stored, wallSetters());
+    testsupport::RunNodeTreeSetters({529, 532}, TVWallMathod::kFamily, pack, kWall, stored, wallSetters());
 }
 
 TEST_F(DisplayTest, TVWallSettersRefuseWhatTheTreeLacks) {

@@ -57,12 +57,12 @@ void PrintTo(const Step& s, std::ostream* os) {
 }
 
 Step Unlink(const _GUID& map, const _GUID& item, u32 kind) {
-    return {ITEM_TYPE_LINK_OWNER, ITEM_OP_DELETE, map, 1793, item, kind};
+    return {524u, 3, map, 1793, item, kind};
 }
 Step Unparent(const _GUID& parent, const _GUID& map) {
-    return {ITEM_TYPE_LINK_CONTAIN, ITEM_OP_DELETE, parent, 1793, map, 1793};
+    return {522u, 3, parent, 1793, map, 1793};
 }
-Step Deleted(ConfigItemType type, const _GUID& guid) { return {type, ITEM_OP_DELETE, guid}; }
+Step Deleted(u32 type, const _GUID& guid) { return {type, 3, guid}; }
 
 class EMapTest : public testsupport::PackageFixture {
 protected:
@@ -132,7 +132,7 @@ TEST_F(EMapTest, CreateEMapRecord) {
     std::memcpy(want.secondText, longText.data(), 254);  // at most 254 in 255 bytes
     want.secondValue = 8;
     want.thirdValue = 9;
-    EXPECT_TRUE(SameBytes(onlyRecord<EMapRecord>(ITEM_OP_CREATE), want));
+    EXPECT_TRUE(SameBytes(onlyRecord<EMapRecord>(2), want));
 }
 
 TEST_F(EMapTest, CreateEMapCarriesThePicture) {
@@ -186,7 +186,7 @@ TEST_F(EMapTest, CreateEMapRefusesAPicturePastAnItemsLength) {
 TEST_F(EMapTest, EMapSettersChangeOneFieldGroup) {
     const std::string longText = Repeat('x', 300);
     testsupport::RunNodeTreeSetters(
-        CEMapMathod::kEMapFamily, pack, ROOT, Patterned<EMapRecord>(ROOT),
+        {1025, 1052}, CEMapMathod::kEMapFamily, pack, ROOT, Patterned<EMapRecord>(ROOT),
         std::vector<testsupport::SetterCase<EMapRecord>>{
             {"name", [](CWexlor* p, const _GUID& g) { return CEMapMathod::SetEMapName(p, g, "north"); },
              [](EMapRecord& r) { Put(r.name, "north"); }, 0x1},
@@ -221,13 +221,13 @@ TEST_F(EMapTest, HotSpotSettersChangeOneFieldGroup) {
     const std::string forty = Repeat('f', 40);
     using Case = testsupport::SetterCase<HotSpotRecord>;
     testsupport::RunNodeTreeSetters(
-        CEMapMathod::kHotSpotFamily, pack, AREA, Patterned<HotSpotRecord>(AREA),
+        {1026, 1072}, CEMapMathod::kHotSpotFamily, pack, AREA, Patterned<HotSpotRecord>(AREA),
         std::vector<Case>{
             {"name of a hot area",
              [](CWexlor* p, const _GUID& g) { return CEMapMathod::SetHotSpotOrAreaName(p, g, "door"); },
              [](HotSpotRecord& r) { Put(r.name, "door"); }, 0x1}});
     testsupport::RunNodeTreeSetters(
-        CEMapMathod::kHotSpotFamily, pack, SPOT, Patterned<HotSpotRecord>(SPOT),
+        {1026, 1072}, CEMapMathod::kHotSpotFamily, pack, SPOT, Patterned<HotSpotRecord>(SPOT),
         std::vector<Case>{
             // The text given first is stored last (+364); the byte comes second.
             {"property",
@@ -377,9 +377,9 @@ TEST_F(EMapTest, AddHotSpotOrAreaTellsThemByTheirTarget) {
         Put(want.name, "spot");
         want.targetGUID = c.target;
         want.targetNodeType = c.targetNodeType;
-        EXPECT_EQ(ReadHeader(all.front().pBuf).op, ITEM_OP_CREATE) << c.what;
+        EXPECT_EQ(ReadHeader(all.front().pBuf).op, 2) << c.what;
         EXPECT_TRUE(SameBytes(RecordAt<HotSpotRecord>(all.front()), want)) << c.what;
-        EXPECT_EQ(steps().back(), (Step{ITEM_TYPE_LINK_OWNER, ITEM_OP_CREATE, OTHER, 1793, guid, c.kind}))
+        EXPECT_EQ(steps().back(), (Step{524u, 2, OTHER, 1793, guid, c.kind}))
             << c.what;
         EXPECT_EQ(Reports(), c.reports) << c.what;
     }
@@ -394,7 +394,7 @@ TEST_F(EMapTest, AddHotSpotOrAreaNeedsATargetFoundSomewhere) {
     const _GUID guid = CEMapMathod::AddHotSpotOrArea(&pack, nullptr, CH, MISSING);
     ASSERT_NE(guid, GUID_NULL);
     EXPECT_EQ(RecordAt<HotSpotRecord>(items().front()).name[0], '\0');
-    EXPECT_EQ(steps().back(), (Step{ITEM_TYPE_LINK_OWNER, ITEM_OP_CREATE, MISSING, 1793, guid, 137}));
+    EXPECT_EQ(steps().back(), (Step{524u, 2, MISSING, 1793, guid, 137}));
 }
 
 TEST_F(EMapTest, DeleteHotSpotOrArea) {
@@ -405,8 +405,8 @@ TEST_F(EMapTest, DeleteHotSpotOrArea) {
         std::vector<Step> steps;
     };
     const Case cases[] = {
-        {"hot spot", SPOT, true, {Unlink(ROOT, SPOT, 137), Deleted(ITEM_TYPE_HOTSPOT, SPOT)}},
-        {"hot area", FAR_AREA, true, {Unlink(OTHER, FAR_AREA, 138), Deleted(ITEM_TYPE_HOTSPOT, FAR_AREA)}},
+        {"hot spot", SPOT, true, {Unlink(ROOT, SPOT, 137), Deleted(1026, SPOT)}},
+        {"hot area", FAR_AREA, true, {Unlink(OTHER, FAR_AREA, 138), Deleted(1026, FAR_AREA)}},
         {"missing", MISSING, false, {}},
         {"a channel is no map node", CH, false, {}},
     };
@@ -430,14 +430,14 @@ TEST_F(EMapTest, HotSpotEvents) {
         std::vector<Report> reports;
     };
     const Case cases[] = {
-        {"add", CEMapMathod::AddHotSpotEvent, SPOT, true, ITEM_OP_CREATE, {}},
-        {"add tests nothing", CEMapMathod::AddHotSpotEvent, MISSING, true, ITEM_OP_CREATE, {}},
-        {"remove", CEMapMathod::DeleteHotSpotEvent, SPOT, true, ITEM_OP_DELETE, {}},
+        {"add", CEMapMathod::AddHotSpotEvent, SPOT, true, 2, {}},
+        {"add tests nothing", CEMapMathod::AddHotSpotEvent, MISSING, true, 2, {}},
+        {"remove", CEMapMathod::DeleteHotSpotEvent, SPOT, true, 3, {}},
         {"remove from a hot area: reported, removed",
          CEMapMathod::DeleteHotSpotEvent,
          AREA,
          true,
-         ITEM_OP_DELETE,
+         3,
          {{"EMapMathod", 280}}},
         {"remove from a missing node", CEMapMathod::DeleteHotSpotEvent, MISSING, false, 0, {}},
     };
@@ -466,19 +466,19 @@ TEST_F(EMapTest, DeleteEMapTakesTheSubtreeChildrenFirst) {
     ASSERT_TRUE(CEMapMathod::DeleteEMap(&pack, ROOT));
     EXPECT_EQ(steps(), (std::vector<Step>{
                            Unparent(SUB, LEAF),
-                           Deleted(ITEM_TYPE_EMAP, LEAF),
+                           Deleted(1025, LEAF),
                            Unlink(SUB, SUB_SPOT, 137),
-                           Deleted(ITEM_TYPE_HOTSPOT, SUB_SPOT),
+                           Deleted(1026, SUB_SPOT),
                            Unlink(ROOT, AREA, 138),
-                           Deleted(ITEM_TYPE_HOTSPOT, AREA),
+                           Deleted(1026, AREA),
                            Unlink(OTHER, FAR_AREA, 138),
-                           Deleted(ITEM_TYPE_HOTSPOT, FAR_AREA),
+                           Deleted(1026, FAR_AREA),
                            Unparent(ROOT, SUB),
-                           Deleted(ITEM_TYPE_EMAP, SUB),
+                           Deleted(1025, SUB),
                            Unlink(ROOT, SPOT, 137),
-                           Deleted(ITEM_TYPE_HOTSPOT, SPOT),
+                           Deleted(1026, SPOT),
                            Unparent(kNull, ROOT),
-                           Deleted(ITEM_TYPE_EMAP, ROOT),
+                           Deleted(1025, ROOT),
                        }));
     EXPECT_TRUE(Reports().empty());
 }

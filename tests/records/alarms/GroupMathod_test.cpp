@@ -44,6 +44,7 @@ struct ChannelGroups {
     static constexpr const char* kDefault = "ChannelGroup_";
     static constexpr const char* kFile = "ChannelGroupMathod";
     static constexpr int kLine = 174;
+    static constexpr testsupport::ModifyItem kModifyItem{530, 536};
     static _GUID Create(CWexlor* pack, const char* name, const char* description, const _GUID* server) {
         return CChannelGroupMathod::Create(pack, name, description, 0, 0, server, 0);
     }
@@ -63,6 +64,7 @@ struct AlarmOutGroups {
     static constexpr const char* kDefault = "AlarmOutGroup_";
     static constexpr const char* kFile = "AlarmOutGroupMathod";
     static constexpr int kLine = 142;
+    static constexpr testsupport::ModifyItem kModifyItem{566, 528};
     static constexpr auto Create = CAlarmOutGroupMathod::Create;
     static constexpr auto SetName = CAlarmOutGroupMathod::SetName;
     static constexpr auto SetDescription = CAlarmOutGroupMathod::SetDescription;
@@ -80,7 +82,7 @@ protected:
         EXPECT_EQ(items().size(), 1u);
         const ConfigItemHeader h = testsupport::ReadHeader(items().back().pBuf);
         EXPECT_EQ(h.type, Kind::kItem);
-        EXPECT_EQ(h.op, ITEM_OP_CREATE);
+        EXPECT_EQ(h.op, 2);
         EXPECT_EQ(h.recordSize, sizeof(Record));
         EXPECT_EQ(h.guid, GUID_NULL);
         return RecordAt<Record>(items().back());
@@ -165,7 +167,7 @@ TYPED_TEST(GroupTest, SettersReplaceTheirFieldAndMask) {
     };
     const Record stored = testsupport::Patterned<Record>(kGroup);
     SeedStored(TypeParam::kNode, stored, "stored");
-    testsupport::RunNodeTreeSetters(TypeParam::kFamily, this->pack, kGroup, stored, cases);
+    testsupport::RunNodeTreeSetters(TypeParam::kModifyItem, TypeParam::kFamily, this->pack, kGroup, stored, cases);
 }
 
 TYPED_TEST(GroupTest, SettersOfAGroupNotInTheTreeReportAndAppendNothing) {
@@ -197,15 +199,15 @@ TYPED_TEST(GroupTest, DeleteRemovesSchedulesMembersAndParentThenTheGroup) {
 
     ASSERT_TRUE(TypeParam::Delete(&this->pack, kGroup));
     EXPECT_EQ(this->memberItems(), (std::vector<MemberItem>{
-                                       {540, ITEM_OP_DELETE},
-                                       this->member(ITEM_OP_DELETE, kMemberA, 1),
-                                       this->member(ITEM_OP_DELETE, kMemberB, 2),
-                                       this->member(ITEM_OP_DELETE, kMemberA, 3),
-                                       {522, ITEM_OP_DELETE},
-                                       {TypeParam::kItem, ITEM_OP_DELETE},
+                                       {540, 3},
+                                       this->member(3, kMemberA, 1),
+                                       this->member(3, kMemberB, 2),
+                                       this->member(3, kMemberA, 3),
+                                       {522, 3},
+                                       {TypeParam::kItem, 3},
                                    }));
     const std::vector<testsupport::Link> links = this->links();
-    EXPECT_EQ(links[4], (testsupport::Link{522, ITEM_OP_DELETE, kParent, TypeParam::kNodeType, kGroup,
+    EXPECT_EQ(links[4], (testsupport::Link{522, 3, kParent, TypeParam::kNodeType, kGroup,
                                            TypeParam::kNodeType}));
     EXPECT_TRUE(Reports().empty());
 }
@@ -213,7 +215,7 @@ TYPED_TEST(GroupTest, DeleteRemovesSchedulesMembersAndParentThenTheGroup) {
 TYPED_TEST(GroupTest, DeleteOfAGroupWithoutMembersOrParentWritesOnlyItself) {
     SeedStored(TypeParam::kNode, testsupport::Patterned<typename TypeParam::Record>(kGroup), "stored");
     ASSERT_TRUE(TypeParam::Delete(&this->pack, kGroup));
-    EXPECT_EQ(this->memberItems(), (std::vector<MemberItem>{{TypeParam::kItem, ITEM_OP_DELETE}}));
+    EXPECT_EQ(this->memberItems(), (std::vector<MemberItem>{{TypeParam::kItem, 3}}));
 }
 
 TYPED_TEST(GroupTest, DeleteOfAGroupNotInTheTreeFailsSilently) {
@@ -234,8 +236,8 @@ TYPED_TEST(GroupTest, RemoveWritesEveryEntryOfTheMemberWithItsValue) {
     EXPECT_TRUE(TypeParam::Remove(&this->pack, kGroup, kMemberA));
     EXPECT_TRUE(TypeParam::Remove(&this->pack, kGroup, kParent));  // no member: nothing
     EXPECT_FALSE(TypeParam::Remove(nullptr, kGroup, kMemberA));
-    EXPECT_EQ(this->memberItems(), (std::vector<MemberItem>{this->member(ITEM_OP_DELETE, kMemberA, 7),
-                                                            this->member(ITEM_OP_DELETE, kMemberA, 9)}));
+    EXPECT_EQ(this->memberItems(), (std::vector<MemberItem>{this->member(3, kMemberA, 7),
+                                                            this->member(3, kMemberA, 9)}));
     EXPECT_TRUE(Reports().empty());
 }
 
@@ -248,8 +250,8 @@ TYPED_TEST(GroupTest, AddChecksTheMemberOnly) {
     // The group is not in the tree, and a second add appends again.
     EXPECT_TRUE(TypeParam::Add(&this->pack, kGroup, kMemberA, 5));
     EXPECT_TRUE(TypeParam::Add(&this->pack, kGroup, kMemberA, 6));
-    EXPECT_EQ(this->memberItems(), (std::vector<MemberItem>{this->member(ITEM_OP_CREATE, kMemberA, 5),
-                                                            this->member(ITEM_OP_CREATE, kMemberA, 6)}));
+    EXPECT_EQ(this->memberItems(), (std::vector<MemberItem>{this->member(2, kMemberA, 5),
+                                                            this->member(2, kMemberA, 6)}));
 }
 
 // ---- the channel group's own fields ----
@@ -279,7 +281,7 @@ TEST_F(ChannelGroupTest, KeyboardIndexAndDwellTimeSetters) {
     };
     const ChannelGroupRecord stored = testsupport::Patterned<ChannelGroupRecord>(kGroup);
     SeedStored(node::kChannelGroup, stored, "stored");
-    testsupport::RunNodeTreeSetters(CChannelGroupMathod::kFamily, pack, kGroup, stored, cases);
+    testsupport::RunNodeTreeSetters({530, 536}, CChannelGroupMathod::kFamily, pack, kGroup, stored, cases);
 
     NODESTORE_Reset();
     pack.Clear();

@@ -114,7 +114,7 @@ std::vector<SetterCase<SopRecord>> sopSetters() {
 TEST_F(SopTest, SetNameReplacesTheNameAndMask) {
     const SopRecord stored = testsupport::Patterned<SopRecord>(kSop);
     SeedStored(node::kSop, stored, "stored");
-    testsupport::RunNodeTreeSetters(CSopMathod::kFamily, pack, kSop, stored, sopSetters());
+    testsupport::RunNodeTreeSetters({555, 272}, CSopMathod::kFamily, pack, kSop, stored, sopSetters());
 }
 
 TEST_F(SopTest, SetNameOfAnSopTheTreeLacksReports) {

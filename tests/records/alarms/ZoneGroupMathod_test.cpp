@@ -37,7 +37,7 @@ protected:
     ZoneGroupRecord created() {
         EXPECT_EQ(items().size(), 1u);
         const ConfigItemHeader h = testsupport::ReadHeader(items().back().pBuf);
-        EXPECT_TRUE(testsupport::IsOneRecord(h, 578, ITEM_OP_CREATE, 788));
+        EXPECT_TRUE(testsupport::IsOneRecord(h, 578, 2, 788));
         return RecordAt<ZoneGroupRecord>(items().back());
     }
 
@@ -138,7 +138,7 @@ std::vector<testsupport::SetterCase<ZoneGroupRecord>> SetterTable() {
 TEST_F(ZoneGroupTest, SettersReplaceTheirFieldAndMask) {
     const ZoneGroupRecord stored = Patterned<ZoneGroupRecord>(kGroup);
     SeedStored(node::kZoneGroup, stored, "stored");
-    testsupport::RunNodeTreeSetters(CZoneGroupMathod::kFamily, pack, kGroup, stored, SetterTable());
+    testsupport::RunNodeTreeSetters({578, 784}, CZoneGroupMathod::kFamily, pack, kGroup, stored, SetterTable());
 }
 
 TEST_F(ZoneGroupTest, SettersRefuseNullTextsAndGroupsNotInTheTree) {
@@ -170,7 +170,7 @@ TEST_F(ZoneGroupTest, AddZoneChecksTheZoneOnly) {
     // text is empty, and a second add appends again.
     EXPECT_TRUE(CZoneGroupMathod::AddZone(&pack, kGroup, kZoneA, longText.c_str()));
     EXPECT_TRUE(CZoneGroupMathod::AddZone(&pack, kGroup, kZoneA, nullptr));
-    ExpectMembers(members(ITEM_OP_CREATE), {member(kZoneA, kept.c_str()), member(kZoneA, "")});
+    ExpectMembers(members(2), {member(kZoneA, kept.c_str()), member(kZoneA, "")});
     EXPECT_TRUE(Reports().empty());
 }
 
@@ -185,7 +185,7 @@ TEST_F(ZoneGroupTest, RemoveZoneWritesEveryEntryOfTheZoneWithItsText) {
     EXPECT_TRUE(CZoneGroupMathod::RemoveZone(&pack, kGroup, kZoneA));
     EXPECT_TRUE(CZoneGroupMathod::RemoveZone(&pack, kGroup, kSchedule));  // no member: nothing
     EXPECT_FALSE(CZoneGroupMathod::RemoveZone(nullptr, kGroup, kZoneA));
-    ExpectMembers(members(ITEM_OP_DELETE), {member(kZoneA, "first"), member(kZoneA, whole.c_str())});
+    ExpectMembers(members(3), {member(kZoneA, "first"), member(kZoneA, whole.c_str())});
     EXPECT_TRUE(Reports().empty());
 }
 
@@ -196,11 +196,11 @@ TEST_F(ZoneGroupTest, DeleteRemovesSchedulesAndMembersBeforeTheGroup) {
     NODESTORE_AddZoneGroupMember(kGroup, kZoneB, "b");
 
     ASSERT_TRUE(CZoneGroupMathod::Delete(&pack, kGroup));
-    EXPECT_EQ(WrittenOf(items()), (std::vector<Written>{{540, ITEM_OP_DELETE, kGroup},
-                                                        {579, ITEM_OP_DELETE, kZoneA},
-                                                        {579, ITEM_OP_DELETE, kZoneB},
-                                                        {578, ITEM_OP_DELETE, kGroup}}));
-    ExpectMembers(members(ITEM_OP_DELETE), {member(kZoneA, "a"), member(kZoneB, "b")});
+    EXPECT_EQ(WrittenOf(items()), (std::vector<Written>{{540, 3, kGroup},
+                                                        {579, 3, kZoneA},
+                                                        {579, 3, kZoneB},
+                                                        {578, 3, kGroup}}));
+    ExpectMembers(members(3), {member(kZoneA, "a"), member(kZoneB, "b")});
     EXPECT_TRUE(SameBytes(RecordAt<ZoneGroupRecord>(items().back()), Patterned<ZoneGroupRecord>(kGroup)));
 
     pack.Clear();

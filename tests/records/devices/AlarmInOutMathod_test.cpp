@@ -102,7 +102,7 @@ TEST_F(AlarmInOutTest, NodeTreeSettersRewriteTheWholeStoredRecord) {
     const SensorRecord sensor = Patterned<SensorRecord>(kSensor);
     testsupport::SeedStored(node::kAlarmIn, sensor, "in", kDevice);
     testsupport::RunNodeTreeSetters(
-        CSensorMathod::kFamily, pack, kSensor, sensor,
+        {521}, CSensorMathod::kFamily, pack, kSensor, sensor,
         std::vector<SetterCase<SensorRecord>>{
             {"name", [](CWexlor* p, const _GUID& g) { return CSensorMathod::SetName(p, g, "door"); },
              [](SensorRecord& r) { Put(r.name, "door"); }},
@@ -128,7 +128,7 @@ TEST_F(AlarmInOutTest, NodeTreeSettersRewriteTheWholeStoredRecord) {
     const AlarmOutRecord output = Patterned<AlarmOutRecord>(kOutput);
     testsupport::SeedStored(node::kAlarmOut, output, "out", kDevice);
     testsupport::RunNodeTreeSetters(
-        CAlarmOutMathod::kFamily, pack, kOutput, output,
+        {520}, CAlarmOutMathod::kFamily, pack, kOutput, output,
         std::vector<SetterCase<AlarmOutRecord>>{
             {"name cut to 255",
              [&longName](CWexlor* p, const _GUID& g) {
@@ -199,9 +199,9 @@ TEST_F(AlarmInOutTest, SensorDeleteRemovesEverythingThatRefersToIt) {
         testsupport::SeedStored(node::kAlarmIn, Patterned<SensorRecord>(kSensor), "in", kDevice);
     SeedWithEverything(kSensor);
     const std::vector<Written> expected = {
-        {522, ITEM_OP_DELETE, kArea},     {524, ITEM_OP_DELETE, kServer}, {1537, ITEM_OP_DELETE, kAlarm},
-        {1537, ITEM_OP_DELETE, kTrigger}, {540, ITEM_OP_DELETE, kSensor}, {524, ITEM_OP_DELETE, kMap},
-        {1026, ITEM_OP_DELETE, kSpot},    {521, ITEM_OP_DELETE, kSensor},
+        {522, 3, kArea},     {524, 3, kServer}, {1537, 3, kAlarm},
+        {1537, 3, kTrigger}, {540, 3, kSensor}, {524, 3, kMap},
+        {1026, 3, kSpot},    {521, 3, kSensor},
     };
     ASSERT_TRUE(CSensorMathod::Delete(&pack, sensor));
     EXPECT_EQ(WrittenOf(items()), expected);
@@ -228,9 +228,9 @@ TEST_F(AlarmInOutTest, OutputDeleteRemovesGroupMembershipsButNoAlarmsOrHotSpots)
     NODESTORE_AddMember(kGroupA, kOutput, 4);  // listed twice: removed twice
     NODESTORE_AddMember(kGroupC, kOutput, 5);
     const std::vector<Written> expected = {
-        {540, ITEM_OP_DELETE, kOutput},   {567, ITEM_OP_DELETE, kOutput}, {567, ITEM_OP_DELETE, kOutput},
-        {567, ITEM_OP_DELETE, kOutput},   {522, ITEM_OP_DELETE, kArea},   {524, ITEM_OP_DELETE, kServer},
-        {1537, ITEM_OP_DELETE, kTrigger}, {520, ITEM_OP_DELETE, kOutput},
+        {540, 3, kOutput},   {567, 3, kOutput}, {567, 3, kOutput},
+        {567, 3, kOutput},   {522, 3, kArea},   {524, 3, kServer},
+        {1537, 3, kTrigger}, {520, 3, kOutput},
     };
     ASSERT_TRUE(CAlarmOutMathod::Delete(&pack, output));
     EXPECT_EQ(WrittenOf(items()), expected);

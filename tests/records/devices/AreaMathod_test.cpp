@@ -61,7 +61,7 @@ TEST_F(AreaMathodTest, CreateWritesTypeOneAndTheNameCutTo209) {
         ASSERT_NE(made, GUID_NULL);
         ASSERT_EQ(items().size(), 1u);
         const ConfigItemHeader h = testsupport::ReadHeader(items().front().pBuf);
-        EXPECT_TRUE(testsupport::IsOneRecord(h, 518u, ITEM_OP_CREATE, 340u));
+        EXPECT_TRUE(testsupport::IsOneRecord(h, 518u, 2, 340u));
         EXPECT_EQ(h.guid, GUID_NULL);
         AreaRecord expected = testsupport::Zeroed<AreaRecord>();
         expected.guid = made;
@@ -113,7 +113,7 @@ TEST_F(AreaMathodTest, NodeTreeSettersAppendTheStoredRecordWithOneMaskValue) {
     cases.push_back({"name, 209 characters",
                      [](CWexlor* p, const _GUID& g) { return AreaMathod::SetName(p, g, kLong.c_str()); },
                      [](AreaRecord& r) { Put(r.name, kLong.c_str()); }, 0x1});
-    testsupport::RunNodeTreeSetters(AreaMathod::kFamily, pack, kStored, stored, cases);
+    testsupport::RunNodeTreeSetters({518, 268}, AreaMathod::kFamily, pack, kStored, stored, cases);
 }
 
 TEST_F(AreaMathodTest, InPackSettersEditTheCreateRecordAndTheTypeAlsoItsMask) {
@@ -180,8 +180,8 @@ const _GUID A = MakeGuid(0xA), B = MakeGuid(0xB), C = MakeGuid(0xC), D = MakeGui
 const _GUID IN_A = MakeGuid(0x301), IN_C = MakeGuid(0x302), OUT_B = MakeGuid(0x401);
 const _GUID UG = MakeGuid(0x86), SCH = MakeGuid(0x164), DEV = MakeGuid(0x101);
 
-constexpr u16 kDel = ITEM_OP_DELETE, kAdd = ITEM_OP_CREATE;
-constexpr u32 kLink = ITEM_TYPE_LINK_CONTAIN, kArea = ITEM_TYPE_AREA, kRight = ITEM_TYPE_USER_RIGHT;
+constexpr u16 kDel = 3, kAdd = 2;
+constexpr u32 kLink = 522u, kArea = 518u, kRight = 1282u;
 
 // A at the top {B {C {IN_C}, OUT_B}, IN_A, D}; schedules on A and C,
 // rights on A and C; a device in another area.
@@ -219,7 +219,7 @@ protected:
 
 // What the delete writes for each area of the fixture, in order.
 const std::vector<Written> kDeleteOfC = {
-    {ITEM_TYPE_LINK_TASK_SCHEDULE, kDel, C},
+    {539u, kDel, C},
     {kLink, kDel, C},
     {kLink, kAdd, GUID_NULL},  // IN_C to the top
     {kRight, kDel, UG},
@@ -243,7 +243,7 @@ std::vector<Written> joined(std::initializer_list<std::vector<Written>> parts) {
 TEST_F(AreaDeleteTest, NestedAreasAreDeletedChildrenFirstEachItemOnce) {
     ASSERT_TRUE(AreaMathod::Delete(&pack, A));
     const std::vector<Written> expected = joined({
-        {{ITEM_TYPE_LINK_ALARM_SCHEDULE, kDel, A}},
+        {{540u, kDel, A}},
         kDeleteOfC,
         kDeleteOfB,
         {{kLink, kDel, A}, {kArea, kDel, D}},

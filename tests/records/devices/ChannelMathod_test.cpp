@@ -108,7 +108,7 @@ TEST_F(ChannelMathodTest, AnalogCreatesWriteTheRecord) {
         ASSERT_EQ(items().size(), 1u);
         const ConfigItem item = items().front();
         const ConfigItemHeader h = ReadHeader(item.pBuf);
-        EXPECT_TRUE(testsupport::IsOneRecord(h, 514u, ITEM_OP_CREATE, 4604u));
+        EXPECT_TRUE(testsupport::IsOneRecord(h, 514u, 2, 4604u));
 
         ChannelRecord expected = Zeroed();
         expected.guid = made;
@@ -187,7 +187,7 @@ TEST_F(ChannelMathodTest, AddressCreatePacksTheGuid) {
 
     ASSERT_TRUE(CChannelMathod::CreateIPChannelEx(&pack, &device, "Yard", 260, 42) != GUID_NULL);
     ASSERT_EQ(items().size(), 2u);
-    EXPECT_EQ(ReadHeader(items().front().pBuf).op, ITEM_OP_CREATE);
+    EXPECT_EQ(ReadHeader(items().front().pBuf).op, 2);
 
     ChannelRecord expected = Zeroed();
     expected.guid = expectedGuid;
@@ -333,7 +333,7 @@ ChannelRecord StoredRecord(const _GUID& guid) {
 TEST_F(ChannelMathodTest, NodeTreeSettersAppendTheStoredRecordWithOneGroupChanged) {
     const ChannelRecord stored = StoredRecord(kStored);
     SeedChannel(stored);
-    testsupport::RunNodeTreeSetters(CChannelMathod::kFamily, pack, kStored, stored, NodeTreeSetters());
+    testsupport::RunNodeTreeSetters({514, 4408}, CChannelMathod::kFamily, pack, kStored, stored, NodeTreeSetters());
 }
 
 TEST_F(ChannelMathodTest, InPackSettersEditTheCreateRecordAndAppendNothing) {
@@ -371,7 +371,7 @@ TEST_F(ChannelMathodTest, SettersFailWithoutTheirRecord) {
     // only in the tree is not in the package.
     SeedChannel(StoredRecord(kStored));
     ASSERT_TRUE(CChannelMathod::CreateAnalogChannelWithGUID(&pack, kOther, "Cam", kDevice, 0));
-    const testsupport::ReportList notFound = testsupport::ReportsOf(CChannelMathod::kFamily.notFound);
+    const testsupport::ReportList notFound = {{"ChannelMathod", 538}};
     testsupport::RunRefusals(pack, testsupport::WithoutRecord(NodeTreeSetters(), kOther, kStored, notFound));
     testsupport::RunRefusals(pack, testsupport::WithoutRecord(InPackSetters(), kStored, kOther));
     EXPECT_EQ(CChannelMathod::kFamily.FindInPack(nullptr, kOther), nullptr);

@@ -39,7 +39,7 @@ const _GUID UG = MakeGuid(0x86), M = MakeGuid(0x701), HS_D = MakeGuid(0x13D), HS
 const _GUID L1 = MakeGuid(0x1A1), L2 = MakeGuid(0x1A2), CG = MakeGuid(0x133), AT = MakeGuid(0x155),
             AOG = MakeGuid(0x161);
 
-constexpr u16 kDel = ITEM_OP_DELETE;
+constexpr u16 kDel = 3;
 
 class DeletesTest : public testsupport::PackageFixture {
 protected:

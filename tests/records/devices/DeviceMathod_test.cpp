@@ -71,7 +71,7 @@ TEST_F(DeviceMathodTest, CreateWritesTheRecordWithUtcTimeUnderAnyZone) {
     ASSERT_EQ(items().size(), 1u);
     const ConfigItem item = items().front();
     const ConfigItemHeader h = ReadHeader(item.pBuf);
-    EXPECT_TRUE(testsupport::IsOneRecord(h, 513u, ITEM_OP_CREATE, 8976u));
+    EXPECT_TRUE(testsupport::IsOneRecord(h, 513u, 2, 8976u));
 
     const DeviceRecord written = RecordOf(item);
     const std::string createTime(written.createTime);
@@ -268,7 +268,7 @@ std::vector<SetterCase> InPackSetters() {
 TEST_F(DeviceMathodTest, NodeTreeSettersAppendTheStoredRecordWithOneGroupChanged) {
     const DeviceRecord stored = Patterned(kStoredDevice);
     SeedDevice(stored);
-    testsupport::RunNodeTreeSetters(DeviceMathod::kFamily, pack, kStoredDevice, stored, NodeTreeSetters());
+    testsupport::RunNodeTreeSetters({513, 476}, DeviceMathod::kFamily, pack, kStoredDevice, stored, NodeTreeSetters());
 }
 
 TEST_F(DeviceMathodTest, InPackSettersEditTheCreateRecordAndAppendNothing) {
@@ -377,7 +377,7 @@ TEST_F(DeviceMathodTest, GetExistingNeedsAWholeDeviceRecord) {
     testsupport::SeedStored(testsupport::node::kDevice, MakeGuid(3),
                             testsupport::RecordBytes(MakeGuid(3), sizeof(DeviceRecord) - 1));
     // A device record on a node that is no device.
-    NODESTORE_AddNode(MakeNodeSeed(MakeGuid(4), 131, "area", ITEM_TYPE_DEVICE, Patterned(MakeGuid(4))));
+    NODESTORE_AddNode(MakeNodeSeed(MakeGuid(4), 131, "area", 513u, Patterned(MakeGuid(4))));
 
     for (u32 failing : {2u, 3u, 4u, 5u}) {
         SCOPED_TRACE(failing);

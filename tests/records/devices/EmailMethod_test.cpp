@@ -39,7 +39,7 @@ TEST_F(EmailMethodTest, CreateWritesTheRecordWithTextLimits) {
     ASSERT_EQ(items().size(), 1u);
     const std::list<ConfigItem> all = items();
     const ConfigItem& item = all.front();
-    EXPECT_TRUE(testsupport::IsOneRecord(testsupport::ReadHeader(item.pBuf), ITEM_TYPE_EMAIL, ITEM_OP_CREATE,
+    EXPECT_TRUE(testsupport::IsOneRecord(testsupport::ReadHeader(item.pBuf), 568u, 2,
                                          sizeof(EmailRecord)));
     EmailRecord expected = testsupport::Zeroed<EmailRecord>();
     expected.guid = guid;
@@ -63,7 +63,7 @@ TEST_F(EmailMethodTest, CreateTakesNullTextsAsEmptyAndNeedsAPackage) {
 
 TEST_F(EmailMethodTest, ModifyReplacesTheTextsWithTheWholeMask) {
     testsupport::RunNodeTreeSetters<EmailRecord>(
-        kFamily, pack, kStored, stored,
+        {568, 660}, kFamily, pack, kStored, stored,
         {{"texts",
           [](CWexlor* p, const _GUID& g) { return Modify(p, g, "ops", std::string(80, 'x').c_str(), ""); },
           [](EmailRecord& r) {
@@ -71,12 +71,12 @@ TEST_F(EmailMethodTest, ModifyReplacesTheTextsWithTheWholeMask) {
               Put(r.mailAddress, std::string(80, 'x').c_str());
               Put(r.mailText, "");
           },
-          kModifyMask}});
+          0xFFFFFFFF}});
 }
 
 TEST_F(EmailMethodTest, ModifyRefusals) {
     const _GUID fresh = Create(&pack, "new", "n@x", "", 0);
-    const testsupport::ReportList notFound = {{"EmailMethod", kLineNotInTree}};
+    const testsupport::ReportList notFound = {{"EmailMethod", 105}};
     testsupport::RunRefusals(
         pack,
         {
@@ -96,8 +96,8 @@ TEST_F(EmailMethodTest, DeleteWritesTheRecipientsOwnDeleteItem) {
     EXPECT_TRUE(items().empty());
     ASSERT_TRUE(Delete(&pack, kStored));
     ASSERT_EQ(items().size(), 1u);
-    EXPECT_TRUE(testsupport::IsOneRecord(testsupport::ReadHeader(items().front().pBuf), ITEM_TYPE_EMAIL,
-                                         ITEM_OP_DELETE, sizeof(EmailRecord)));
+    EXPECT_TRUE(testsupport::IsOneRecord(testsupport::ReadHeader(items().front().pBuf), 568u,
+                                         3, sizeof(EmailRecord)));
     EXPECT_TRUE(SameBytes(RecordAt<EmailRecord>(items().front()), stored));
 }
 

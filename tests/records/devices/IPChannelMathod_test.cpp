@@ -107,7 +107,7 @@ TEST_F(IPChannelTest, CreateWritesItsFieldsAndLeavesTheRestZero) {
     expected.channelIndex = 7;
     const auto all = testsupport::CopyItems(items());
     ASSERT_EQ(all.size(), 1u);
-    EXPECT_TRUE(testsupport::IsOneRecord(all[0].h, 515, ITEM_OP_CREATE, 4600));
+    EXPECT_TRUE(testsupport::IsOneRecord(all[0].h, 515, 2, 4600));
     EXPECT_TRUE(SameBytes(all[0].record<IPChannelRecord>(), expected));
     EXPECT_TRUE(Reports().empty());
 }

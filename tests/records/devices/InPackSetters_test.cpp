@@ -231,7 +231,7 @@ std::vector<u8> outsidePackage(ConfigItemType type, u32 recordSize, u16 op, u8 f
 }
 
 TEST_F(InPackSetterTest, RecordSmallerThanTheFamilysIsNotFound) {
-    for (u16 op : {ITEM_OP_CREATE, ITEM_OP_DELETE}) {
+    for (u16 op : {2, 3}) {
         for (u32 size : {16u, 17u, 40u}) {
             for (const auto& [family, set] : allInPackSetters()) {
                 SCOPED_TRACE(testing::Message()
@@ -253,7 +253,7 @@ TEST_F(InPackSetterTest, RecordOfTheFamilysSizeIsStillFound) {
         SCOPED_TRACE(itemTypeOf(family));
         pack.Clear();
         const std::vector<u8> outside =
-            outsidePackage(itemTypeOf(family), ConfigItemRecordSize(itemTypeOf(family)), ITEM_OP_CREATE, 0);
+            outsidePackage(itemTypeOf(family), ConfigItemRecordSize(itemTypeOf(family)), 2, 0);
         ASSERT_EQ(pack.LoadConfigData(outside.data(), outside.size()), 0);
         EXPECT_TRUE(set(&pack, kNode));
     }

@@ -47,10 +47,10 @@ TEST_F(NodeRelationTest, AddToAreaCopiesParentRightsOnlyForAreas) {
     EXPECT_EQ(got[0], (Link{522, 2, A1, 131, newArea, 131}));
     // G1 holds 0x5 on A1, so it gets 0x5 on the new area; G2 holds nothing on A1.
     std::list<ConfigItem> rights;
-    pack.GetItemsByType(ITEM_TYPE_USER_RIGHT, rights);
+    pack.GetItemsByType(1282u, rights);
     ASSERT_EQ(rights.size(), 1u);
     ConfigItemHeader h = ReadHeader(rights.front().pBuf);
-    EXPECT_EQ(h.op, ITEM_OP_CREATE);
+    EXPECT_EQ(h.op, 2);
     _GUID user, target;
     u64 mask;
     std::memcpy(&user, rights.front().pBuf + 32, 16);
@@ -97,7 +97,7 @@ TEST_F(NodeRelationTest, MoveIntoAnAreaCreatedInThePackage) {
 TEST_F(NodeRelationTest, MovingAnAreaCopiesTheNewParentsGroupRights) {
     EXPECT_TRUE(NodeRelationMathod::MoveToArea(&pack, A2, A1));
     std::list<ConfigItem> rights;
-    pack.GetItemsByType(ITEM_TYPE_USER_RIGHT, rights);
+    pack.GetItemsByType(1282u, rights);
     ASSERT_EQ(rights.size(), 1u);
     _GUID user;
     std::memcpy(&user, rights.front().pBuf + 32, 16);
@@ -133,7 +133,7 @@ TEST_F(NodeRelationTest, MoveToServerReplacesTheLinkOfTheSameServerKind) {
     ASSERT_EQ(items.size(), 5u);
     ConfigItemHeader storage = ReadHeader(items.front().pBuf);
     EXPECT_EQ(storage.type, 526u);
-    EXPECT_EQ(storage.op, ITEM_OP_DELETE);
+    EXPECT_EQ(storage.op, 3);
     ChannelStorageLinkRecord r;
     std::memcpy(&r, items.front().pBuf + 32, sizeof(r));
     EXPECT_EQ(r.reservedGUID, kNull);

@@ -58,11 +58,11 @@ TEST_F(ScheduleTest, CreateWritesTheScheduleThenItsSectionsInArrayOrder) {
     ASSERT_NE(schedule, GUID_NULL);
     const std::vector<Item> written = ItemsOf(pack);
     ASSERT_EQ(written.size(), 2u);
-    EXPECT_TRUE(testsupport::IsOneRecord(written[0].h, ITEM_TYPE_SCHEDULE, ITEM_OP_CREATE, 340));
+    EXPECT_TRUE(testsupport::IsOneRecord(written[0].h, 517u, 2, 340));
     EXPECT_TRUE(SameBytes(written[0].record<ScheduleRecord>(), scheduleRecord(schedule, "week")));
     const ConfigItemHeader& h = written[1].h;
-    EXPECT_EQ(h.type, ITEM_TYPE_TIME_SECTION);
-    EXPECT_EQ(h.op, ITEM_OP_CREATE);
+    EXPECT_EQ(h.type, 516u);
+    EXPECT_EQ(h.op, 2);
     EXPECT_EQ(h.count, 2);
     EXPECT_EQ(h.recordSize, 32u);
     EXPECT_EQ(h.dataLen, 64u);
@@ -87,7 +87,7 @@ TEST_F(ScheduleTest, CreateWithoutSectionsWritesOnlyTheSchedule) {
         pack.Clear();
         EXPECT_NE(ScheduleMathod::Create(&pack, "s", c.sections, c.count), GUID_NULL);
         EXPECT_EQ(testsupport::ItemKeys(items()),
-                  (std::vector<testsupport::ItemKey>{{ITEM_TYPE_SCHEDULE, 2}}));
+                  (std::vector<testsupport::ItemKey>{{517u, 2}}));
     }
 }
 
@@ -112,7 +112,7 @@ TEST_F(ScheduleTest, TextLimitsOfTheCreates) {
     ASSERT_EQ(written.size(), 2u);
     EXPECT_TRUE(SameBytes(written[0].record<ScheduleRecord>(),
                           scheduleRecord(schedule, longText.substr(0, 209).c_str())));
-    EXPECT_TRUE(testsupport::IsOneRecord(written[1].h, ITEM_TYPE_TIME_SECTION_RATE, ITEM_OP_CREATE, 1296));
+    EXPECT_TRUE(testsupport::IsOneRecord(written[1].h, 772u, 2, 1296));
     TimeSecRateRecord expected = Zeroed<TimeSecRateRecord>();
     expected.guid = rate;
     Put(expected.name, longText.substr(0, 255).c_str());
@@ -141,7 +141,7 @@ TEST_F(ScheduleTest, RenameCarriesTheStoredGuidTheNewNameAndMaskZero) {
     ASSERT_TRUE(ScheduleMathod::SetName(&pack, kSchedule, longName.c_str()));
     const std::vector<Item> written = ItemsOf(pack);
     ASSERT_EQ(written.size(), 1u);
-    EXPECT_TRUE(testsupport::IsOneRecord(written[0].h, ITEM_TYPE_SCHEDULE, ITEM_OP_MODIFY, 340));
+    EXPECT_TRUE(testsupport::IsOneRecord(written[0].h, 517u, 4, 340));
     EXPECT_TRUE(SameBytes(written[0].record<ScheduleRecord>(),
                           scheduleRecord(kSchedule, longName.substr(0, 209).c_str())));
 }
@@ -152,14 +152,14 @@ TEST_F(ScheduleTest, SetTimeSectionsRemovesAllSectionsThenAddsTheNewOnes) {
     ASSERT_TRUE(ScheduleMathod::SetTimeSections(&pack, kSchedule, sections, 1));
     std::vector<Item> written = ItemsOf(pack);
     ASSERT_EQ(written.size(), 2u);
-    EXPECT_TRUE(testsupport::IsOneRecord(written[0].h, ITEM_TYPE_TIME_SECTION, ITEM_OP_DELETE, 32));
+    EXPECT_TRUE(testsupport::IsOneRecord(written[0].h, 516u, 3, 32));
     EXPECT_TRUE(SameBytes(written[0].record<ScheduleTimeSectionRecord>(), sectionRecord(kSchedule, 0, 0, 0)));
-    EXPECT_TRUE(testsupport::IsOneRecord(written[1].h, ITEM_TYPE_TIME_SECTION, ITEM_OP_CREATE, 32));
+    EXPECT_TRUE(testsupport::IsOneRecord(written[1].h, 516u, 2, 32));
     EXPECT_TRUE(SameBytes(written[1].record<ScheduleTimeSectionRecord>(), sectionRecord(kSchedule, 3, 5, 6)));
 
     pack.Clear();
     ASSERT_TRUE(ScheduleMathod::SetTimeSections(&pack, kSchedule, nullptr, 0));
-    EXPECT_EQ(WrittenOf(items()), (std::vector<Written>{{ITEM_TYPE_TIME_SECTION, 3, kSchedule}}));
+    EXPECT_EQ(WrittenOf(items()), (std::vector<Written>{{516u, 3, kSchedule}}));
 }
 
 TEST_F(ScheduleTest, RateModifyReplacesNameAndTextAndDeleteCarriesTheStoredName) {
@@ -168,12 +168,12 @@ TEST_F(ScheduleTest, RateModifyReplacesNameAndTextAndDeleteCarriesTheStoredName)
     ASSERT_TRUE(TimeSecRateMathod::Delete(&pack, kRate));
     const std::vector<Item> written = ItemsOf(pack);
     ASSERT_EQ(written.size(), 2u);
-    EXPECT_TRUE(testsupport::IsOneRecord(written[0].h, ITEM_TYPE_TIME_SECTION_RATE, ITEM_OP_MODIFY, 1296));
+    EXPECT_TRUE(testsupport::IsOneRecord(written[0].h, 772u, 4, 1296));
     TimeSecRateRecord expected = Zeroed<TimeSecRateRecord>();
     expected.guid = kRate;
     Put(expected.name, "new");
     EXPECT_TRUE(SameBytes(written[0].record<TimeSecRateRecord>(), expected));
-    EXPECT_TRUE(testsupport::IsOneRecord(written[1].h, ITEM_TYPE_TIME_SECTION_RATE, ITEM_OP_DELETE, 1296));
+    EXPECT_TRUE(testsupport::IsOneRecord(written[1].h, 772u, 3, 1296));
     Put(expected.name, "stored");
     EXPECT_TRUE(SameBytes(written[1].record<TimeSecRateRecord>(), expected));
 }
@@ -224,10 +224,10 @@ TEST_F(ScheduleTest, DeleteOfAnUnusedScheduleWritesSectionsThenSchedule) {
         ASSERT_TRUE(del(&pack, kSchedule));
         const std::vector<Item> written = ItemsOf(pack);
         ASSERT_EQ(written.size(), 2u);
-        EXPECT_TRUE(testsupport::IsOneRecord(written[0].h, ITEM_TYPE_TIME_SECTION, ITEM_OP_DELETE, 32));
+        EXPECT_TRUE(testsupport::IsOneRecord(written[0].h, 516u, 3, 32));
         EXPECT_TRUE(
             SameBytes(written[0].record<ScheduleTimeSectionRecord>(), sectionRecord(kSchedule, 0, 0, 0)));
-        EXPECT_TRUE(testsupport::IsOneRecord(written[1].h, ITEM_TYPE_SCHEDULE, ITEM_OP_DELETE, 340));
+        EXPECT_TRUE(testsupport::IsOneRecord(written[1].h, 517u, 3, 340));
         EXPECT_TRUE(SameBytes(written[1].record<ScheduleRecord>(), scheduleRecord(kSchedule, "stored")));
     }
 }
@@ -275,13 +275,13 @@ protected:
 TEST_F(ScheduleDeleteTest, RemovesEveryReferenceBeforeTheTasksAndUsers) {
     ASSERT_TRUE(ScheduleMathod::Delete(&pack, kSchedule));
     const std::vector<Item> written = ItemsOf(pack);
-    EXPECT_EQ(WrittenOf(items()), (std::vector<Written>{{ITEM_TYPE_LINK_ALARM_SCHEDULE, 3, kDevice},
-                                                        {ITEM_TYPE_LINK_RECORD_SCHEDULE, 3, kChannelA},
-                                                        {ITEM_TYPE_LINK_TASK_SCHEDULE, 3, kChannelC},
-                                                        {ITEM_TYPE_TIME_SECTION, 3, kSchedule},
-                                                        {ITEM_TYPE_SCHEDULE, 3, kSchedule},
-                                                        {ITEM_TYPE_ALARM_TASK, 4, kTask},
-                                                        {ITEM_TYPE_LINK_CONTAIN, 3, kUser}}));
+    EXPECT_EQ(WrittenOf(items()), (std::vector<Written>{{540u, 3, kDevice},
+                                                        {771u, 3, kChannelA},
+                                                        {539u, 3, kChannelC},
+                                                        {516u, 3, kSchedule},
+                                                        {517u, 3, kSchedule},
+                                                        {557u, 4, kTask},
+                                                        {522u, 3, kUser}}));
     ASSERT_EQ(written.size(), 7u);
 
     // Alarm-type links in ascending type, with the node type (not the link type).
@@ -303,8 +303,8 @@ TEST_F(ScheduleDeleteTest, RemovesEveryReferenceBeforeTheTasksAndUsers) {
     // The task keeps its stored record but for the schedule and the mask.
     AlarmTaskRecord task = taskRecord;
     task.scheduleGUID = GUID_NULL;
-    task.fieldMask = AlarmTaskFieldMask::kSchedule;
-    EXPECT_TRUE(testsupport::IsOneRecord(written[5].h, ITEM_TYPE_ALARM_TASK, ITEM_OP_MODIFY, 568));
+    task.fieldMask = 0x8000u;
+    EXPECT_TRUE(testsupport::IsOneRecord(written[5].h, 557u, 4, 568));
     EXPECT_TRUE(SameBytes(written[5].record<AlarmTaskRecord>(), task));
     EXPECT_TRUE(SameBytes(written[6].record<NodeLinkRecord>(),
                           NodeRelationMathod::MakeLink(kUser, 134, kSchedule, 164)));
@@ -312,14 +312,14 @@ TEST_F(ScheduleDeleteTest, RemovesEveryReferenceBeforeTheTasksAndUsers) {
 
 TEST_F(ScheduleDeleteTest, WithoutCleanupOnlySectionsAndScheduleGo) {
     ASSERT_TRUE(ScheduleMathod::DeleteNoCleanup(&pack, kSchedule));
-    EXPECT_EQ(WrittenOf(items()), (std::vector<Written>{{ITEM_TYPE_TIME_SECTION, 3, kSchedule},
-                                                        {ITEM_TYPE_SCHEDULE, 3, kSchedule}}));
+    EXPECT_EQ(WrittenOf(items()), (std::vector<Written>{{516u, 3, kSchedule},
+                                                        {517u, 3, kSchedule}}));
 }
 
 TEST_F(ScheduleDeleteTest, ATaskWhoseRecordCannotBeReadIsSkipped) {
     NODESTORE_SetRecord(kTask, 0, nullptr, 0);
     ASSERT_TRUE(ScheduleMathod::Delete(&pack, kSchedule));
-    for (const Written& w : WrittenOf(items())) EXPECT_NE(w.type, static_cast<u32>(ITEM_TYPE_ALARM_TASK));
+    for (const Written& w : WrittenOf(items())) EXPECT_NE(w.type, static_cast<u32>(557u));
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ const _GUID kPathA = MakeGuid(0x140, 1), kPathB = MakeGuid(0x140, 2), kPathC = M
 const _GUID kSchedule = MakeGuid(0x5C4);
 const _GUID kAlarm = MakeGuid(0xA1A), kTrigger = MakeGuid(0x7A1);
 constexpr u32 kStorageType = CTypeCheck::NODE_STORAGE_SERVER;
-constexpr u32 kOwner = ITEM_TYPE_LINK_OWNER;
+constexpr u32 kOwner = 524u;
 constexpr u32 kGroupType = CTypeCheck::NODE_PARTITION_GROUP;
 constexpr u32 kPathType = CTypeCheck::NODE_STORAGE_PATH;
 
@@ -72,7 +72,7 @@ TEST_F(ServerTest, CreateWritesTheGivenFieldsAndCutsTheName) {
         expected.isBackupServer = 1;
         expected.cycleRecord1 = 7;
         expected.cycleRecord2 = 9;
-        EXPECT_TRUE(SameBytes(testsupport::OnlyRecord<ServerRecord>(items(), ITEM_OP_CREATE), expected));
+        EXPECT_TRUE(SameBytes(testsupport::OnlyRecord<ServerRecord>(items(), 2), expected));
     }
     EXPECT_EQ(CServerMathod::Create(nullptr, "a", 34, 0, 0, 0, 0), GUID_NULL);
 }
@@ -84,7 +84,7 @@ TEST_F(ServerTest, NodeTreeSettersCarryTheWholeStoredRecordWithTheirMask) {
     const ServerRecord stored = SeedServer();
     // The stored password rides in every modify item, whichever field changes.
     testsupport::RunNodeTreeSetters(
-        CServerMathod::kFamily, pack, kServer, stored,
+        {519, 2076}, CServerMathod::kFamily, pack, kServer, stored,
         std::vector<SetterCase<ServerRecord>>{
             {"name", [](CWexlor* p, const _GUID& g) { return CServerMathod::SetName(p, g, "main"); },
              [](ServerRecord& r) { Put(r.name, "main"); }, 0x1},
@@ -203,10 +203,10 @@ TEST_F(ServerTest, DeleteRemovesAlarmsTriggersAndScheduleLinksThenTheServer) {
 
     ASSERT_TRUE(CServerMathod::Delete(&pack, kServer));
     EXPECT_EQ(WrittenOf(items()),
-              (std::vector<Written>{{ITEM_TYPE_ALARM_TRIGGER, ITEM_OP_DELETE, kAlarm},
-                                    {ITEM_TYPE_ALARM_TRIGGER, ITEM_OP_DELETE, kTrigger},
-                                    {ITEM_TYPE_LINK_ALARM_SCHEDULE, ITEM_OP_DELETE, kServer},
-                                    {ITEM_TYPE_SERVER, ITEM_OP_DELETE, kServer}}));
+              (std::vector<Written>{{1537u, 3, kAlarm},
+                                    {1537u, 3, kTrigger},
+                                    {540u, 3, kServer},
+                                    {519u, 3, kServer}}));
     EXPECT_TRUE(Reports().empty());
     testsupport::RunRefusals(
         pack, {{"not in the tree", [](CWexlor* p) { return CServerMathod::Delete(p, kOtherServer); }},
@@ -238,13 +238,13 @@ TEST_F(ServerTest, CreatePartitionGroupWritesTheGroupAndItsOwnershipLink) {
         Put(expected.name, c.stored);
         expected.groupFlag = c.flag ? 1 : 0;
         EXPECT_TRUE(SameBytes(
-            testsupport::OnlyRecord<PartitionGroupRecord>({written.front()}, ITEM_OP_CREATE), expected));
+            testsupport::OnlyRecord<PartitionGroupRecord>({written.front()}, 2), expected));
         EXPECT_EQ(testsupport::LinksOf({written.back()}),
-                  (std::vector<Link>{{kOwner, ITEM_OP_CREATE, kServer, kStorageType, group, kGroupType}}));
+                  (std::vector<Link>{{kOwner, 2, kServer, kStorageType, group, kGroupType}}));
     }
     pack.Clear();
     const _GUID group = CServerMathod::CreatePartitionGroupOfType(&pack, kOtherServer, 0x21, "g", false);
-    EXPECT_EQ(links().back(), (Link{kOwner, ITEM_OP_CREATE, kOtherServer, 0x21, group, kGroupType}));
+    EXPECT_EQ(links().back(), (Link{kOwner, 2, kOtherServer, 0x21, group, kGroupType}));
     pack.Clear();
     EXPECT_EQ(CServerMathod::CreatePartitionGroup(&pack, kOtherServer, "g", false), GUID_NULL);
     EXPECT_EQ(CServerMathod::CreatePartitionGroup(nullptr, kServer, "g", false), GUID_NULL);
@@ -263,10 +263,10 @@ TEST_F(ServerTest, AddAndRemovePartitionLinkThePathToItsGroupOrServer) {
     ASSERT_TRUE(CServerMathod::RemovePartition(&pack, kPathA));
     ASSERT_TRUE(CServerMathod::RemovePartition(&pack, kPathB));
     EXPECT_EQ(links(),
-              (std::vector<Link>{{kOwner, ITEM_OP_CREATE, kServer, kStorageType, kPathB, kPathType},
-                                 {kOwner, ITEM_OP_CREATE, kGroup, kGroupType, kPathA, kPathType},
-                                 {kOwner, ITEM_OP_DELETE, kGroup, kGroupType, kPathA, kPathType},
-                                 {kOwner, ITEM_OP_DELETE, kServer, kStorageType, kPathB, kPathType}}));
+              (std::vector<Link>{{kOwner, 2, kServer, kStorageType, kPathB, kPathType},
+                                 {kOwner, 2, kGroup, kGroupType, kPathA, kPathType},
+                                 {kOwner, 3, kGroup, kGroupType, kPathA, kPathType},
+                                 {kOwner, 3, kServer, kStorageType, kPathB, kPathType}}));
     EXPECT_TRUE(Reports().empty());
 
     testsupport::RunRefusals(
@@ -308,11 +308,11 @@ protected:
         std::vector<_GUID> out;
         for (const ConfigItem& item : items()) {
             const ConfigItemHeader h = testsupport::ReadHeader(item.pBuf);
-            if (h.type != ITEM_TYPE_LINK_STORAGE) continue;
+            if (h.type != 526u) continue;
             const auto link = RecordAt<ChannelStorageLinkRecord>(item);
             EXPECT_EQ(link.reservedGUID, GUID_NULL);
             EXPECT_EQ(link.storageGUID, kGroup);
-            EXPECT_EQ(h.op, ITEM_OP_DELETE);
+            EXPECT_EQ(h.op, 3);
             out.push_back(link.channelGUID);
         }
         return out;
@@ -326,18 +326,18 @@ protected:
 TEST_F(PartitionGroupDeleteTest, WritesChannelLinksPathLinksOwnershipLinkThenTheGroup) {
     ASSERT_TRUE(CServerMathod::DeletePartitionGroup(&pack, kGroup));
     EXPECT_EQ(WrittenOf(items()),
-              (std::vector<Written>{{ITEM_TYPE_LINK_STORAGE, ITEM_OP_DELETE, GUID_NULL},
-                                    {ITEM_TYPE_LINK_STORAGE, ITEM_OP_DELETE, GUID_NULL},
-                                    {kOwner, ITEM_OP_DELETE, kGroup},
-                                    {kOwner, ITEM_OP_DELETE, kGroup},
-                                    {kOwner, ITEM_OP_DELETE, kServer},
-                                    {ITEM_TYPE_PARTITION_GROUP, ITEM_OP_DELETE, kGroup}}));
+              (std::vector<Written>{{526u, 3, GUID_NULL},
+                                    {526u, 3, GUID_NULL},
+                                    {kOwner, 3, kGroup},
+                                    {kOwner, 3, kGroup},
+                                    {kOwner, 3, kServer},
+                                    {770u, 3, kGroup}}));
     // Analogue channels first, then IP channels.
     EXPECT_EQ(storageLinkChannels(), (std::vector<_GUID>{kChannelIn, kIPChannel}));
     const std::vector<Link> written = links();
-    EXPECT_EQ(written[2], (Link{kOwner, ITEM_OP_DELETE, kGroup, kGroupType, kPathA, kPathType}));
-    EXPECT_EQ(written[3], (Link{kOwner, ITEM_OP_DELETE, kGroup, kGroupType, kPathC, kPathType}));
-    EXPECT_EQ(written[4], (Link{kOwner, ITEM_OP_DELETE, kServer, kStorageType, kGroup, kGroupType}));
+    EXPECT_EQ(written[2], (Link{kOwner, 3, kGroup, kGroupType, kPathA, kPathType}));
+    EXPECT_EQ(written[3], (Link{kOwner, 3, kGroup, kGroupType, kPathC, kPathType}));
+    EXPECT_EQ(written[4], (Link{kOwner, 3, kServer, kStorageType, kGroup, kGroupType}));
     EXPECT_TRUE(
         SameBytes(RecordAt<PartitionGroupRecord>(items().back()), Patterned<PartitionGroupRecord>(kGroup)));
     EXPECT_TRUE(Reports().empty());

@@ -104,7 +104,7 @@ TEST_F(UserMathodTest, CreateWritesWholeRecordPerKind) {
         ASSERT_NE(guid, GUID_NULL);
         const std::vector<Item> written = ItemsOf(fresh);
         ASSERT_EQ(written.size(), 1u);
-        EXPECT_TRUE(testsupport::IsOneRecord(written[0].h, 1281, ITEM_OP_CREATE, 560));
+        EXPECT_TRUE(testsupport::IsOneRecord(written[0].h, 1281, 2, 560));
 
         UserRecord expected;
         std::memset(&expected, 0, sizeof(expected));
@@ -206,7 +206,7 @@ TEST_F(UserMathodTest, TreeSettersMergeIntoOneModifyItem) {
         UserRecord expected = stored;
         first.edit(expected);
         second.edit(expected);
-        testsupport::ExpectOneModifyItem(UserMathod::kFamily, pack, expected);
+        testsupport::ExpectOneModifyItem(1281, pack, expected);
     }
 }
 
@@ -308,7 +308,7 @@ TEST_F(UserMathodTest, GetExistingNeedsAWholeStoredUserRecord) {
                             "short");
     EXPECT_FALSE(UserMathod::kFamily.ReadStored(MakeGuid(0x11), &out));
 
-    NodeSeed notAccount = MakeNodeSeed(MakeGuid(0x12), 134, "tree", ITEM_TYPE_USER, stored);
+    NodeSeed notAccount = MakeNodeSeed(MakeGuid(0x12), 134, "tree", 1281u, stored);
     NODESTORE_AddNode(notAccount);  // a tree node, not a user
     EXPECT_FALSE(UserMathod::kFamily.ReadStored(MakeGuid(0x12), &out));
 }
@@ -323,7 +323,7 @@ TEST_F(UserMathodTest, SetterAfterDeleteEditsTheDeleteRecord) {
     EXPECT_EQ(Reports(), reports);
     const std::vector<Item> written = items();
     ASSERT_EQ(written.size(), 1u);
-    EXPECT_EQ(written[0].h.op, ITEM_OP_DELETE);
+    EXPECT_EQ(written[0].h.op, 3);
     EXPECT_STREQ(written[0].record<UserRecord>().phone, "999");
 }
 
@@ -339,11 +339,11 @@ TEST_F(UserMathodTest, DeleteWritesRightsThenUser) {
     const std::vector<Item> written = items();
     ASSERT_EQ(written.size(), 2u);
     EXPECT_EQ(written[0].h.type, 1282u);
-    EXPECT_EQ(written[0].h.op, ITEM_OP_DELETE);
+    EXPECT_EQ(written[0].h.op, 3);
     EXPECT_EQ(written[0].h.count, 2);
     EXPECT_EQ(written[0].record<UserRightRecord>(1).rights, 0x10u);
     EXPECT_EQ(written[1].h.type, 1281u);
-    EXPECT_EQ(written[1].h.op, ITEM_OP_DELETE);
+    EXPECT_EQ(written[1].h.op, 3);
     EXPECT_TRUE(SameBytes(written[1].record<UserRecord>(), stored));
 }
 
@@ -361,7 +361,7 @@ TEST_F(UserMathodTest, DeleteWithoutRightsOrUser) {
 // ---- schedules ----
 
 TEST_F(UserMathodTest, UserSchedules) {
-    const testsupport::StoredLink schedule{ITEM_TYPE_LINK_CONTAIN,
+    const testsupport::StoredLink schedule{522,
                                            kUser,
                                            134,
                                            164,
@@ -377,21 +377,21 @@ TEST_F(UserMathodTest, UserSchedules) {
              GUID_NULL,
              [](CWexlor* p) { return UserMathod::AddSchedule(p, kUser, kSchedule); },
              true,
-             {{ITEM_OP_CREATE, kSchedule}}},
+             {{2, kSchedule}}},
             {"modify replaces the stored one",
              true,
              true,
              kOtherSchedule,
              [](CWexlor* p) { return UserMathod::ModifySchedule(p, kUser, kSchedule); },
              true,
-             {{ITEM_OP_DELETE, kOtherSchedule}, {ITEM_OP_CREATE, kSchedule}}},
+             {{3, kOtherSchedule}, {2, kSchedule}}},
             {"modify without a stored one",
              true,
              true,
              GUID_NULL,
              [](CWexlor* p) { return UserMathod::ModifySchedule(p, kUser, kSchedule); },
              true,
-             {{ITEM_OP_CREATE, kSchedule}}},
+             {{2, kSchedule}}},
             {"modify, not accepting",
              true,
              false,
@@ -412,14 +412,14 @@ TEST_F(UserMathodTest, UserSchedules) {
              GUID_NULL,
              [](CWexlor* p) { return UserMathod::DeleteSchedule(p, kUser, kSchedule); },
              true,
-             {{ITEM_OP_DELETE, kSchedule}}},
+             {{3, kSchedule}}},
             {"delete null takes the stored one",
              true,
              true,
              kOtherSchedule,
              [](CWexlor* p) { return UserMathod::DeleteSchedule(p, kUser, GUID_NULL); },
              true,
-             {{ITEM_OP_DELETE, kOtherSchedule}}},
+             {{3, kOtherSchedule}}},
             {"delete null, none stored",
              true,
              true,

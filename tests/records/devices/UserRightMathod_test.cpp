@@ -51,9 +51,9 @@ protected:
 
 TEST_F(UserRightMathodTest, AddAndModifyWriteOneRecordEach) {
     const std::vector<std::pair<u16, std::function<bool(CWexlor*, const u64&)>>> cases = {
-        {ITEM_OP_CREATE,
+        {2,
          [](CWexlor* p, const u64& m) { return UserRightMathod::AddRight(p, kUser, kNode, m); }},
-        {ITEM_OP_MODIFY,
+        {4,
          [](CWexlor* p, const u64& m) { return UserRightMathod::ModifyRight(p, kUser, kNode, m); }},
     };
     for (const auto& c : cases) {
@@ -95,7 +95,7 @@ TEST_F(UserRightMathodTest, ClearRightsWritesTheUsersRights) {
     const std::vector<Item> written = items();
     ASSERT_EQ(written.size(), 1u);
     EXPECT_EQ(written[0].h.type, 1282u);
-    EXPECT_EQ(written[0].h.op, ITEM_OP_DELETE);
+    EXPECT_EQ(written[0].h.op, 3);
     ASSERT_EQ(written[0].h.count, 2);
     EXPECT_TRUE(written[0].record<UserRightRecord>(0) == right(kUser, MakeGuid(0x51), 0x1));
     EXPECT_TRUE(written[0].record<UserRightRecord>(1) == right(kUser, MakeGuid(0x52), 0x2));
@@ -124,7 +124,7 @@ TEST_F(UserRightMathodTest, RemoveNodeRightsTakesGroupRightsInGroupOrder) {
     const std::vector<Item> written = items();
     ASSERT_EQ(written.size(), 1u);
     EXPECT_EQ(written[0].h.type, 1282u);
-    EXPECT_EQ(written[0].h.op, ITEM_OP_DELETE);
+    EXPECT_EQ(written[0].h.op, 3);
     EXPECT_EQ(written[0].h.dataLen, 120u);
     ASSERT_EQ(written[0].h.count, 3);
     for (size_t i = 0; i < 3; ++i)
@@ -136,7 +136,7 @@ TEST_F(UserRightMathodTest, RemoveNodeRightsTakesGroupRightsInGroupOrder) {
 }
 
 TEST_F(UserRightMathodTest, SourceAreas) {
-    const testsupport::StoredLink sourceArea{ITEM_TYPE_LINK_OWNER,
+    const testsupport::StoredLink sourceArea{524,
                                              kGroup,
                                              134,
                                              131,
@@ -152,28 +152,28 @@ TEST_F(UserRightMathodTest, SourceAreas) {
              GUID_NULL,
              [](CWexlor* p) { return UserRightMathod::AddSourceArea(p, kGroup, kArea); },
              true,
-             {{ITEM_OP_CREATE, kArea}}},
+             {{2, kArea}}},
             {"remove",
              false,
              true,
              GUID_NULL,
              [](CWexlor* p) { return UserRightMathod::RemoveSourceArea(p, kGroup, kArea); },
              true,
-             {{ITEM_OP_DELETE, kArea}}},
+             {{3, kArea}}},
             {"modify replaces the stored one",
              true,
              true,
              kOldArea,
              [](CWexlor* p) { return UserRightMathod::ModifySourceArea(p, kGroup, kArea); },
              true,
-             {{ITEM_OP_DELETE, kOldArea}, {ITEM_OP_CREATE, kArea}}},
+             {{3, kOldArea}, {2, kArea}}},
             {"modify without a stored one",
              true,
              true,
              GUID_NULL,
              [](CWexlor* p) { return UserRightMathod::ModifySourceArea(p, kGroup, kArea); },
              true,
-             {{ITEM_OP_CREATE, kArea}}},
+             {{2, kArea}}},
             {"modify, not accepting",
              true,
              false,
