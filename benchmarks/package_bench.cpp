@@ -14,12 +14,11 @@
 //                             (append, checked load), one new[] and one copy
 //                             of the bytes (serialize)
 #include "ConfigMathod.h"
+#include "SteadyHeap.h"
 #include "Wexlor.h"
 #include "WexlorManager.h"
 
 #include <benchmark/benchmark.h>
-
-#include <malloc.h>
 
 #include <algorithm>
 #include <cstring>
@@ -378,18 +377,7 @@ BENCHMARK(SerializeSmallFloor)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    // Steady-state heap for every case: freed memory stays in the process and
-    // buffers up to 32 MB come from the heap, so no case pays for pages the
-    // previous iteration handed back to the kernel.
-    mallopt(M_TRIM_THRESHOLD, 1 << 30);
-    mallopt(M_MMAP_THRESHOLD, 32 << 20);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return SteadyHeapBenchmarkMain(argc, argv); }
 
 // ---- a voice-broadcast file's create item ----
 //  AppendVoiceFile vs AppendVoiceFileFloor   one item of a 4 MB file: the

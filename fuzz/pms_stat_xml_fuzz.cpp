@@ -3,30 +3,13 @@
 // back unchanged from a second print and parse.
 #include "PmsXmlProc.h"
 
+#include "../tests/CommonFile/PmsStatLists.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
 namespace {
-
-bool Same(const std::list<PmsStatTimeItem>& a, const std::list<PmsStatTimeItem>& b) {
-    if (a.size() != b.size()) return false;
-    auto ib = b.begin();
-    for (const PmsStatTimeItem& x : a) {
-        const PmsStatTimeItem& y = *ib++;
-        if (x.startTime != y.startTime || x.endTime != y.endTime || x.sumInCnt != y.sumInCnt ||
-            x.sumOutCnt != y.sumOutCnt || x.sumTotalCnt != y.sumTotalCnt || x.laneList.size() != y.laneList.size())
-            return false;
-        auto jb = y.laneList.begin();
-        for (const PmsStatLaneItem& l : x.laneList) {
-            const PmsStatLaneItem& m = *jb++;
-            if (l.laneStrGUID != m.laneStrGUID || l.inCnt != m.inCnt || l.outCnt != m.outCnt ||
-                l.totalCnt != m.totalCnt)
-                return false;
-        }
-    }
-    return true;
-}
 
 std::list<PmsStatTimeItem> Reparse(const std::list<PmsStatTimeItem>& items, bool response) {
     std::string xml;
@@ -50,6 +33,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const bool response = size > 0 && (data[0] & 1) != 0;
     const std::list<PmsStatTimeItem> once = Reparse(parsed, response);
     const std::list<PmsStatTimeItem> twice = Reparse(once, response);
-    if (!Same(once, twice)) __builtin_trap();
+    if (!testsupport::SameStatLists(once, twice)) __builtin_trap();
     return 0;
 }

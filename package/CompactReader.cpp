@@ -56,35 +56,38 @@ ConfigItem NewItem(const ConfigItemHeader& h, u32 count, u32 recordSize, u32 byt
     return item;
 }
 
-ConfigItem CompactDevices(const ConfigItemHeader& h, const u8* payload) {
-    constexpr u32 kSize = sizeof(WEXLOR_DEFINE::_compact_device_record);
+// Each record of `fullSize` bytes cut down to a Compact record by `cut`.
+template <class Compact, class Cut>
+ConfigItem CompactRecords(const ConfigItemHeader& h, const u8* payload, u32 fullSize, Cut cut) {
+    constexpr u32 kSize = sizeof(Compact);
     ConfigItem item = NewItem(h, h.count, kSize, kSize);
     for (u32 i = 0; i < h.count; ++i) {
-        const u8* record = payload + static_cast<size_t>(i) * kDeviceRecordSize;
-        WEXLOR_DEFINE::_compact_device_record compact{};
-        std::memcpy(&compact.deviceGUID, record, sizeof(_GUID));
-        compact.deviceType = ReadAt<u32>(record, 464);
-        compact.fieldMask = ReadAt<u32>(record, 476);
-        std::memcpy(item.pBuf + kItemHeadSize + i * sizeof(compact), &compact, sizeof(compact));
+        Compact compact{};
+        cut(payload + static_cast<size_t>(i) * fullSize, compact);
+        std::memcpy(item.pBuf + kItemHeadSize + i * kSize, &compact, kSize);
     }
     return item;
 }
 
+ConfigItem CompactDevices(const ConfigItemHeader& h, const u8* payload) {
+    return CompactRecords<WEXLOR_DEFINE::_compact_device_record>(
+        h, payload, kDeviceRecordSize, [](const u8* record, WEXLOR_DEFINE::_compact_device_record& compact) {
+            std::memcpy(&compact.deviceGUID, record, sizeof(_GUID));
+            compact.deviceType = ReadAt<u32>(record, 464);
+            compact.fieldMask = ReadAt<u32>(record, 476);
+        });
+}
+
 ConfigItem CompactChannels(const ConfigItemHeader& h, const u8* payload) {
-    constexpr u32 kSize = sizeof(WEXLOR_DEFINE::_compact_channel_record);
-    ConfigItem item = NewItem(h, h.count, kSize, kSize);
-    for (u32 i = 0; i < h.count; ++i) {
-        const u8* record = payload + static_cast<size_t>(i) * kChannelRecordSize;
-        WEXLOR_DEFINE::_compact_channel_record compact{};
-        std::memcpy(&compact, record, 32);
-        compact.channelNo = record[4400];
-        compact.value33 = record[4401];
-        compact.value35 = record[4403];
-        compact.keyboardIndex = ReadAt<u32>(record, 4404);
-        compact.fieldMask = ReadAt<u32>(record, 4408);
-        std::memcpy(item.pBuf + kItemHeadSize + i * sizeof(compact), &compact, sizeof(compact));
-    }
-    return item;
+    return CompactRecords<WEXLOR_DEFINE::_compact_channel_record>(
+        h, payload, kChannelRecordSize, [](const u8* record, WEXLOR_DEFINE::_compact_channel_record& compact) {
+            std::memcpy(&compact, record, 32);
+            compact.channelNo = record[4400];
+            compact.value33 = record[4401];
+            compact.value35 = record[4403];
+            compact.keyboardIndex = ReadAt<u32>(record, 4404);
+            compact.fieldMask = ReadAt<u32>(record, 4408);
+        });
 }
 
 ConfigItem CompactLinks(const ConfigItemHeader& h, const u8* payload) {

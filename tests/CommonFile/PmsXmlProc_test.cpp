@@ -1,5 +1,6 @@
 #include "PmsXmlProc.h"
 
+#include "CommonFile/PmsStatLists.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -31,25 +32,6 @@ PmsStatTimeItem Slot(u32 start, u32 end, u32 in, u32 out, u32 total, std::list<P
     slot.sumTotalCnt = total;
     slot.laneList = std::move(lanes);
     return slot;
-}
-
-bool SameLists(const std::list<PmsStatTimeItem>& a, const std::list<PmsStatTimeItem>& b) {
-    if (a.size() != b.size()) return false;
-    auto ib = b.begin();
-    for (const PmsStatTimeItem& x : a) {
-        const PmsStatTimeItem& y = *ib++;
-        if (x.startTime != y.startTime || x.endTime != y.endTime || x.sumInCnt != y.sumInCnt ||
-            x.sumOutCnt != y.sumOutCnt || x.sumTotalCnt != y.sumTotalCnt || x.laneList.size() != y.laneList.size())
-            return false;
-        auto jb = y.laneList.begin();
-        for (const PmsStatLaneItem& l : x.laneList) {
-            const PmsStatLaneItem& m = *jb++;
-            if (l.laneStrGUID != m.laneStrGUID || l.inCnt != m.inCnt || l.outCnt != m.outCnt ||
-                l.totalCnt != m.totalCnt)
-                return false;
-        }
-    }
-    return true;
 }
 
 TEST(PmsStatXml, RequestPrintsSlotsAndLanesAsSignedCounts) {
@@ -123,7 +105,7 @@ TEST(PmsStatXml, ParseReadsWhatBuildWroteAndAppends) {
     ASSERT_TRUE(PmsStatXmlParse(xml.data(), static_cast<u32>(xml.size()), out));
     std::list<PmsStatTimeItem> expected = {Slot(9, 9, 9, 9, 9)};
     expected.insert(expected.end(), slots.begin(), slots.end());
-    EXPECT_TRUE(SameLists(out, expected));
+    EXPECT_TRUE(testsupport::SameStatLists(out, expected));
 }
 
 TEST(PmsStatXml, ParseSkipsOtherSiblingsAndMissingValues) {
@@ -136,7 +118,7 @@ TEST(PmsStatXml, ParseSkipsOtherSiblingsAndMissingValues) {
         "</timeList></content></anyRoot>";
     std::list<PmsStatTimeItem> out;
     ASSERT_TRUE(PmsStatXmlParse(xml.data(), static_cast<u32>(xml.size()), out));
-    EXPECT_TRUE(SameLists(out, {Slot(5, 0, 0, 0, 0, {Lane("", 2, 0, 0), Lane("g", 0, 0, 0)}),
+    EXPECT_TRUE(testsupport::SameStatLists(out, {Slot(5, 0, 0, 0, 0, {Lane("", 2, 0, 0), Lane("g", 0, 0, 0)}),
                                 Slot(0, 0, 0, 0, 4294967295u)}));
 }
 
@@ -145,7 +127,7 @@ TEST(PmsStatXml, ParseLeavesTheListForTextsWithoutSlots) {
     for (const char* text : texts) {
         std::list<PmsStatTimeItem> out = {Slot(1, 2, 3, 4, 5)};
         EXPECT_TRUE(PmsStatXmlParse(text, static_cast<u32>(std::strlen(text)), out)) << text;
-        EXPECT_TRUE(SameLists(out, {Slot(1, 2, 3, 4, 5)})) << text;
+        EXPECT_TRUE(testsupport::SameStatLists(out, {Slot(1, 2, 3, 4, 5)})) << text;
     }
     std::list<PmsStatTimeItem> out;
     EXPECT_TRUE(PmsStatXmlParse(nullptr, 10, out));

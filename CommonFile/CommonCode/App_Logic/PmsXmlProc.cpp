@@ -214,18 +214,35 @@ struct DayNightPrices {
     }
 };
 
+// The charged part of a stay: none within the free minutes; else, unless
+// the free minutes count, the stay less them, from their end.
+struct ChargedStay {
+    bool free;
+    tuint32 parkMin;
+    time_t start;
+};
+
+template <class Block>
+ChargedStay Charged(const Block& block, tuint32 entryTime, tuint32 exitTime) {
+    ChargedStay stay{false, (exitTime - entryTime) / 60, static_cast<time_t>(entryTime)};
+    if (stay.parkMin <= block.freeMinutes) {
+        stay.free = true;
+    } else if (block.freeCounted == 0) {
+        stay.parkMin -= block.freeMinutes;
+        stay.start += static_cast<time_t>(60) * block.freeMinutes;
+    }
+    return stay;
+}
+
 void DurationCharge(const PmsDurationCharge& block, const PmsDurationSubRule& sub, tuint32 entryTime,
                     tuint32 exitTime, tuint32& amount) {
-    tuint32 parkMin = (exitTime - entryTime) / 60;
-    if (parkMin <= block.freeMinutes) {
+    const ChargedStay stay = Charged(block, entryTime, exitTime);
+    if (stay.free) {
         amount = 0;
         return;
     }
-    time_t start = entryTime;
-    if (block.freeCounted == 0) {
-        parkMin -= block.freeMinutes;
-        start += static_cast<time_t>(60) * block.freeMinutes;
-    }
+    const tuint32 parkMin = stay.parkMin;
+    const time_t start = stay.start;
     if (parkMin <= sub.firstMinutes) {
         amount = sub.firstAmount;
         return;
@@ -256,19 +273,16 @@ void DurationCharge(const PmsDurationCharge& block, const PmsDurationSubRule& su
 
 void DayNightCharge(const PmsDayNightCharge& block, const PmsDayNightSubRule& sub, tuint32 entryTime,
                     tuint32 exitTime, tuint32& amount) {
-    tuint32 parkMin = (exitTime - entryTime) / 60;
-    if (parkMin <= block.freeMinutes) {
+    const ChargedStay stay = Charged(block, entryTime, exitTime);
+    if (stay.free) {
         amount = 0;
         return;
     }
     const DayNightPrices prices(sub);
     // A day that starts after the night does not price.
     if (prices.dayHour * 60 + prices.dayMinute > prices.nightHour * 60 + prices.nightMinute) return;
-    time_t start = entryTime;
-    if (block.freeCounted == 0) {
-        parkMin -= block.freeMinutes;
-        start += static_cast<time_t>(60) * block.freeMinutes;
-    }
+    const tuint32 parkMin = stay.parkMin;
+    const time_t start = stay.start;
     if (block.daySplitMode != PMS_SPLIT_24_HOURS) return;
     const LocalDate startDate = DateOf(start);
     const time_t dayStart = LocalAt(startDate, prices.dayHour, prices.dayMinute);
