@@ -28,29 +28,27 @@ TEST_F(ParkingGolden, ParkWithItsDefaults) {
     EXPECT_TRUE(PmsMathod::SavePark(&pack, &park));
     park.fieldMask = 0x4;
     EXPECT_TRUE(PmsMathod::UpdateRemainParkSpace(&pack, &park));
-    WEXLOR_DEFINE::_pms_new_gateway_info gateway{};
-    gateway.gatewayGUID = MakeGuid(0x5A02);
-    EXPECT_TRUE(PmsMathod::SaveGateway(&pack, &gateway));
-    WEXLOR_DEFINE::_pms_new_lane_info lane{};
-    lane.laneGUID = MakeGuid(0x5A03);
-    EXPECT_TRUE(PmsMathod::SaveLane(&pack, &lane));
-    WEXLOR_DEFINE::_pms_vehicle_group_info_new group{};
-    group.groupGUID = MakeGuid(0x5A04);
-    EXPECT_TRUE(PmsMathod::SaveVehicleGroup(&pack, &group));
-    WEXLOR_DEFINE::_dev_vehicle_group_info deviceGroup{};
-    deviceGroup.groupGUID = MakeGuid(0x5A05);
-    EXPECT_TRUE(PmsMathod::SaveVehicleDevGroup(&pack, &deviceGroup));
-    WEXLOR_DEFINE::_pms_vehicle_info vehicle{};
-    vehicle.vehicleGUID = MakeGuid(0x5A06);
-    EXPECT_TRUE(PmsMathod::SaveVehicle(&pack, &vehicle));
-    WEXLOR_DEFINE::_pms_temp_charge_rule charge{};
+    // A zero record with only its GUID, given to a save.
+    const auto save = [&](auto record, auto guidField, u32 id, auto saver) {
+        record.*guidField = MakeGuid(id);
+        return saver(&pack, &record);
+    };
+    namespace W = WEXLOR_DEFINE;
+    EXPECT_TRUE(save(W::_pms_new_gateway_info{}, &W::_pms_new_gateway_info::gatewayGUID, 0x5A02,
+                     &PmsMathod::SaveGateway));
+    EXPECT_TRUE(save(W::_pms_new_lane_info{}, &W::_pms_new_lane_info::laneGUID, 0x5A03, &PmsMathod::SaveLane));
+    EXPECT_TRUE(save(W::_pms_vehicle_group_info_new{}, &W::_pms_vehicle_group_info_new::groupGUID, 0x5A04,
+                     &PmsMathod::SaveVehicleGroup));
+    EXPECT_TRUE(save(W::_dev_vehicle_group_info{}, &W::_dev_vehicle_group_info::groupGUID, 0x5A05,
+                     &PmsMathod::SaveVehicleDevGroup));
+    EXPECT_TRUE(save(W::_pms_vehicle_info{}, &W::_pms_vehicle_info::vehicleGUID, 0x5A06, &PmsMathod::SaveVehicle));
+    W::_pms_temp_charge_rule charge{};
     charge.ruleGUID = MakeGuid(0x5A07);
     charge.fieldMask = 0x5;
     EXPECT_TRUE(PmsMathod::EditTempChargeRule(&pack, &charge));
-    WEXLOR_DEFINE::_pms_bag_period_rule_info period{};
-    period.ruleGUID = MakeGuid(0x5A08);
-    EXPECT_TRUE(PmsMathod::SaveBagPeriodRule(&pack, &period));
-    const WEXLOR_DEFINE::_binary_vehicleGroup_vehicle member{};
+    EXPECT_TRUE(save(W::_pms_bag_period_rule_info{}, &W::_pms_bag_period_rule_info::ruleGUID, 0x5A08,
+                     &PmsMathod::SaveBagPeriodRule));
+    const W::_binary_vehicleGroup_vehicle member{};
     EXPECT_TRUE(PmsMathod::EditBrVehicleGroupVehicle(&pack, &member));
     EXPECT_GOLDEN_PACKAGE("parking_park", testsupport::Serialized(pack));
 }
