@@ -66,6 +66,11 @@ TEST_F(DisplayGolden, Session) {
     EXPECT_TRUE(WEXLOR_DeleteDecoder(DEC2));
     EXPECT_TRUE(WEXLOR_DeleteTVWall(WALL));
 
+    EXPECT_TRUE(WEXLOR_SetDecoderIPPort(DEC1, "10.1.2.3", 8000));
+    EXPECT_TRUE(WEXLOR_SetDecoderUserNamePSW(DEC1, "operator", "secret"));
+    EXPECT_TRUE(WEXLOR_SetDecoderWall(DEC1, WALL2));
+    EXPECT_TRUE(WEXLOR_DelDecoderWall(DEC1, WALL));
+
     const std::vector<u8> package = TakePackage();
     EXPECT_GOLDEN_PACKAGE("display", package);
 }
