@@ -1,5 +1,5 @@
 // Arbitrary language files and parking texts. The input, cut at its first
-// two NUL bytes, becomes the index file, the English file and "French.ini"
+// three NUL bytes, becomes the index file, the English file and "French.ini"
 // of a language directory of the run's own: no look-up crashes, and each
 // text is empty or stands in one of the files. Its first 256 bytes are also
 // the lane text of a lane save and the configuration text of a park's
@@ -77,7 +77,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string parts[3];
     size_t at = 0;
     for (int i = 0; i < 3; ++i) {
-        const size_t end = i < 2 ? bytes.find('\0', at) : std::string::npos;
+        // Files hold no NUL: a NUL inside a line cuts it when it is read
+        // and the rest of the line joins the next one, as the INI reader is
+        // built to do.
+        const size_t end = bytes.find('\0', at);
         parts[i] = bytes.substr(at, end == std::string::npos ? std::string::npos : end - at);
         if (end == std::string::npos) break;
         at = end + 1;
