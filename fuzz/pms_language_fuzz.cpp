@@ -13,6 +13,7 @@
 #include "Wexlor.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -66,6 +67,29 @@ u32 FirstItem(CWexlor& pack, u16* op) {
     return h.type;
 }
 
+// While alive, the standard error goes to /dev/null: the INI reader prints
+// every line it drops, and libFuzzer's own lines should stay readable.
+class QuietStderr {
+public:
+    QuietStderr() : m_saved(dup(2)) {
+        const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (null >= 0) {
+            dup2(null, 2);
+            close(null);
+        }
+    }
+    ~QuietStderr() {
+        if (m_saved < 0) return;
+        dup2(m_saved, 2);
+        close(m_saved);
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+private:
+    int m_saved;
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -87,8 +111,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     for (int i = 0; i < 3; ++i)
         std::ofstream(run.language + "/" + kFiles[i], std::ios::binary | std::ios::trunc) << parts[i];
-    for (const char* id : kIds) {
-        const std::string text = GetLanguageText(id);
+    std::string texts[sizeof(kIds) / sizeof(kIds[0])];
+    {
+        const QuietStderr quiet;
+        for (size_t i = 0; i < sizeof(kIds) / sizeof(kIds[0]); ++i) texts[i] = GetLanguageText(kIds[i]);
+    }
+    for (const std::string& text : texts) {
         if (!text.empty() && parts[0].find(text) == std::string::npos &&
             parts[1].find(text) == std::string::npos && parts[2].find(text) == std::string::npos)
             __builtin_trap();
@@ -116,8 +144,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     pack.Clear();
     WEXLOR_DEFINE::_pms_new_park_info parkRecord{};
     parkRecord.parkGUID = park;
-    if (PmsMathod::UpdateCreatePark(&pack, parkRecord) != park || FirstItem(pack, &op) != 575 || op != 2)
-        __builtin_trap();
+    _GUID created = GUID_NULL;
+    {
+        const QuietStderr quiet;  // the park's default group names are looked up
+        created = PmsMathod::UpdateCreatePark(&pack, parkRecord);
+    }
+    if (created != park || FirstItem(pack, &op) != 575 || op != 2) __builtin_trap();
     NODESTORE_Reset();
     BASERT_JournalClear();
     return 0;
