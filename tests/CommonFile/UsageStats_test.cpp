@@ -29,7 +29,7 @@ bool FakeProc(const char* path, std::string* text) {
 }
 
 std::map<std::string, u32> g_speeds;
-bool FakeSpeed(const char* name, u32* mbps) {
+bool FakeSpeed(int, const char* name, u32* mbps) {
     const auto found = g_speeds.find(name);
     if (found == g_speeds.end()) return false;
     *mbps = found->second;

@@ -90,11 +90,13 @@ TEST_F(AcsApiTest, DoorAndReaderExportsPlaceTheirArgumentsInTheRecordFields) {
 
 TEST_F(AcsApiTest, EveryExportFailsWithoutAPackage) {
     WEXLOR_End(nullptr);
-    EXPECT_EQ(WEXLOR_CreateAcsSystem("s", 0x801, "", JSU), GUID_NULL);
-    EXPECT_EQ(WEXLOR_CreateAcsDevice("d", 0, "", "", "1", "", "", SYS, JSU), GUID_NULL);
-    EXPECT_EQ(WEXLOR_CreateAcsDoor("d", "1", DEV, "", JSU), GUID_NULL);
-    EXPECT_EQ(WEXLOR_CreateAcsReader("r", "1", "", 0, DOOR, "", JSU), GUID_NULL);
-    const std::vector<std::pair<std::string, std::function<bool()>>> calls = {
+    const testsupport::NamedCreators creates = {
+        {"CreateAcsSystem", [] { return WEXLOR_CreateAcsSystem("s", 0x801, "", JSU); }},
+        {"CreateAcsDevice", [] { return WEXLOR_CreateAcsDevice("d", 0, "", "", "1", "", "", SYS, JSU); }},
+        {"CreateAcsDoor", [] { return WEXLOR_CreateAcsDoor("d", "1", DEV, "", JSU); }},
+        {"CreateAcsReader", [] { return WEXLOR_CreateAcsReader("r", "1", "", 0, DOOR, "", JSU); }},
+    };
+    const testsupport::NamedCalls calls = {
         {"SetAcsSystemIPPort", [] { return WEXLOR_SetAcsSystemIPPort(SYS, "1.1.1.1", 1); }},
         {"SetAcsSystemUserNamePSW", [] { return WEXLOR_SetAcsSystemUserNamePSW(SYS, "u", "p", "t"); }},
         {"SetAcsSystemProtocalType", [] { return WEXLOR_SetAcsSystemProtocalType(SYS, 0x802); }},
@@ -111,10 +113,7 @@ TEST_F(AcsApiTest, EveryExportFailsWithoutAPackage) {
         {"ModifyAcsReaderInfo", [] { return WEXLOR_ModifyAcsReaderInfo(READER, "r", "1", "", 0, DOOR, ""); }},
         {"DeleteAcsReader", [] { return WEXLOR_DeleteAcsReader(READER); }},
     };
-    for (const auto& c : calls) EXPECT_FALSE(c.second()) << c.first;
-    int length = 0;
-    EXPECT_EQ(WEXLOR_GetConfigData(length), nullptr);
-    EXPECT_TRUE(testsupport::Reports().empty());
+    testsupport::ExpectNothingWithoutAPackage(creates, calls);
     WEXLOR_Begin();
 }
 

@@ -41,10 +41,12 @@ protected:
 
 TEST_F(AlarmHostApiTest, EveryExportFailsWithoutAPackage) {
     WEXLOR_End(nullptr);
-    EXPECT_EQ(WEXLOR_CreateAlarmHost("h", 0x501, 0, "", AREA, JSU), GUID_NULL);
-    EXPECT_EQ(WEXLOR_CreateSubSystem("s", "", HOST, 1), GUID_NULL);
-    EXPECT_EQ(WEXLOR_CreateZone("z", 1, "", HOST, SUB, 1), GUID_NULL);
-    const std::vector<std::pair<std::string, std::function<bool()>>> calls = {
+    const testsupport::NamedCreators creates = {
+        {"CreateAlarmHost", [] { return WEXLOR_CreateAlarmHost("h", 0x501, 0, "", AREA, JSU); }},
+        {"CreateSubSystem", [] { return WEXLOR_CreateSubSystem("s", "", HOST, 1); }},
+        {"CreateZone", [] { return WEXLOR_CreateZone("z", 1, "", HOST, SUB, 1); }},
+    };
+    const testsupport::NamedCalls calls = {
         {"SetAlarmHostProperty", [] { return WEXLOR_SetAlarmHostProperty(HOST, 0x501, 1, 1, 1, JSU, AREA); }},
         {"SetAlarmHostIPPort", [] { return WEXLOR_SetAlarmHostIPPort(HOST, "1.2.3.4", 1); }},
         {"SetAlarmHostUserNamePSW", [] { return WEXLOR_SetAlarmHostUserNamePSW(HOST, "u", "p"); }},
@@ -69,10 +71,7 @@ TEST_F(AlarmHostApiTest, EveryExportFailsWithoutAPackage) {
         {"ModifyZoneImageType", [] { return WEXLOR_ModifyZoneImageType(ZONE, 2); }},
         {"DeleteZone", [] { return WEXLOR_DeleteZone(ZONE); }},
     };
-    for (const auto& c : calls) EXPECT_FALSE(c.second()) << c.first;
-    int length = 0;
-    EXPECT_EQ(WEXLOR_GetConfigData(length), nullptr);
-    EXPECT_TRUE(testsupport::Reports().empty());
+    testsupport::ExpectNothingWithoutAPackage(creates, calls);
     WEXLOR_Begin();
 }
 

@@ -55,7 +55,7 @@ protected:
 
 TEST_F(DisplayApiTest, EveryExportFailsWithoutAPackage) {
     WEXLOR_End(nullptr);
-    const std::vector<std::pair<std::string, std::function<_GUID()>>> creates = {
+    const testsupport::NamedCreators creates = {
         {"CreateDecoder", [] { return WEXLOR_CreateDecoder("d", 0x201, WALL); }},
         {"CreateTVWall", [] { return WEXLOR_CreateTVWall("w", "d", 1, SRV, GUID_NULL); }},
         {"CreateChannelGroupForKelmir",
@@ -66,8 +66,7 @@ TEST_F(DisplayApiTest, EveryExportFailsWithoutAPackage) {
         {"CreateAlarmTask", [] { return WEXLOR_CreateAlarmTask("t", "d", 1, SCH, 1u); }},
         {"CreateAlarmTask, second form", [] { return WEXLOR_CreateAlarmTask("t", "d", 1, SCH, 1u, 2); }},
     };
-    for (const auto& c : creates) EXPECT_EQ(c.second(), GUID_NULL) << c.first;
-    const std::vector<std::pair<std::string, std::function<bool()>>> calls = {
+    const testsupport::NamedCalls calls = {
         {"SetDecoderName", [] { return WEXLOR_SetDecoderName(DEC, "n"); }},
         {"SetDecoderIPPort", [] { return WEXLOR_SetDecoderIPPort(DEC, "1.2.3.4", 1); }},
         {"SetDecoderUserNamePSW", [] { return WEXLOR_SetDecoderUserNamePSW(DEC, "u", "p"); }},
@@ -116,10 +115,7 @@ TEST_F(DisplayApiTest, EveryExportFailsWithoutAPackage) {
         {"DeleteAlarmTaskFromGroup", [] { return WEXLOR_DeleteAlarmTaskFromGroup(TASK, CH); }},
         {"AddAlarmTaskToGroup", [] { return WEXLOR_AddAlarmTaskToGroup(TASK, CH); }},
     };
-    for (const auto& c : calls) EXPECT_FALSE(c.second()) << c.first;
-    int length = 0;
-    EXPECT_EQ(WEXLOR_GetConfigData(length), nullptr);
-    EXPECT_TRUE(testsupport::Reports().empty());
+    testsupport::ExpectNothingWithoutAPackage(creates, calls);
     WEXLOR_Begin();
 }
 

@@ -4,8 +4,6 @@
 #include "NetInterface.h"
 #include "StringUtil.h"
 
-#include <cerrno>
-#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -72,12 +70,8 @@ int ReadDecimalFields(const char* text, int fields[4]) {
             if (*p != '.') break;
             ++p;
         }
-        char* end = nullptr;
-        errno = 0;
-        const long v = std::strtol(p, &end, 10);
-        if (end == p || errno == ERANGE || v < INT_MIN || v > INT_MAX) break;
-        fields[count++] = static_cast<int>(v);
-        p = end;
+        if (!ReadDecimalInt(p, &fields[count], &p)) break;
+        ++count;
     }
     return count;
 }

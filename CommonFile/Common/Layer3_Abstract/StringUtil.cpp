@@ -31,18 +31,6 @@ bool Split(const std::string& text, const std::string& separator, Container* out
     }
 }
 
-// A decimal int as "%d" reads it: leading blanks, a sign, digits. False when
-// nothing reads or the number does not fit an int.
-bool ReadInt(const std::string& text, int* value) {
-    const char* begin = text.c_str();
-    char* end = nullptr;
-    errno = 0;
-    const long v = std::strtol(begin, &end, 10);
-    if (end == begin || errno == ERANGE || v < INT_MIN || v > INT_MAX) return false;
-    *value = static_cast<int>(v);
-    return true;
-}
-
 // The digits [begin, end) as an int; false beyond INT_MAX.
 bool RunToInt(const std::string& text, size_t begin, size_t end, int* value) {
     long long v = 0;
@@ -122,6 +110,16 @@ private:
 
 }  // namespace
 
+bool ReadDecimalInt(const char* text, int* value, const char** end) {
+    char* stop = nullptr;
+    errno = 0;
+    const long v = std::strtol(text, &stop, 10);
+    if (end != nullptr) *end = stop;
+    if (stop == text || errno == ERANGE || v < INT_MIN || v > INT_MAX) return false;
+    *value = static_cast<int>(v);
+    return true;
+}
+
 bool SplitString(const std::string& text, const std::string& separator, std::vector<std::string>* out) {
     return Split(text, separator, out);
 }
@@ -148,7 +146,7 @@ bool ParseVersion4(const std::string& text, int* major, int* minor, int* patch, 
     SplitString(text, ".", &parts);
     for (size_t i = 0; i < parts.size() && i < 4; ++i) {
         int value = 0;
-        if (outs[i] != nullptr && ReadInt(parts[i], &value)) *outs[i] = value;
+        if (outs[i] != nullptr && ReadDecimalInt(parts[i].c_str(), &value, nullptr)) *outs[i] = value;
     }
     return true;
 }

@@ -1,4 +1,9 @@
 // Text helpers: splitting and replacing, dotted versions, XML entities,
+// A decimal int as "%d" reads it at text (leading blanks, a sign,
+// digits); false when nothing reads or the number does not fit an int. *end
+// (when given) is where the reading stopped. Inside the support library.
+bool ReadDecimalInt(const char* text, int* value, const char** end);
+
 // UTF-8 to GBK, 64-bit texts of zeros and ones, temperatures. No lock; the
 // entity table is process-wide and filled on first use.
 #ifndef WEXLOR_STRING_UTIL_H

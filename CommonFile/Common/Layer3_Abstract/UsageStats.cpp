@@ -29,9 +29,8 @@ bool ReadProcFile(const char* path, std::string* text) {
     return true;
 }
 
-bool QueryLinkSpeed(const char* name, u32* mbps) {
-    const int sock = socket(AF_INET, SOCK_DGRAM, 0);
-    if (sock < 0) return false;
+// The link speed through the interface-settings request on `sock`.
+bool QueryLinkSpeed(int sock, const char* name, u32* mbps) {
     struct ifreq request;
     std::memset(&request, 0, sizeof(request));
     std::strncpy(request.ifr_name, name, IFNAMSIZ - 1);
@@ -39,14 +38,13 @@ bool QueryLinkSpeed(const char* name, u32* mbps) {
     std::memset(&command, 0, sizeof(command));
     command.cmd = ETHTOOL_GSET;
     request.ifr_data = reinterpret_cast<char*>(&command);
-    const bool ok = ioctl(sock, SIOCETHTOOL, &request) == 0;
-    close(sock);
-    if (ok) *mbps = ethtool_cmd_speed(&command);
-    return ok;
+    if (ioctl(sock, SIOCETHTOOL, &request) != 0) return false;
+    *mbps = ethtool_cmd_speed(&command);
+    return true;
 }
 
 bool (*g_readProc)(const char*, std::string*) = ReadProcFile;
-bool (*g_linkSpeed)(const char*, u32*) = QueryLinkSpeed;
+bool (*g_linkSpeed)(int, const char*, u32*) = QueryLinkSpeed;
 void (*g_bandwidthSleep)(u32) = SleepMs;
 
 // The value of a "Key:   123 kB" line of /proc/meminfo.
@@ -69,7 +67,7 @@ u64 g_previousIdle = 0;
 }  // namespace
 
 void SetProcTextForTest(bool (*read)(const char*, std::string*)) { g_readProc = read ? read : ReadProcFile; }
-void SetLinkSpeedForTest(bool (*speed)(const char*, u32*)) { g_linkSpeed = speed ? speed : QueryLinkSpeed; }
+void SetLinkSpeedForTest(bool (*speed)(int, const char*, u32*)) { g_linkSpeed = speed ? speed : QueryLinkSpeed; }
 void SetBandwidthSleepForTest(void (*sleep)(u32)) { g_bandwidthSleep = sleep ? sleep : SleepMs; }
 
 double GetInterfaceTraffic(const char* name, double* received, double* sent) {
@@ -107,7 +105,7 @@ void GetFreeBandwidth(std::list<InterfaceBandwidth>* out) {
             continue;
         }
         u32 speed = 0;
-        if (!g_linkSpeed(record.name, &speed)) {
+        if (!g_linkSpeed(sock, record.name, &speed)) {
             std::printf(" ioctl is erro .\n");
             close(sock);
             continue;

@@ -49,8 +49,8 @@ WEXLOR_COMMON_API float RoundHalfAwayF(float value);
 // Test-only seams; null restores the real source.
 // The text of a /proc file ("/proc/net/dev", "/proc/meminfo", "/proc/stat").
 void SetProcTextForTest(bool (*read)(const char* path, std::string* text));
-// The link speed (Mbit/s) of an interface.
-void SetLinkSpeedForTest(bool (*speed)(const char* name, u32* mbps));
+// The link speed (Mbit/s) of an interface, asked on an IPv4 datagram socket.
+void SetLinkSpeedForTest(bool (*speed)(int socket, const char* name, u32* mbps));
 // The pause between the two counter readings of GetFreeBandwidth.
 void SetBandwidthSleepForTest(void (*sleep)(u32 ms));
 

@@ -2,7 +2,7 @@
 #include "RsuAlbumMathod.h"
 
 #include "AlarmTestSupport.h"
-#include "ByteImage.h"
+#include "Bytes.h"
 #include "RecordTestSupport.h"
 #include "SetterCases.h"
 #include "TestSupport.h"
@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-using testsupport::ByteImage;
+using testsupport::Bytes;
 using testsupport::Item;
 using testsupport::MakeGuid;
 using testsupport::Patterned;
@@ -44,16 +44,16 @@ TEST_F(AlbumAlgorithmTest, AlbumCreateStoresTheHostsGuidAndTheArguments) {
     ASSERT_EQ(items.size(), 2u);
     for (const Item& item : items) EXPECT_TRUE(testsupport::IsOneRecord(item.h, 563, 2, 420));
     // At most 255, 47 and 63 characters; the mask word (+416) is 0.
-    EXPECT_EQ(items[0].data, ByteImage(420)
-                                 .Guid(0, ALBUM)
+    EXPECT_EQ(items[0].data, Bytes(420)
+                                 .Put(0, ALBUM)
                                  .Text(16, name.substr(0, 255))
-                                 .Guid(272, FIRST)
-                                 .Guid(288, SECOND)
+                                 .Put(272, FIRST)
+                                 .Put(288, SECOND)
                                  .Text(304, first.substr(0, 47))
                                  .Text(352, second.substr(0, 63))
-                                 .bytes);
+                                 .Get());
     // Null texts are empty, null GUID pointers store GUID_NULL.
-    EXPECT_EQ(items[1].data, ByteImage(420).Guid(0, FIRST).bytes);
+    EXPECT_EQ(items[1].data, Bytes(420).Put(0, FIRST).Get());
 }
 
 TEST_F(AlbumAlgorithmTest, AlbumCreateRefusesTheNullGuid) {
@@ -158,14 +158,14 @@ TEST_F(AlbumAlgorithmTest, AlgorithmCreateWritesTheTextsAndLeavesTheTailZero) {
     const std::vector<Item> all = written();
     EXPECT_TRUE(testsupport::IsOneRecord(all[0].h, 584, 2, 37908));
     // At most 1023, 4095 and 16383 characters; the last 16384 bytes are zero.
-    EXPECT_EQ(all[0].data, ByteImage(37908)
-                               .Guid(0, ALGORITHM)
-                               .U32(16, 7)
+    EXPECT_EQ(all[0].data, Bytes(37908)
+                               .Put(0, ALGORITHM)
+                               .Put(16, u32{7})
                                .Text(20, first.substr(0, 1023))
                                .Text(1044, second.substr(0, 4095))
                                .Text(5140, third.substr(0, 16383))
-                               .bytes);
-    EXPECT_EQ(all[1].data, ByteImage(37908).Guid(0, ALGORITHM).U32(16, 1).bytes);
+                               .Get());
+    EXPECT_EQ(all[1].data, Bytes(37908).Put(0, ALGORITHM).Put(16, u32{1}).Get());
 }
 
 TEST_F(AlbumAlgorithmTest, AlgorithmCreateRefusals) {

@@ -2,7 +2,7 @@
 #include "VoiceBroadcastMathod.h"
 
 #include "AlarmTestSupport.h"
-#include "ByteImage.h"
+#include "Bytes.h"
 #include "RecordTestSupport.h"
 #include "TestSupport.h"
 #include "TreeBuilder.h"
@@ -10,10 +10,11 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstring>
 #include <string>
 #include <vector>
 
-using testsupport::ByteImage;
+using testsupport::Bytes;
 using testsupport::Item;
 using testsupport::MakeGuid;
 using testsupport::Patterned;
@@ -72,14 +73,14 @@ TEST_F(ResourceVoiceTest, ResourceCreateAndModifyWriteTheArguments) {
         for (size_t i = 0; i < 4; ++i)
             EXPECT_TRUE(testsupport::IsOneRecord(items[i].h, k.itemType, ops[i], k.recordSize));
         // At most 2047 or 127 characters: the record's last byte stays zero.
-        EXPECT_EQ(items[0].data, ByteImage(k.recordSize)
-                                     .Guid(0, made)
-                                     .U32(16, 9)
+        EXPECT_EQ(items[0].data, Bytes(k.recordSize)
+                                     .Put(0, made)
+                                     .Put(16, u32{9})
                                      .Text(20, longText.substr(0, k.textSize - 1))
-                                     .bytes);
+                                     .Get());
         EXPECT_EQ(items[1].at<u32>(16), 0u);
-        EXPECT_EQ(items[2].data, ByteImage(k.recordSize).Guid(0, MISSING).U32(16, 10).Text(20, "new").bytes);
-        EXPECT_EQ(items[3].data, ByteImage(k.recordSize).Guid(0, RESOURCE).U32(16, 11).bytes);
+        EXPECT_EQ(items[2].data, Bytes(k.recordSize).Put(0, MISSING).Put(16, u32{10}).Text(20, "new").Get());
+        EXPECT_EQ(items[3].data, Bytes(k.recordSize).Put(0, RESOURCE).Put(16, u32{11}).Get());
     }
 }
 
@@ -96,7 +97,7 @@ TEST_F(ResourceVoiceTest, ResourceDeleteById) {
         const std::vector<Item> items = written();
         ASSERT_EQ(items.size(), 1u);
         EXPECT_TRUE(testsupport::IsOneRecord(items[0].h, k.itemType, 3, k.recordSize));
-        EXPECT_EQ(items[0].data, ByteImage(k.recordSize).U32(16, 7).bytes);  // null GUID, empty text
+        EXPECT_EQ(items[0].data, Bytes(k.recordSize).Put(16, u32{7}).Get());  // null GUID, empty text
     }
     BASERT_JournalClear();
     for (const ResourceKind& k : kResourceKinds) {
@@ -140,14 +141,14 @@ TEST_F(ResourceVoiceTest, VoiceCreateWritesTheRecordThenTheFile) {
         EXPECT_EQ(item.h.dataLen, 532u + c.length);
         EXPECT_EQ(item.h.guid, GUID_NULL);
         // Name at most 255 characters, text at most 254 in its 260 bytes.
-        ByteImage want(532 + c.length);
-        want.Guid(0, made).Text(16, name.substr(0, 255)).Text(272, text.substr(0, 254));
-        if (c.copied) want.Raw(532, c.file, c.length);
-        EXPECT_EQ(item.data, want.bytes);
+        Bytes want(532 + c.length);
+        want.Put(0, made).Text(16, name.substr(0, 255)).Text(272, text.substr(0, 254));
+        if (c.copied) std::memcpy(want.Data() + 532, c.file, c.length);
+        EXPECT_EQ(item.data, want.Get());
     }
     pack.Clear();
     VoiceBroadcastMathod::Create(&pack, nullptr, nullptr, nullptr, 0);
-    EXPECT_EQ(written().front().data, ByteImage(532).Guid(0, written().front().at<_GUID>(0)).bytes);
+    EXPECT_EQ(written().front().data, Bytes(532).Put(0, written().front().at<_GUID>(0)).Get());
 }
 
 TEST_F(ResourceVoiceTest, VoiceCreateRefusesAFilePastAnItemsLength) {
