@@ -191,6 +191,71 @@ TEST_F(UsageStats, MemorySwapAndProcessorFromProcTexts) {
     EXPECT_EQ(GetCpuUsage(), 0.0f);
 }
 
+TEST_F(UsageStats, ProcessorShareOfInconsistentReadingsStaysInItsRange) {
+    struct Case {
+        const char* before;
+        const char* after;
+        double share;  // -1: only the range is defined
+    };
+    const Case cases[] = {
+        {"cpu 1000 0 0 1000 0 0 0 0", "cpu 1060 10 20 1280 20 0 5 5", 0.25},  // 100 busy of 400
+        {"cpu 100 0 100 1000 500 0 0 0", "cpu 300 0 100 1010 400 0 0 0", 200.0 / 210},  // iowait went back
+        {"cpu 200 20 200 2000 200 20 20 20", "cpu 100 10 100 1000 100 10 10 10", 1.0},  // every field back
+        {"cpu 18446744073709551000 0 0 100 0 0 0 0", "cpu 5 0 0 200 0 0 0 0", 0.0},  // from the u64 end
+        {"cpu 0 0 0 0 0 0 0 0", "cpu 18446744073709551000 0 0 18446744073709551000 0 0 0 0", 0.5},
+        {"cpu 0 0 0 0 0 0 0 0", "cpu 18446744073709551615 18446744073709551615 0 1 0 0 0 0", -1},
+        {"cpu 10 10 10 10 10 10 10 10", "cpu -5 10 10 20 10 10 10 10", -1},
+    };
+    // The figure `read` gives for the interval from `before` to `after`.
+    auto across = [](const Case& c, auto read) {
+        g_proc["/proc/stat"] = c.before;
+        GetCpuUsage();
+        g_proc["/proc/stat"] = c.after;
+        return read();
+    };
+    for (const Case& c : cases) {
+        const float share = across(c, GetCpuUsage);
+        EXPECT_GE(share, 0.0f) << c.after;
+        EXPECT_LE(share, 1.0f) << c.after;
+        const int percent = across(c, GetCpuUsagePercent);
+        EXPECT_GE(percent, 0) << c.after;
+        EXPECT_LE(percent, 100) << c.after;
+        if (c.share < 0) continue;
+        EXPECT_FLOAT_EQ(share, static_cast<float>(c.share)) << c.after;
+        EXPECT_EQ(percent, static_cast<int>(RoundHalfAway(c.share * 100))) << c.after;
+    }
+}
+
+TEST_F(UsageStats, MemoryAndSwapOfInconsistentTextsStayInTheirRange) {
+    const std::string tooLong(400, '9');  // beyond a double
+    struct Case {
+        std::string meminfo;
+        float memory;
+        u32 percent;
+        i64 swap;
+    };
+    const Case cases[] = {
+        {"MemTotal: 1000 kB\nMemAvailable: 1100 kB\nSwapTotal: 10 kB\nSwapFree: 20 kB\n", 0.0f, 0, 0},
+        {"MemTotal: " + tooLong + " kB\nMemAvailable: 375 kB\nSwapTotal: " + tooLong + " kB\nSwapFree: 0 kB\n",
+         0.0f, 0, 0},
+        {"MemTotal: 1000 kB\nMemAvailable: " + tooLong + " kB\nSwapTotal: 10 kB\nSwapFree: " + tooLong + " kB\n",
+         0.0f, 0, 0},
+        {"MemTotal: 1e308 kB\nMemAvailable: 0 kB\nSwapTotal: 1e308 kB\nSwapFree: 0 kB\n", 1.0f, 100, 0},
+        {"MemTotal: 18446744073709551615 kB\nMemAvailable: 1 kB\n"
+         "SwapTotal: 18446744073709551615 kB\nSwapFree: 1 kB\n",
+         1.0f, 100, 0},  // swap beyond i64
+        {"SwapTotal: 9007199254740992 kB\nSwapFree: 0 kB\n", 0.0f, 0, 9007199254740992},
+        // The number starts at the first digit.
+        {"MemTotal: 1000 kB\nMemAvailable: -200 kB\nSwapTotal: -100 kB\nSwapFree: 50 kB\n", 0.8f, 80, 50},
+    };
+    for (const Case& c : cases) {
+        g_proc["/proc/meminfo"] = c.meminfo;
+        EXPECT_FLOAT_EQ(GetMemoryUsage(), c.memory) << c.meminfo.substr(0, 60);
+        EXPECT_EQ(GetMemoryUsagePercent(), c.percent) << c.meminfo.substr(0, 60);
+        EXPECT_EQ(GetSwapUsed(), c.swap) << c.meminfo.substr(0, 60);
+    }
+}
+
 TEST_F(UsageStats, ReadersAgainstTheRealFiles) {
     SetProcTextForTest(nullptr);
     const float memory = GetMemoryUsage();

@@ -47,7 +47,8 @@ bool (*g_readProc)(const char*, std::string*) = ReadProcFile;
 bool (*g_linkSpeed)(int, const char*, u32*) = QueryLinkSpeed;
 void (*g_bandwidthSleep)(u32) = SleepMs;
 
-// The value of a "Key:   123 kB" line of /proc/meminfo.
+// The value of a "Key:   123 kB" line of /proc/meminfo; a value too long
+// for a double is refused.
 bool MemInfoValue(const std::string& text, const char* key, double* value) {
     std::istringstream lines(text);
     std::string line;
@@ -55,14 +56,22 @@ bool MemInfoValue(const std::string& text, const char* key, double* value) {
     while (std::getline(lines, line)) {
         if (line.compare(0, keyLength, key) != 0 || line.size() <= keyLength || line[keyLength] != ':') continue;
         *value = ParseLeadingNumber(line.c_str() + keyLength + 1);
-        return *value >= 0;
+        return *value >= 0 && std::isfinite(*value);
     }
     return false;
 }
 
+// A whole number as i64, 0 when below 0 or beyond i64 (no figure of a
+// real machine).
+i64 WholeOrZero(double value) {
+    return value >= 0 && value < 9223372036854775808.0 ? static_cast<i64>(value) : 0;
+}
+
+// The tick fields of /proc/stat's "cpu" line: user nice system idle iowait
+// irq softirq steal.
+constexpr int kCpuFields = 8;
 std::mutex g_cpuMutex;
-u64 g_previousTotal = 0;
-u64 g_previousIdle = 0;
+u64 g_previousTicks[kCpuFields] = {};
 
 }  // namespace
 
@@ -122,10 +131,9 @@ void GetFreeBandwidth(std::list<InterfaceBandwidth>* out) {
         GetInterfaceTraffic(record.name, &receivedBefore, &sentBefore);
         g_bandwidthSleep(3000);
         GetInterfaceTraffic(record.name, &receivedAfter, &sentAfter);
-        // Truncated to i64; a difference beyond its range (counters of no
-        // real interface) counts as no use measured.
-        const double difference = (receivedAfter + sentAfter) - (receivedBefore + sentBefore);
-        const i64 delta = difference > 0 && difference < 9.2e18 ? static_cast<i64>(difference) : 0;
+        // A difference beyond i64 (counters of no real interface) counts as
+        // no use measured.
+        const i64 delta = WholeOrZero((receivedAfter + sentAfter) - (receivedBefore + sentBefore));
         if (delta > 0) {
             const u64 used = static_cast<u64>(delta) * 8 / (3 * 1024);
             bandwidth.freeKbps = used < bandwidth.totalKbps ? static_cast<u32>(bandwidth.totalKbps - used) : 0;
@@ -142,9 +150,12 @@ float GetMemoryUsage() {
     double total = 0, available = 0;
     if (!MemInfoValue(text, "MemTotal", &total) || !MemInfoValue(text, "MemAvailable", &available) || total <= 0)
         return 0.0f;
-    return static_cast<float>((total - available) / total);
+    // More available than in total counts as none in use.
+    const double used = available < total ? total - available : 0;
+    return static_cast<float>(used / total);
 }
 
+// The share is 0 to 1, so the percent 0 to 100.
 u32 GetMemoryUsagePercent() { return static_cast<u32>(RoundHalfAwayF(GetMemoryUsage() * 100.0f)); }
 
 i64 GetSwapUsed() {
@@ -152,7 +163,7 @@ i64 GetSwapUsed() {
     if (!g_readProc("/proc/meminfo", &text)) return 0;
     double total = 0, free = 0;
     if (!MemInfoValue(text, "SwapTotal", &total) || !MemInfoValue(text, "SwapFree", &free)) return 0;
-    return static_cast<i64>(RoundHalfAway(total - free));
+    return WholeOrZero(RoundHalfAway(total - free));
 }
 
 float GetCpuUsage() {
@@ -161,22 +172,25 @@ float GetCpuUsage() {
     std::istringstream lines(text);
     std::string label;
     if (!(lines >> label) || label != "cpu") return 0.0f;
-    // user nice system idle iowait irq softirq steal
-    u64 ticks[8] = {};
+    u64 ticks[kCpuFields] = {};
     for (u64& t : ticks)
         if (!(lines >> t)) return 0.0f;
-    u64 total = 0;
-    for (u64 t : ticks) total += t;
-    const u64 idle = ticks[3] + ticks[4];
+    // A field that went back (iowait may; a counter reset) counts as no
+    // time. Summed as doubles, which cannot wrap.
+    double dIdle = 0, dBusy = 0;
     std::lock_guard<std::mutex> lock(g_cpuMutex);
-    const u64 dTotal = total - g_previousTotal;
-    const u64 dIdle = idle - g_previousIdle;
-    g_previousTotal = total;
-    g_previousIdle = idle;
+    for (int i = 0; i < kCpuFields; ++i) {
+        const double passed = ticks[i] > g_previousTicks[i] ? static_cast<double>(ticks[i] - g_previousTicks[i]) : 0;
+        (i == 3 || i == 4 ? dIdle : dBusy) += passed;
+        g_previousTicks[i] = ticks[i];
+    }
+    const double dTotal = dIdle + dBusy;
     if (dTotal == 0) return 1.0f;
-    return static_cast<float>(1.0 - static_cast<double>(dIdle) / static_cast<double>(dTotal));
+    // 0 <= dIdle <= dTotal also after rounding, so the share is 0 to 1.
+    return static_cast<float>(1.0 - dIdle / dTotal);
 }
 
+// The share is 0 to 1, so the percent 0 to 100.
 int GetCpuUsagePercent() { return static_cast<int>(RoundHalfAway(GetCpuUsage() * 100.0)); }
 
 double ParseLeadingNumber(const char* line) {

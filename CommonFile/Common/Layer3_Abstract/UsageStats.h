@@ -30,15 +30,17 @@ WEXLOR_COMMON_API double GetInterfaceTraffic(const char* name, double* received,
 // 10000 Mbit/s and their free bandwidth over three seconds each.
 WEXLOR_COMMON_API void GetFreeBandwidth(std::list<InterfaceBandwidth>* out);
 
-// (MemTotal - MemAvailable) / MemTotal.
+// (MemTotal - MemAvailable) / MemTotal, 0.0 to 1.0 (0.0 when more is
+// available than in total).
 WEXLOR_COMMON_API float GetMemoryUsage();
-WEXLOR_COMMON_API u32 GetMemoryUsagePercent();
-// SwapTotal - SwapFree, in KiB.
+WEXLOR_COMMON_API u32 GetMemoryUsagePercent();  // 0 to 100
+// SwapTotal - SwapFree, in KiB; 0 when below 0 or beyond i64.
 WEXLOR_COMMON_API i64 GetSwapUsed();
 // Busy share of the processor time since the previous call (the first call
-// measures from the machine's start); 1.0 when no tick passed.
+// measures from the machine's start), 0.0 to 1.0; 1.0 when no tick passed.
+// A tick field that went back counts as no time.
 WEXLOR_COMMON_API float GetCpuUsage();
-WEXLOR_COMMON_API int GetCpuUsagePercent();
+WEXLOR_COMMON_API int GetCpuUsagePercent();  // 0 to 100
 
 // atof from the line's first digit; -1.0 without a digit.
 WEXLOR_COMMON_API double ParseLeadingNumber(const char* line);
