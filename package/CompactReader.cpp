@@ -116,15 +116,6 @@ bool Fits(const ConfigItemHeader& h, u32 recordSize) { return static_cast<u64>(h
 
 }  // namespace
 
-ConfigItem CopyItem(const ConfigItemHeader& h, const u8* payload) {
-    ConfigItem item{new (std::nothrow) u8[kItemHeadSize + static_cast<size_t>(h.dataLen)],
-                    static_cast<i32>(kItemHeadSize + h.dataLen)};
-    if (item.pBuf == nullptr) return item;
-    std::memcpy(item.pBuf, &h, kItemHeadSize);
-    if (h.dataLen != 0) std::memcpy(item.pBuf + kItemHeadSize, payload, h.dataLen);
-    return item;
-}
-
 bool IsCompactNodeType(u32 t) {
     if (t >= 257 && t <= 510) return true;
     switch (t) {

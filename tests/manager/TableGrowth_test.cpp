@@ -19,15 +19,9 @@
 #include <string>
 #include <vector>
 
-using testsupport::FailingAllocation;
-using testsupport::MakeGuid;
-using testsupport::Patterned;
-using testsupport::ReportList;
-using testsupport::Reports;
-using testsupport::Serialized;
-namespace node = testsupport::node;
-
 namespace {
+
+using namespace testsupport;
 
 constexpr u32 kLink = 522;  // 40-byte link records
 constexpr u32 kArea = 518;
