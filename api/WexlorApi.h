@@ -27,12 +27,15 @@ WEXLOR_EXPORT bool WEXLOR_Initial(CWexlorInfoHelp* host);
 WEXLOR_EXPORT void WEXLOR_Quit();
 
 // ---- package lifecycle ----
-// Opens a new, empty package (a package still open is replaced).
+// Opens a new, empty package (a package still open is replaced); false,
+// with none open, when the memory for it cannot be had.
 WEXLOR_EXPORT bool WEXLOR_Begin();
-// Copies the open package into `out`; false, `out` unchanged, when none.
+// Copies the open package into `out`; false, `out` unchanged, when none or
+// when the memory for the copy cannot be had.
 WEXLOR_EXPORT bool WEXLOR_GetConfigData(CWexlor& out);
 // The serialized package, owned by the host until WEXLOR_End; null with
-// length 0 for an empty package or when none is open.
+// length 0 for an empty package, when none is open or when the memory for
+// it cannot be had.
 WEXLOR_EXPORT const char* WEXLOR_GetConfigData(int& length);
 // Frees `buffer` (from WEXLOR_GetConfigData, or null) and closes the package.
 WEXLOR_EXPORT bool WEXLOR_End(const char* buffer);

@@ -3,6 +3,8 @@
 #include "DeviceTree.h"
 #include "ReportSite.h"
 
+#include <new>
+
 CWexlorManager g_wexlorManager;
 
 CWexlorManager::CWexlorManager() : m_pack(nullptr) {}
@@ -24,15 +26,11 @@ bool CWexlorManager::Begin() {
     if (m_pack != nullptr) Report(kLineBeginWithPackage);
     if (!m_newNodes.empty()) Report(kLineBeginWithNewNodes);
     delete m_pack;  // a replaced package is freed
-    m_pack = new CWexlor;
-    return true;
+    m_pack = new (std::nothrow) CWexlor;
+    return m_pack != nullptr;
 }
 
-bool CWexlorManager::GetConfigData(CWexlor& out) {
-    if (m_pack == nullptr) return false;
-    out = *m_pack;
-    return true;
-}
+bool CWexlorManager::GetConfigData(CWexlor& out) { return m_pack != nullptr && out.CopyFrom(*m_pack); }
 
 const char* CWexlorManager::GetConfigData(int& length) {
     length = 0;
@@ -59,7 +57,11 @@ CWexlor* CWexlorManager::CheckPack(int reportLine) const {
 
 bool CWexlorManager::AddNewNode(const _GUID& guid) {
     if (m_pack == nullptr || guid == GUID_NULL) return false;
-    if (!m_newNodes.insert(guid).second) Report(kLineNodeRecordedTwice);
+    try {
+        if (!m_newNodes.insert(guid).second) Report(kLineNodeRecordedTwice);
+    } catch (const std::bad_alloc&) {
+        return false;  // the node is in the package, not known as new
+    }
     return true;
 }
 

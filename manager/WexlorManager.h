@@ -36,9 +36,11 @@ public:
     void Quit();
     CConfigProperty& Property() { return m_property; }
 
-    // Package lifecycle.
+    // Package lifecycle. Begin: false, with no package open, when the
+    // memory for one cannot be had.
     bool Begin();
-    // Copies the open package into `out`; false (out unchanged) when none.
+    // Copies the open package into `out`; false (out unchanged) when none,
+    // or when the memory for the copy cannot be had.
     bool GetConfigData(CWexlor& out);
     // The serialized package (new[]), or null with length 0.
     const char* GetConfigData(int& length);

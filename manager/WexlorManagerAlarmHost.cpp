@@ -133,7 +133,7 @@ struct HostChildren {
 // and output with the links written for it), checked before anything is
 // appended. The counts item is not counted: it replaces a record in the
 // package or adds one host record.
-u64 newChildrenBytes(CWexlor* pack, const _GUID& host, bool hostIsNew, u32 hostType, int subSystems,
+PackageLimit::Need newChildrenBytes(CWexlor* pack, const _GUID& host, bool hostIsNew, u32 hostType, int subSystems,
                      int zones, int outs, const _GUID& area, const _GUID& owner, bool outsInArea) {
     _GUID linkArea = area;
     if (linkArea == GUID_NULL && hostIsNew) {

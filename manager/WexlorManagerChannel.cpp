@@ -81,13 +81,13 @@ bool CWexlorManager::SetIPChProperty(const _GUID& ipChannel, int sensors, int al
     CWexlor* pack = CheckPack();
     if (pack == nullptr || sensors > kMaxIPChannelChildren || alarmOuts > kMaxIPChannelChildren) return false;
     // The new inputs and outputs (beyond those of the tree) fit, or none is made.
-    const u64 need =
+    const PackageLimit::Need need =
         (m_property.ManageDeviceSensors()
              ? ConfigMathod::MissingChildBytes<SensorRecord>(sensors, CDevSensorIterator(ipChannel).Size())
-             : 0) +
+             : PackageLimit::Need{}) +
         (m_property.ManageDeviceAlarmOuts()
              ? ConfigMathod::MissingChildBytes<AlarmOutRecord>(alarmOuts, CDevAlarmOutIterator(ipChannel).Size())
-             : 0);
+             : PackageLimit::Need{});
     if (!PackageLimit::Room(pack, need)) return false;
     IPChannelRecord old;
     std::memset(&old, 0, sizeof(old));

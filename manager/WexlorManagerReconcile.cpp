@@ -237,10 +237,10 @@ bool CWexlorManager::WriteDeviceCounts(Reconciliation& r, bool checkServer) {
 bool CWexlorManager::RoomForChildren(const Reconciliation& r) {
     // Each child's own record; the links and rights a channel brings depend
     // on the tree and are refused one by one past the limit.
-    constexpr u64 kRecordBytes[kChildKindCount] = {ConfigMathod::ItemBytes<ChannelRecord>(1),
+    constexpr PackageLimit::Need kRecordBytes[kChildKindCount] = {ConfigMathod::ItemBytes<ChannelRecord>(1),
                                                    ConfigMathod::ItemBytes<SensorRecord>(1),
                                                    ConfigMathod::ItemBytes<AlarmOutRecord>(1)};
-    u64 need = 0;
+    PackageLimit::Need need{};
     for (int k = 0; k < kChildKindCount; ++k) {
         const ChildKind& kind = kChildKinds[k];
         const u32 have = kind.CountIn(r.device);

@@ -8,6 +8,7 @@
 #include "WexlorDefine.h"
 
 #include <cstring>
+#include <new>
 
 namespace {
 
@@ -45,14 +46,16 @@ T ReadAt(const u8* record, size_t offset) {
 }
 
 // A new item of `count` records of `bytes` each, its header copied from `h`
-// with that count and `recordSize`; the caller fills the records.
+// with that count and `recordSize`; the caller fills the records. A null
+// buffer when the memory cannot be had.
 ConfigItem NewItem(const ConfigItemHeader& h, u32 count, u32 recordSize, u32 bytes) {
     ConfigItemHeader header = h;
     header.count = static_cast<u16>(count);
     header.recordSize = recordSize;
     header.dataLen = count * bytes;
-    ConfigItem item{new u8[kItemHeadSize + header.dataLen](), static_cast<i32>(kItemHeadSize + header.dataLen)};
-    std::memcpy(item.pBuf, &header, sizeof(header));
+    ConfigItem item{new (std::nothrow) u8[kItemHeadSize + header.dataLen](),
+                    static_cast<i32>(kItemHeadSize + header.dataLen)};
+    if (item.pBuf != nullptr) std::memcpy(item.pBuf, &header, sizeof(header));
     return item;
 }
 
@@ -61,6 +64,7 @@ template <class Compact, class Cut>
 ConfigItem CompactRecords(const ConfigItemHeader& h, const u8* payload, u32 fullSize, Cut cut) {
     constexpr u32 kSize = sizeof(Compact);
     ConfigItem item = NewItem(h, h.count, kSize, kSize);
+    if (item.pBuf == nullptr) return item;
     for (u32 i = 0; i < h.count; ++i) {
         Compact compact{};
         cut(payload + static_cast<size_t>(i) * fullSize, compact);
@@ -97,6 +101,7 @@ ConfigItem CompactLinks(const ConfigItemHeader& h, const u8* payload) {
     // The records are 40 bytes whatever the header's recordSize says, which
     // stays as it was.
     ConfigItem item = NewItem(h, kept, h.recordSize, kLinkRecordSize);
+    if (item.pBuf == nullptr) return item;
     u8* at = item.pBuf + kItemHeadSize;
     for (u32 i = 0; i < h.count; ++i) {
         const u8* record = payload + i * kLinkRecordSize;
@@ -104,14 +109,6 @@ ConfigItem CompactLinks(const ConfigItemHeader& h, const u8* payload) {
         std::memcpy(at, record, kLinkRecordSize);
         at += kLinkRecordSize;
     }
-    return item;
-}
-
-ConfigItem CopyItem(const ConfigItemHeader& h, const u8* payload) {
-    ConfigItem item{new u8[kItemHeadSize + static_cast<size_t>(h.dataLen)],
-                    static_cast<i32>(kItemHeadSize + h.dataLen)};
-    std::memcpy(item.pBuf, &h, kItemHeadSize);
-    if (h.dataLen != 0) std::memcpy(item.pBuf + kItemHeadSize, payload, h.dataLen);
     return item;
 }
 
@@ -164,6 +161,14 @@ constexpr u32 kPrefetchAhead = 8;
 }  // namespace
 
 i32 CWexlor::LoadCompactItems(u32 n, const ConfigItemHeader* headers, const u8* payloads) {
+    u32 kept = 0;
+    for (u32 i = 0; i < n; ++i) {
+        u32 type;
+        std::memcpy(&type, &headers[i].type, sizeof(type));
+        if (IsCompactItemType(type)) ++kept;
+    }
+    if (!ReserveItems(kept)) return -1;
+    const u32 mark = m_count;
     u64 offset = 0;
     u64 ahead = 0;  // payload offset of item i + kPrefetchAhead
     u32 next = 0;   // the item `ahead` belongs to
@@ -189,7 +194,7 @@ i32 CWexlor::LoadCompactItems(u32 n, const ConfigItemHeader* headers, const u8* 
             item = CompactLinks(h, payload);
         else
             item = CopyItem(h, payload);
-        Adopt(h.type, item);
+        if (!AdoptLoaded(h.type, item)) return UndoLoad(mark);
     }
     return 0;
 }

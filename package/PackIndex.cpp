@@ -1,10 +1,11 @@
 #include "PackIndex.h"
 
+#include "PackageLimit.h"
+
 #include <sys/mman.h>
 
 #include <cstdlib>
 #include <cstring>
-#include <new>
 
 struct alignas(32) CWexlorPackIndex::Slot {
     u8* record;   // null: empty
@@ -30,11 +31,13 @@ size_t homeOf(u64 hash, size_t mask) { return static_cast<size_t>(hash) & mask &
 
 bool sameGuid(const u8* record, const _GUID& guid) { return std::memcmp(record, &guid, sizeof(guid)) == 0; }
 
+// A zeroed table, or null when the memory cannot be had.
 template <class Slot>
 Slot* newTable(size_t capacity) {
     const size_t bytes = capacity * sizeof(Slot);
     void* p = nullptr;
-    if (posix_memalign(&p, bytes >= kHugePage ? kHugePage : 64, bytes) != 0) throw std::bad_alloc();
+    if (PackageGrowthFails(kRecordIndex) || posix_memalign(&p, bytes >= kHugePage ? kHugePage : 64, bytes) != 0)
+        return nullptr;
     if (bytes >= kHugePage) madvise(p, bytes, MADV_HUGEPAGE);
     std::memset(p, 0, bytes);
     return static_cast<Slot*>(p);
@@ -54,22 +57,23 @@ u64 CWexlorPackIndex::HashOf(const _GUID& guid) {
     return h ^ (h >> 31);
 }
 
-void CWexlorPackIndex::AddItem(const ConfigItem& item) {
+bool CWexlorPackIndex::AddItem(const ConfigItem& item) {
     ConfigItemHeader h;
     std::memcpy(&h, item.pBuf, sizeof(h));
-    if (h.recordSize < sizeof(_GUID)) return;
+    if (h.recordSize < sizeof(_GUID)) return true;
     const u64 avail = static_cast<u64>(item.nLen) - kHeadSize;
+    const u64 whole = avail / h.recordSize;
+    const u32 records = whole < h.count ? static_cast<u32>(whole) : h.count;
+    if ((m_size + records) * 2 > m_capacity && !Grow(m_size + records)) return false;
     const u32 sizeDel = h.op == ITEM_OP_DELETE ? h.recordSize | kDeleteBit : h.recordSize;
-    for (u32 i = 0; i < h.count; ++i) {
-        const u64 off = static_cast<u64>(h.recordSize) * i;
-        if (off + h.recordSize > avail) break;
-        const u32 offset = static_cast<u32>(kHeadSize + off);
+    for (u32 i = 0; i < records; ++i) {
+        const u32 offset = static_cast<u32>(kHeadSize + static_cast<u64>(h.recordSize) * i);
         Insert(h.type, item.pBuf + offset, offset, sizeDel);
     }
+    return true;
 }
 
 void CWexlorPackIndex::Insert(u32 type, u8* record, u32 offset, u32 sizeDel) {
-    if ((m_size + 1) * 2 > m_capacity) Grow();
     _GUID guid;
     std::memcpy(&guid, record, sizeof(guid));
     const u64 hash = HashOf(guid);
@@ -129,10 +133,12 @@ CWexlorPackIndex::Hit CWexlorPackIndex::FindFirstOfTypes(const u32* types, size_
     return first;
 }
 
-void CWexlorPackIndex::Grow() {
+bool CWexlorPackIndex::Grow(size_t records) {
     static_assert(sizeof(Slot) == 32, "two slots to a cache line");
-    const size_t capacity = m_capacity == 0 ? kFirstCapacity : m_capacity * 2;
+    size_t capacity = m_capacity == 0 ? kFirstCapacity : m_capacity * 2;
+    while (records * 2 > capacity) capacity *= 2;
     Slot* slots = newTable<Slot>(capacity);
+    if (slots == nullptr) return false;
     const size_t mask = capacity - 1;
     for (size_t n = 0; n < m_capacity; ++n) {
         const Slot& s = m_slots[n];
@@ -144,6 +150,7 @@ void CWexlorPackIndex::Grow() {
     std::free(m_slots);
     m_slots = slots;
     m_capacity = capacity;
+    return true;
 }
 
 void CWexlorPackIndex::Clear() {

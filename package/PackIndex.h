@@ -30,8 +30,9 @@ public:
     ~CWexlorPackIndex();
 
     // Indexes every whole record of `item` whose key is not yet present
-    // (the first record in insertion order wins).
-    void AddItem(const ConfigItem& item);
+    // (the first record in insertion order wins); false, with nothing
+    // indexed, when the table cannot grow to hold them.
+    bool AddItem(const ConfigItem& item);
     Hit Find(u32 type, const _GUID& guid) const;
     // The hit that came first in insertion order among the `count` item
     // types at `types`; one walk of the GUID's probe run.
@@ -44,7 +45,9 @@ private:
 
     static u64 HashOf(const _GUID& guid);
     void Insert(u32 type, u8* record, u32 offset, u32 sizeDel);
-    void Grow();
+    // Room for `records` in all, at most half full; false (the table as it
+    // was) when the memory cannot be had.
+    bool Grow(size_t records);
 
     // Capacity zero or a power of two, at most half full. A slot's home is
     // its GUID's hash, whatever the item type, so the records of one node

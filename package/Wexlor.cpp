@@ -1,6 +1,7 @@
 #include "Wexlor.h"
 
 #include "BaseRuntime.h"
+#include "CompactReader.h"
 #include "PackIndex.h"
 #include "PackageLimit.h"
 #include "ReportSite.h"
@@ -11,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <utility>
 
 namespace {
 
@@ -26,6 +28,7 @@ const ConfigItemHeader* headerOf(const u8* buf) { return reinterpret_cast<const 
 const ConfigItemHeader* headerOf(const ConfigItem& item) { return headerOf(item.pBuf); }
 
 u64 g_maxSerialized = INT32_MAX;
+u32 g_failingTables = 0;  // PackageTable bits
 
 // Item tables past the heap's small blocks are mapped from the kernel and
 // grow by mremap: growing then copies nothing and asks the heap for no large
@@ -35,13 +38,12 @@ constexpr size_t kMappedTable = 1024;
 constexpr size_t kPage = 4096;
 constexpr size_t kHugePage = size_t{2} << 20;
 
+// The table grown to `newBytes`, or null (the table as it was) when the
+// memory cannot be had.
 void* resizeTable(void* table, size_t oldBytes, size_t newBytes) {
+    if (PackageGrowthFails(kEntryTable)) return nullptr;
     void* grown = nullptr;
-    if (newBytes < kMappedTable) {
-        grown = std::realloc(table, newBytes);
-        if (grown == nullptr) throw std::bad_alloc();
-        return grown;
-    }
+    if (newBytes < kMappedTable) return std::realloc(table, newBytes);
     if (oldBytes >= kMappedTable) {
         grown = mremap(table, oldBytes, newBytes, MREMAP_MAYMOVE);
     } else {
@@ -51,7 +53,7 @@ void* resizeTable(void* table, size_t oldBytes, size_t newBytes) {
             std::free(table);
         }
     }
-    if (grown == MAP_FAILED) throw std::bad_alloc();
+    if (grown == MAP_FAILED) return nullptr;
     if (newBytes >= kHugePage) madvise(grown, newBytes, MADV_HUGEPAGE);  // few faults
     return grown;
 }
@@ -79,18 +81,58 @@ void refuse(int line, ConfigItem& item) {
     item.nLen = 0;
 }
 
-}  // namespace
-
-bool PackageLimit::Room(CWexlor* pack, u64 moreBytes) {
-    if (pack == nullptr) return false;
-    u32 total = 0, count = 0;
-    pack->GetDataInfo(total, count);
-    if (kHeadSize + static_cast<u64>(total) + moreBytes <= g_maxSerialized) return true;
-    ReportSite{"Wexlor", kLinePackageFull}.Report();
+bool noMemory() {
+    ReportSite{"Wexlor", PackageLimit::kLineNoMemory}.Report();
     return false;
 }
 
+// A new[] copy of `length` bytes at `bytes`; a null item when the memory
+// cannot be had.
+ConfigItem copyOf(const u8* bytes, i32 length) {
+    ConfigItem item{new (std::nothrow) u8[length], length};
+    if (item.pBuf != nullptr) std::memcpy(item.pBuf, bytes, length);
+    return item;
+}
+
+// The first whole record, in the order of `items`, of an item of one of
+// the `count` types at `types` whose leading 16 bytes equal `guid`: what
+// the index answers, found without it.
+template <class Entry>
+CWexlorPackIndex::Hit scanItems(const Entry* items, u32 n, const u32* types, size_t count, const _GUID& guid) {
+    for (const Entry* item = items; item != items + n; ++item) {
+        ConfigItemHeader h;
+        std::memcpy(&h, item->pBuf, sizeof(h));
+        bool wanted = false;
+        for (size_t t = 0; t < count && !wanted; ++t) wanted = types[t] == h.type;
+        if (!wanted || h.recordSize < sizeof(_GUID)) continue;
+        const u64 whole = (static_cast<u64>(item->nLen) - kItemHeadSize) / h.recordSize;
+        for (u64 i = 0; i < whole && i < h.count; ++i) {
+            const u32 offset = static_cast<u32>(kItemHeadSize + i * h.recordSize);
+            if (std::memcmp(item->pBuf + offset, &guid, sizeof(guid)) == 0)
+                return CWexlorPackIndex::Hit{item->pBuf, offset, h.op == ITEM_OP_DELETE, 0, h.recordSize, h.type};
+        }
+    }
+    return CWexlorPackIndex::Hit{nullptr, 0, false, 0, 0, 0};
+}
+
+}  // namespace
+
+bool PackageLimit::Room(CWexlor* pack, Need need) {
+    if (pack == nullptr) return false;
+    u32 total = 0, count = 0;
+    pack->GetDataInfo(total, count);
+    if (kHeadSize + static_cast<u64>(total) + need.bytes > g_maxSerialized) {
+        ReportSite{"Wexlor", kLinePackageFull}.Report();
+        return false;
+    }
+    return pack->ReserveItems(need.items);
+}
+
 void SetPackageLimitForTest(u64 maxSerialized) { g_maxSerialized = maxSerialized != 0 ? maxSerialized : INT32_MAX; }
+
+void FailPackageGrowthForTest(u32 tables) { g_failingTables = tables; }
+
+bool PackageGrowthFails(PackageTable table) { return (g_failingTables & table) != 0; }
 
 CWexlor::CWexlor()
     : m_items(nullptr),
@@ -100,24 +142,42 @@ CWexlor::CWexlor()
       m_lastGroup(nullptr),
       m_flag(1),
       m_totalLen(0),
-      m_index(new CWexlorPackIndex),
+      m_index(nullptr),
       m_indexBuilt(false) {}
 
-CWexlor::CWexlor(const CWexlor& other) : CWexlor() { *this = other; }
+CWexlor::CWexlor(const CWexlor& other) : CWexlor() { CopyFrom(other); }
 
 CWexlor& CWexlor::operator=(const CWexlor& other) {
-    if (&other == this) return *this;
-    Clear();
-    m_flag = other.m_flag;
-    Reserve(other.m_count);
+    CopyFrom(other);
+    return *this;
+}
+
+bool CWexlor::CopyFrom(const CWexlor& other) {
+    if (&other == this) return true;
+    CWexlor copy;
+    copy.m_flag = other.m_flag;
+    if (!copy.ReserveItems(other.m_count)) return false;
     for (u32 at = 0; at < other.m_count; ++at) {
         const Entry& src = other.m_items[at];
         if (src.pBuf == nullptr || src.nLen <= 0) continue;
-        ConfigItem copy{new u8[src.nLen], src.nLen};
-        std::memcpy(copy.pBuf, src.pBuf, src.nLen);
-        Adopt(headerOf(copy)->type, copy);
+        ConfigItem item = copyOf(src.pBuf, src.nLen);
+        if (!copy.AdoptLoaded(headerOf(src.pBuf)->type, item)) return false;
     }
-    return *this;
+    Swap(copy);
+    return true;
+}
+
+void CWexlor::Swap(CWexlor& other) noexcept {
+    std::swap(m_items, other.m_items);
+    std::swap(m_count, other.m_count);
+    std::swap(m_capacity, other.m_capacity);
+    m_groups.swap(other.m_groups);  // the groups stay where they are
+    std::swap(m_lastType, other.m_lastType);
+    std::swap(m_lastGroup, other.m_lastGroup);
+    std::swap(m_flag, other.m_flag);
+    std::swap(m_totalLen, other.m_totalLen);
+    std::swap(m_index, other.m_index);
+    std::swap(m_indexBuilt, other.m_indexBuilt);
 }
 
 CWexlor::~CWexlor() {
@@ -145,44 +205,71 @@ void CWexlor::Clear() {
     DropIndex();
 }
 
-void CWexlor::Reserve(size_t more) {
-    if (m_capacity - m_count >= more) return;
+bool CWexlor::ReserveItems(u64 more) { return (more <= kNone && Reserve(static_cast<size_t>(more))) || noMemory(); }
+
+bool CWexlor::Reserve(size_t more) {
+    if (m_capacity - m_count >= more) return true;
     size_t capacity = m_capacity < 16 ? 16 : static_cast<size_t>(m_capacity) * 2;
     if (capacity < m_count + more) capacity = m_count + more;
     if (capacity * sizeof(Entry) >= kMappedTable)  // whole pages
         capacity = (capacity * sizeof(Entry) + kPage - 1) / kPage * kPage / sizeof(Entry);
-    if (capacity > kNone) throw std::bad_alloc();
-    m_items = static_cast<Entry*>(resizeTable(m_items, static_cast<size_t>(m_capacity) * sizeof(Entry),
-                                              capacity * sizeof(Entry)));
+    if (capacity > kNone) return false;
+    void* grown = resizeTable(m_items, static_cast<size_t>(m_capacity) * sizeof(Entry), capacity * sizeof(Entry));
+    if (grown == nullptr) return false;
+    m_items = static_cast<Entry*>(grown);
     m_capacity = static_cast<u32>(capacity);
-}
-
-void CWexlor::FindGroup(u32 type) {
-    m_lastGroup = &m_groups.try_emplace(type, TypeGroup{kNone, kNone}).first->second;
-    m_lastType = type;
-}
-
-inline void CWexlor::LinkToType(u32 at, u32 type) {
-    if (m_lastGroup == nullptr || m_lastType != type) FindGroup(type);
-    if (m_lastGroup->last == kNone)
-        m_lastGroup->first = at;
-    else
-        m_items[m_lastGroup->last].nextOfType = at;
-    m_lastGroup->last = at;
-}
-
-inline bool CWexlor::Append(u32 type, const ConfigItem& item) {
-    if (kHeadSize + m_totalLen + static_cast<u64>(item.nLen) > g_maxSerialized) return false;
-    if (m_count == m_capacity) Reserve(1);
-    m_items[m_count] = Entry{item.pBuf, item.nLen, kNone};
-    LinkToType(m_count++, type);
-    m_totalLen += static_cast<u64>(item.nLen);
-    if (m_indexBuilt) m_index->AddItem(item);
     return true;
 }
 
+bool CWexlor::FindGroup(u32 type) {
+    auto group = m_groups.find(type);
+    if (group == m_groups.end()) {
+        try {
+            if (PackageGrowthFails(kTypeGroups)) throw std::bad_alloc();
+            group = m_groups.try_emplace(type, TypeGroup{kNone, kNone}).first;
+        } catch (const std::bad_alloc&) {
+            return false;
+        }
+    }
+    m_lastGroup = &group->second;
+    m_lastType = type;
+    return true;
+}
+
+inline void CWexlor::LinkTo(TypeGroup& group, u32 at) {
+    if (group.last == kNone)
+        group.first = at;
+    else
+        m_items[group.last].nextOfType = at;
+    group.last = at;
+}
+
+inline int CWexlor::Append(u32 type, const ConfigItem& item) {
+    if (kHeadSize + m_totalLen + static_cast<u64>(item.nLen) > g_maxSerialized) return PackageLimit::kLinePackageFull;
+    if (m_count == m_capacity && !Reserve(1)) return PackageLimit::kLineNoMemory;
+    if ((m_lastGroup == nullptr || m_lastType != type) && !FindGroup(type)) return PackageLimit::kLineNoMemory;
+    // An index that cannot grow is built again when next asked.
+    if (m_indexBuilt && !m_index->AddItem(item)) DropIndex();
+    m_items[m_count] = Entry{item.pBuf, item.nLen, kNone};
+    LinkTo(*m_lastGroup, m_count++);
+    m_totalLen += static_cast<u64>(item.nLen);
+    return 0;
+}
+
 void CWexlor::Adopt(u32 type, ConfigItem& item) {
-    if (!Append(type, item)) refuse(PackageLimit::kLinePackageFull, item);
+    if (const int line = Append(type, item)) refuse(line, item);
+}
+
+bool CWexlor::AdoptLoaded(u32 type, ConfigItem& item) {
+    if (item.pBuf == nullptr) return noMemory();
+    const int line = Append(type, item);
+    if (line != 0) refuse(line, item);
+    return line != PackageLimit::kLineNoMemory;
+}
+
+i32 CWexlor::UndoLoad(u32 mark) {
+    if (mark < m_count) RemoveWhere([at = u32{0}, mark](const Entry&) mutable { return at++ >= mark; });
+    return -1;
 }
 
 void CWexlor::AddItem(u32 type, ConfigItem& item) {
@@ -200,7 +287,11 @@ i32 CWexlor::GetConfigData(u8*& out) {
     if (total == 0 || total + kHeadSize > static_cast<u64>(INT32_MAX)) return 0;
     const u32 count = m_count;
     const u32 length = static_cast<u32>(total + kHeadSize);
-    u8* buf = new u8[length];
+    u8* buf = new (std::nothrow) u8[length];
+    if (buf == nullptr) {
+        noMemory();
+        return 0;
+    }
     writeU32(buf, kHeadSize);
     writeU32(buf + 4, count);
     writeU32(buf + 8, kFormatTag);
@@ -274,17 +365,15 @@ i32 CWexlor::LoadConfigData(const u8* buffer, size_t length) {
 }
 
 i32 CWexlor::LoadItems(u32 n, const ConfigItemHeader* headers, const u8* payloads) {
-    Reserve(n);
+    if (!ReserveItems(n)) return -1;
+    const u32 mark = m_count;
     u64 offset = 0;
     for (u32 i = 0; i < n; ++i) {
         ConfigItemHeader h;
         std::memcpy(&h, &headers[i], sizeof(h));
-        ConfigItem item{new u8[kItemHeadSize + static_cast<size_t>(h.dataLen)],
-                        static_cast<i32>(kItemHeadSize + h.dataLen)};
-        std::memcpy(item.pBuf, &h, kItemHeadSize);
-        if (h.dataLen) std::memcpy(item.pBuf + kItemHeadSize, payloads + offset, h.dataLen);
+        ConfigItem item = CopyItem(h, payloads + offset);
         offset += h.dataLen;
-        Adopt(h.type, item);
+        if (!AdoptLoaded(h.type, item)) return UndoLoad(mark);
     }
     return 0;
 }
@@ -305,7 +394,7 @@ i32 CWexlor::AddRecord(CWexlor*, u32 type, u32 recordSize, const void* record) {
 }
 
 void CWexlor::DropIndex() {
-    m_index->Clear();
+    if (m_index != nullptr) m_index->Clear();
     m_indexBuilt = false;
 }
 
@@ -322,12 +411,16 @@ void CWexlor::RemoveWhere(Drop drop) {
         }
     }
     m_count = kept;
-    m_groups.clear();
-    m_lastGroup = nullptr;
+    // Every kept item's type has its group: linked again in place, then the
+    // groups left empty dropped.
+    for (auto& group : m_groups) group.second = TypeGroup{kNone, kNone};
     for (u32 at = 0; at < kept; ++at) {
         m_items[at].nextOfType = kNone;
-        LinkToType(at, headerOf(m_items[at].pBuf)->type);
+        LinkTo(m_groups.find(headerOf(m_items[at].pBuf)->type)->second, at);
     }
+    for (auto group = m_groups.begin(); group != m_groups.end();)
+        group = group->second.first == kNone ? m_groups.erase(group) : std::next(group);
+    m_lastGroup = nullptr;
     DropIndex();
 }
 
@@ -361,24 +454,36 @@ i32 CWexlor::RemoveItem(ConfigItem& item) {
 }
 
 CWexlor* CWexlor::Clone() {
-    CWexlor* copy = new CWexlor;
-    *copy = *this;
+    CWexlor* copy = new (std::nothrow) CWexlor;
+    if (copy == nullptr) {
+        noMemory();
+    } else if (!copy->CopyFrom(*this)) {
+        delete copy;
+        copy = nullptr;
+    }
     return copy;
 }
 
 void CWexlor::SetFlag(u32 flag) { m_flag = flag; }
 
-const CWexlorPackIndex& CWexlor::BuiltIndex() {
-    if (!m_indexBuilt) {
-        for (u32 at = 0; at < m_count; ++at) m_index->AddItem(ConfigItem{m_items[at].pBuf, m_items[at].nLen});
-        m_indexBuilt = true;
+const CWexlorPackIndex* CWexlor::BuiltIndex() {
+    if (m_indexBuilt) return m_index;
+    if (m_index == nullptr && (m_index = new (std::nothrow) CWexlorPackIndex) == nullptr) return nullptr;
+    for (u32 at = 0; at < m_count; ++at) {
+        if (!m_index->AddItem(ConfigItem{m_items[at].pBuf, m_items[at].nLen})) {
+            m_index->Clear();
+            return nullptr;
+        }
     }
-    return *m_index;
+    m_indexBuilt = true;
+    return m_index;
 }
 
 u8* CWexlor::FindFirstRecordOfTypes(const u32* types, size_t count, const _GUID& guid, u32* type,
                                     u32* recordSize) {
-    const CWexlorPackIndex::Hit first = BuiltIndex().FindFirstOfTypes(types, count, guid);
+    const CWexlorPackIndex* index = BuiltIndex();
+    const CWexlorPackIndex::Hit first =
+        index != nullptr ? index->FindFirstOfTypes(types, count, guid) : scanItems(m_items, m_count, types, count, guid);
     if (first.item == nullptr) return nullptr;
     if (type) *type = first.type;
     if (recordSize) *recordSize = first.recordSize;
@@ -386,7 +491,9 @@ u8* CWexlor::FindFirstRecordOfTypes(const u32* types, size_t count, const _GUID&
 }
 
 u8* CWexlor::FindRecord(u32 type, const _GUID& guid, u32 recordSize, bool* inDeleteItem) {
-    const CWexlorPackIndex::Hit hit = BuiltIndex().Find(type, guid);
+    const CWexlorPackIndex* index = BuiltIndex();
+    const CWexlorPackIndex::Hit hit =
+        index != nullptr ? index->Find(type, guid) : scanItems(m_items, m_count, &type, 1, guid);
     if (hit.item == nullptr || hit.recordSize < recordSize) return nullptr;
     if (inDeleteItem) *inDeleteItem = hit.inDeleteItem;
     return hit.item + hit.offset;

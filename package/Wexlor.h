@@ -20,7 +20,9 @@ class CWexlorPackIndex;
 class WEXLOR_EXPORT CWexlor {
 public:
     CWexlor();
+    // A copy; an empty package when the memory for it cannot be had.
     CWexlor(const CWexlor& other);
+    // CopyFrom.
     CWexlor& operator=(const CWexlor& other);
     virtual ~CWexlor();
     // Exists for the host's vtable; does nothing.
@@ -31,13 +33,21 @@ public:
     void Clear();
     // Appends an item; the package owns its buffer from then on. An item
     // whose length disagrees with its header, whose header names another
-    // type, or that would make the package too long to serialize (past
-    // INT32_MAX bytes) is reported and freed, not added, and `item` nulled.
+    // type, that would make the package too long to serialize (past
+    // INT32_MAX bytes), or for which the package's tables cannot grow is
+    // reported and freed, not added, and `item` nulled.
     void AddItem(u32 type, ConfigItem& item);
+    // Makes this package a copy of `other`; false, this package as it was
+    // and the "no memory" report, when the memory for it cannot be had.
+    bool CopyFrom(const CWexlor& other);
+    // Room in the tables for `more` items past those held; false (nothing
+    // changed) and the "no memory" report when the memory cannot be had.
+    bool ReserveItems(u64 more);
 
     // Serializes into a new[] buffer and returns its length. Returns 0 and
-    // leaves `out` untouched for an empty package or one whose serialized
-    // length would pass INT32_MAX.
+    // leaves `out` untouched for an empty package, one whose serialized
+    // length would pass INT32_MAX, or when the buffer cannot be had
+    // (reported).
     i32 GetConfigData(u8*& out);
     // total = sum of item lengths (saturated at UINT32_MAX); count = items.
     i32 GetDataInfo(u32& total, u32& count);
@@ -47,11 +57,13 @@ public:
     void GetItemsByType(u32 type, std::list<ConfigItem>& out);
     i32 GetItemsByTypes(const std::set<u16>& types, std::list<ConfigItem>& out);
 
-    // Reader side for buffers this library produced: no checks.
+    // Reader side for buffers this library produced: no checks. The
+    // loaders answer 0, or -1 with the package unchanged and the "no
+    // memory" report when the memory for the items cannot be had.
     i32 LoadConfigData(const u8* serialized);
     // Checked reader side for outside buffers: returns 0, or -1 with the
     // package unchanged when the item count, a header or the data lengths
-    // do not fit `length`.
+    // do not fit `length`, or as above.
     i32 LoadConfigData(const u8* buffer, size_t length);
     i32 LoadItems(u32 n, const ConfigItemHeader* headers, const u8* payloads);
     // Compact reader: keeps only the item types of devices, channels,
@@ -72,6 +84,7 @@ public:
     i32 RemoveTypes(const std::set<u16>& types);
     i32 RemoveGuidItems();
     i32 RemoveItem(ConfigItem& item);
+    // A new copy; null when the memory for it cannot be had.
     CWexlor* Clone();
     void SetFlag(u32 flag);
 
@@ -80,8 +93,9 @@ public:
     // null when none, or when that item's records are smaller than
     // `recordSize` (the caller would read or write past them).
     // Backed by an index built on first use, extended by every append and
-    // dropped by every removal. A record's first 16 bytes (its node's GUID)
-    // are never rewritten in place.
+    // dropped by every removal, and by an append it cannot grow for; while
+    // it cannot be built, the items are walked. A record's first 16 bytes
+    // (its node's GUID) are never rewritten in place.
     u8* FindRecord(u32 type, const _GUID& guid, u32 recordSize, bool* inDeleteItem);
     // The first record, in insertion order over all items of the `count`
     // item types at `types`, whose leading 16 bytes equal `guid`, whatever
@@ -106,24 +120,34 @@ private:
     // Whether an outside buffer of `length` bytes holds a whole package that
     // this one can take and still serialize.
     bool FitsLoad(const u8* buffer, size_t length) const;
-    // Appends a checked item; false (nothing done) when the package could
-    // then no longer be serialized.
-    bool Append(u32 type, const ConfigItem& item);
-    // Append, else the "package full" report and the item freed.
+    // Appends a checked item; 0, or (nothing done) the report line of why
+    // not: the package could then no longer be serialized, or a table
+    // cannot grow.
+    int Append(u32 type, const ConfigItem& item);
+    // Append, else the report and the item freed.
     void Adopt(u32 type, ConfigItem& item);
-    // Room for `more` items past m_count, growing the table geometrically.
-    void Reserve(size_t more);
-    // Makes the item at `at` the last of its type.
-    void LinkToType(u32 at, u32 type);
-    // The group of `type`, made when new, as the last type appended.
-    void FindGroup(u32 type);
+    // Adopt for the loaders and copies, where an item that could not be
+    // allocated comes null: false when the memory ran out (reported).
+    bool AdoptLoaded(u32 type, ConfigItem& item);
+    // Removes the items past the first `mark` (a load that ran out of
+    // memory) and answers -1.
+    i32 UndoLoad(u32 mark);
+    // Room for `more` items past m_count, growing the table geometrically;
+    // false (the table as it was) when it cannot grow.
+    bool Reserve(size_t more);
+    // Makes the item at `at` the last of `group`.
+    void LinkTo(TypeGroup& group, u32 at);
+    // The group of `type`, made when new, as the last type appended; false
+    // when it cannot be made.
+    bool FindGroup(u32 type);
     // Frees and removes the items `drop` names (in one pass), then links
-    // the types again and drops the index.
+    // the types again and drops the index; allocates nothing.
     template <class Drop>
     void RemoveWhere(Drop drop);
     void DropIndex();
-    // The index, built on first use.
-    const CWexlorPackIndex& BuiltIndex();
+    // The index, built on first use; null when it cannot be built.
+    const CWexlorPackIndex* BuiltIndex();
+    void Swap(CWexlor& other) noexcept;
 
     Entry* m_items;  // insertion order; m_count used of m_capacity
     u32 m_count;
@@ -133,7 +157,7 @@ private:
     TypeGroup* m_lastGroup;   // its group; null when unknown
     u32 m_flag;
     u64 m_totalLen;  // sum of nLen over the items
-    CWexlorPackIndex* m_index;
+    CWexlorPackIndex* m_index;  // made on first use
     bool m_indexBuilt;
 };
 
