@@ -2,6 +2,10 @@
 // then, per package: WEXLOR_Begin, changes, WEXLOR_GetConfigData,
 // WEXLOR_End; finally WEXLOR_Quit.
 //
+// No export throws. A call whose own memory runs out answers its failure
+// value (false, GUID_NULL, null) with the report ("Wexlor", 104); items it
+// appended before stay in the package.
+//
 // Texts: a text that goes into a fixed record field is read at most as far
 // as the field holds (a text that fills the field needs no NUL after it).
 // Two texts are kept whole and must end with a NUL: the address `ip` of

@@ -57,11 +57,7 @@ CWexlor* CWexlorManager::CheckPack(int reportLine) const {
 
 bool CWexlorManager::AddNewNode(const _GUID& guid) {
     if (m_pack == nullptr || guid == GUID_NULL) return false;
-    try {
-        if (!m_newNodes.insert(guid).second) Report(kLineNodeRecordedTwice);
-    } catch (const std::bad_alloc&) {
-        return false;  // the node is in the package, not known as new
-    }
+    if (!m_newNodes.insert(guid).second) Report(kLineNodeRecordedTwice);
     return true;
 }
 

@@ -318,21 +318,42 @@ i32 CWexlor::GetConfigDataLen() {
     return m_totalLen > static_cast<u64>(INT32_MAX) ? -1 : static_cast<i32>(m_totalLen);
 }
 
-i32 CWexlor::GetItemList(std::list<ConfigItem>& out) {
-    out.clear();
-    for (u32 at = 0; at < m_count; ++at) out.push_back(ConfigItem{m_items[at].pBuf, m_items[at].nLen});
-    return static_cast<i32>(out.size());
+// The items from position `first` on, following `next`, in a new list,
+// moved onto the end of `out`; false (out as it was, reported) when the
+// list's memory cannot be had.
+template <class Next>
+bool CWexlor::ListItems(u32 first, Next next, std::list<ConfigItem>& out) const {
+    std::list<ConfigItem> items;
+    try {
+        for (u32 at = first; at != kNone; at = next(at)) items.push_back(ConfigItem{m_items[at].pBuf, m_items[at].nLen});
+    } catch (const std::bad_alloc&) {
+        return noMemory();
+    }
+    out.splice(out.end(), items);
+    return true;
 }
 
-void CWexlor::GetItemsByType(u32 type, std::list<ConfigItem>& out) {
-    auto group = m_groups.find(type);
-    if (group == m_groups.end()) return;
-    for (u32 at = group->second.first; at != kNone; at = m_items[at].nextOfType)
-        out.push_back(ConfigItem{m_items[at].pBuf, m_items[at].nLen});
+i32 CWexlor::GetItemList(std::list<ConfigItem>& out) {
+    std::list<ConfigItem> items;
+    const auto next = [this](u32 at) { return at + 1 < m_count ? at + 1 : kNone; };
+    if (!ListItems(m_count != 0 ? 0 : kNone, next, items)) return -1;
+    out.swap(items);
+    return static_cast<i32>(m_count);
 }
+
+bool CWexlor::AppendItemsOfType(u32 type, std::list<ConfigItem>& out) const {
+    auto group = m_groups.find(type);
+    if (group == m_groups.end()) return true;
+    return ListItems(group->second.first, [this](u32 at) { return m_items[at].nextOfType; }, out);
+}
+
+void CWexlor::GetItemsByType(u32 type, std::list<ConfigItem>& out) { AppendItemsOfType(type, out); }
 
 i32 CWexlor::GetItemsByTypes(const std::set<u16>& types, std::list<ConfigItem>& out) {
-    for (u16 type : types) GetItemsByType(type, out);
+    std::list<ConfigItem> items;
+    for (u16 type : types)
+        if (!AppendItemsOfType(type, items)) return -1;
+    out.splice(out.end(), items);
     return 0;
 }
 

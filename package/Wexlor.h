@@ -53,6 +53,9 @@ public:
     i32 GetDataInfo(u32& total, u32& count);
     // Sum of item lengths without the 12-byte head; -1 past INT32_MAX.
     i32 GetConfigDataLen();
+    // Shallow copies of the items. When the list's memory cannot be had,
+    // `out` stays as it was (reported) and the answer is -1 (GetItemList:
+    // else the count; GetItemsByTypes: else 0).
     i32 GetItemList(std::list<ConfigItem>& out);
     void GetItemsByType(u32 type, std::list<ConfigItem>& out);
     i32 GetItemsByTypes(const std::set<u16>& types, std::list<ConfigItem>& out);
@@ -135,6 +138,11 @@ private:
     // Room for `more` items past m_count, growing the table geometrically;
     // false (the table as it was) when it cannot grow.
     bool Reserve(size_t more);
+    template <class Next>
+    bool ListItems(u32 first, Next next, std::list<ConfigItem>& out) const;
+    // Appends the items of `type` to out; false, out as it was, when the
+    // memory cannot be had.
+    bool AppendItemsOfType(u32 type, std::list<ConfigItem>& out) const;
     // Makes the item at `at` the last of `group`.
     void LinkTo(TypeGroup& group, u32 at);
     // The group of `type`, made when new, as the last type appended; false

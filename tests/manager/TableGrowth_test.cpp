@@ -2,6 +2,8 @@
 // record index) while they cannot grow, as when memory runs out: each
 // answers its failure value and throws nothing, the package keeps its
 // bytes and finds what it found before, and ("Wexlor", 104) is reported.
+// Then the lists the package hands out, and the exports, when an
+// allocation of the standard containers throws.
 #include "FailingAllocation.h"
 
 #include "CascadePlatformMathod.h"
@@ -16,6 +18,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <list>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -220,6 +224,79 @@ TEST_F(TableGrowthTest, AnAppendTheIndexCannotGrowForGoesInAndLookupsStillFindEv
     FailPackageGrowthForTest(0);
     EXPECT_EQ(Find(MakeGuid(2)), found[1]);
     EXPECT_NE(Find(MakeGuid(0x100 + kMore)), nullptr);
+}
+
+TEST_F(TableGrowthTest, ItemListsWhoseMemoryCannotBeHadLeaveTheirListAsItWas) {
+    if (!FailingNew::Armed()) GTEST_SKIP() << "the sanitizer runtime owns operator new";
+    const ConfigItem marker{nullptr, 7};
+    const std::set<u16> links{kLink};
+    struct Case {
+        const char* name;
+        std::function<bool(std::list<ConfigItem>&)> failed;
+    };
+    const std::vector<Case> cases = {
+        {"GetItemList", [&](std::list<ConfigItem>& out) { return pack->GetItemList(out) == -1; }},
+        {"GetItemsByType",
+         [&](std::list<ConfigItem>& out) {
+             pack->GetItemsByType(kLink, out);
+             return true;
+         }},
+        {"GetItemsByTypes",
+         [&](std::list<ConfigItem>& out) { return pack->GetItemsByTypes(links, out) == -1; }},
+    };
+    for (const Case& c : cases) {
+        BASERT_JournalClear();
+        std::list<ConfigItem> out{marker};
+        bool failed = false;
+        {
+            const FailingNew failing(1);
+            EXPECT_NO_THROW(failed = c.failed(out)) << c.name;
+            EXPECT_EQ(failing.Failed(), 1u) << c.name;
+        }
+        EXPECT_TRUE(failed) << c.name;
+        ASSERT_EQ(out.size(), 1u) << c.name;
+        EXPECT_EQ(out.front().nLen, 7) << c.name;
+        EXPECT_EQ(Reports(), (ReportList{{"Wexlor", 104}})) << c.name;
+        // Whole once the memory is there.
+        out.clear();
+        c.failed(out);
+        EXPECT_EQ(out.size(), kFull) << c.name;
+    }
+    ExpectUnchanged("lists");
+}
+
+TEST_F(TableGrowthTest, AnExportWhoseOwnAllocationThrowsAnswersItsFailureValue) {
+    if (!FailingNew::Armed()) GTEST_SKIP() << "the sanitizer runtime owns operator new";
+    const _GUID platform = MakeGuid(0x901), device = MakeGuid(0xD1), cgu = MakeGuid(0x43);
+    testsupport::SeedStored(node::kCascadePlatform, Patterned<CascadePlatformRecord>(platform), "platform");
+    testsupport::SeedStored(node::kDevice, Patterned<DeviceRecord>(device), "device", platform);
+    struct Case {
+        const char* name;
+        std::function<bool()> failed;  // the call's failure value
+    };
+    const std::vector<Case> cases = {
+        {"WEXLOR_SetCascadePlatformCGU", [&] { return !WEXLOR_SetCascadePlatformCGU(platform, cgu); }},
+        {"WEXLOR_SetCascadePlatformName", [&] { return !WEXLOR_SetCascadePlatformName(platform, "renamed"); }},
+        {"WEXLOR_SetDeviceName", [&] { return !WEXLOR_SetDeviceName(device, "renamed"); }},
+        {"WEXLOR_CreateDevice", [&] { return WEXLOR_CreateDevice("new", 1, GUID_NULL) == GUID_NULL; }},
+        {"WEXLOR_DeleteDevice", [&] { return !WEXLOR_DeleteDevice(device); }},
+    };
+    for (const Case& c : cases) {
+        Fill();
+        bool failed = false;
+        u32 thrown = 0;
+        {
+            const FailingNew failing(1);
+            EXPECT_NO_THROW(failed = c.failed()) << c.name;
+            thrown = failing.Failed();
+        }
+        ASSERT_EQ(thrown, 1u) << c.name << ": the call allocates nothing that throws";
+        EXPECT_TRUE(failed) << c.name;
+        EXPECT_EQ(Reports(), (ReportList{{"Wexlor", 104}})) << c.name;
+        // The same call goes through once the memory is there.
+        Fill();
+        EXPECT_FALSE(c.failed()) << c.name;
+    }
 }
 
 }  // namespace

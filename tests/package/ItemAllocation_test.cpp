@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <list>
 #include <new>
 
@@ -17,21 +18,53 @@ namespace {
 
 std::atomic<size_t> g_failingSize{0};
 std::atomic<u32> g_failed{0};
+std::atomic<u32> g_newFailures{0};  // throwing operator new calls still to fail
+std::atomic<u32> g_newFailed{0};
 
 }  // namespace
 
+#if defined(__SANITIZE_ADDRESS__)
+#define WEXLOR_FAILING_NEW 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define WEXLOR_FAILING_NEW 0
+#endif
+#endif
+#ifndef WEXLOR_FAILING_NEW
+#define WEXLOR_FAILING_NEW 1
+#endif
+
+#if WEXLOR_FAILING_NEW
+// The throwing single-object form over malloc, as the standard library's
+// (whose operator delete frees with free), unless a FailingNew is armed.
+void* operator new(std::size_t size) {
+    for (u32 left = g_newFailures.load(); left > 0;) {
+        if (g_newFailures.compare_exchange_weak(left, left - 1)) {
+            ++g_newFailed;
+            throw std::bad_alloc();
+        }
+    }
+    if (void* p = std::malloc(size != 0 ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+#endif
+
 // The nothrow array form, as the standard library's, unless its size is the
-// one a FailingAllocation names.
+// one a FailingAllocation names. A FailingNew leaves it alone.
 void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
     if (size != 0 && size == g_failingSize.load()) {
         ++g_failed;
         return nullptr;
     }
+#if WEXLOR_FAILING_NEW
+    return std::malloc(size != 0 ? size : 1);
+#else
     try {
         return ::operator new[](size);
     } catch (...) {
         return nullptr;
     }
+#endif
 }
 
 namespace testsupport {
@@ -42,6 +75,14 @@ FailingAllocation::FailingAllocation(size_t size) {
 }
 FailingAllocation::~FailingAllocation() { g_failingSize = 0; }
 u32 FailingAllocation::Failed() const { return g_failed.load(); }
+
+FailingNew::FailingNew(u32 count) {
+    g_newFailed = 0;
+    g_newFailures = count;
+}
+FailingNew::~FailingNew() { g_newFailures = 0; }
+bool FailingNew::Armed() { return WEXLOR_FAILING_NEW != 0; }
+u32 FailingNew::Failed() const { return g_newFailed.load(); }
 
 }  // namespace testsupport
 
