@@ -208,14 +208,10 @@ bool CWexlorManager::SetAlarmOutGroupParentGUIDForKelmir(const _GUID& group, con
 
 // ---- SOPs ----
 
-_GUID CWexlorManager::CreateSop(const char* name) {
-    CWexlor* pack = CheckPack();
-    return pack == nullptr ? GUID_NULL : Created(CSopMathod::Create(pack, name));
-}
+_GUID CWexlorManager::CreateSop(const char* name) { return Created(Build(0, &CSopMathod::Create, name)); }
 
 _GUID CWexlorManager::CreateSopAction(const char* name) {
-    CWexlor* pack = CheckPack();
-    return pack == nullptr ? GUID_NULL : Created(CSopMathod::CreateAction(pack, name));
+    return Created(Build(0, &CSopMathod::CreateAction, name));
 }
 
 bool CWexlorManager::SetSopName(const _GUID& sop, const char* name) {

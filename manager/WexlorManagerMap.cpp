@@ -46,8 +46,7 @@ bool CWexlorManager::SetParentEMap(const _GUID& map, const _GUID& parent) {
 }
 
 _GUID CWexlorManager::AddHotSpotOrArea(const _GUID& map, const char* name, const _GUID& target) {
-    CWexlor* pack = CheckPack();
-    return pack == nullptr ? GUID_NULL : Created(CEMapMathod::AddHotSpotOrArea(pack, name, target, map));
+    return Created(Build(0, &CEMapMathod::AddHotSpotOrArea, name, target, map));
 }
 
 bool CWexlorManager::SetHotSpotOrAreaProperty(const _GUID& item, const char* thirdText, u8 propertyByte,

@@ -19,10 +19,8 @@ bool CWexlorManager::DeleteVoiceBroadcastFile(const _GUID& file) {
 
 _GUID CWexlorManager::CreateAlbum(_GUID album, const char* name, const char* firstText,
                                   const char* secondText, const _GUID& firstGUID, const _GUID& secondGUID) {
-    CWexlor* pack = CheckPack();
-    return pack == nullptr ? GUID_NULL
-                           : Created(RsuAlbumMathod::Create(pack, album, name, firstText, secondText,
-                                                            &firstGUID, &secondGUID));
+    return Created(
+        Build(0, &RsuAlbumMathod::Create, album, name, firstText, secondText, &firstGUID, &secondGUID));
 }
 
 bool CWexlorManager::ModifyAlbum(_GUID album, const char* name, const char* firstText, const char* secondText,

@@ -42,8 +42,7 @@ bool typeSchedule(CWexlor* pack, _GUID node, _GUID schedule, u32 type, const Typ
 }  // namespace
 
 _GUID CWexlorManager::CreateSchedule(const char* name, const SCHE_TIME_SECTION* sections, int count) {
-    CWexlor* pack = CheckPack();
-    return pack == nullptr ? GUID_NULL : Created(ScheduleMathod::Create(pack, name, sections, count));
+    return Created(Build(0, &ScheduleMathod::Create, name, sections, count));
 }
 
 bool CWexlorManager::DeleteSchedule(const _GUID& schedule) {
@@ -66,8 +65,7 @@ bool CWexlorManager::SetRecordSchedule(const _GUID& node, const _GUID& schedule)
 }
 
 _GUID CWexlorManager::CreateTimeSecRate(const char* name, const char* text) {
-    CWexlor* pack = CheckPack();
-    return pack == nullptr ? GUID_NULL : Created(TimeSecRateMathod::Create(pack, name, text));
+    return Created(Build(0, &TimeSecRateMathod::Create, name, text));
 }
 
 bool CWexlorManager::DeleteTimeSecRate(const _GUID& rate) { return Build(&TimeSecRateMathod::Delete, rate); }

@@ -4,8 +4,7 @@
 #include "ZoneGroupMathod.h"
 
 _GUID CWexlorManager::CreateZoneGroup(const char* name, const char* description, const char* resource) {
-    CWexlor* pack = CheckPack();
-    return pack == nullptr ? GUID_NULL : Created(CZoneGroupMathod::Create(pack, name, description, resource));
+    return Created(Build(0, &CZoneGroupMathod::Create, name, description, resource));
 }
 
 bool CWexlorManager::SetZoneGroupName(const _GUID& group, const char* name) {

@@ -1,6 +1,7 @@
 // Helpers of the record-builder tests: a fixture with an empty package and
-// node store, byte-exact record comparison, link items as values, and the
-// serialized package.
+// node store, byte-exact record comparison, link items as values, items as
+// (type, op, first GUID of the record) to pin delete sequences, the record
+// of a package's one item, and the serialized package.
 #ifndef WEXLOR_RECORD_TEST_SUPPORT_H
 #define WEXLOR_RECORD_TEST_SUPPORT_H
 
@@ -99,6 +100,48 @@ inline std::vector<Link> LinksOf(const std::list<ConfigItem>& items) {
         out.push_back(l);
     }
     return out;
+}
+
+// One item as type, op and the first 16 bytes of its first record.
+struct Written {
+    u32 type;
+    u16 op;
+    _GUID first;
+    bool operator==(const Written& o) const { return type == o.type && op == o.op && first == o.first; }
+};
+
+inline void PrintTo(const Written& w, std::ostream* os) {
+    *os << "{" << w.type << " op" << w.op << " " << std::hex << w.first.Data1 << std::dec << "}";
+}
+
+inline std::vector<Written> WrittenOf(const std::list<ConfigItem>& items) {
+    std::vector<Written> out;
+    for (const ConfigItem& item : items) {
+        const ConfigItemHeader h = ReadHeader(item.pBuf);
+        Written w{h.type, h.op, GUID_NULL};
+        if (h.dataLen >= sizeof(_GUID)) std::memcpy(&w.first, item.pBuf + 32, sizeof(w.first));
+        out.push_back(w);
+    }
+    return out;
+}
+
+// The record of the one item of `items`, whose header must be that of one
+// record of the family with `op` and no header GUID; zeros when there is
+// no item.
+template <class Record>
+Record OnlyRecord(const std::list<ConfigItem>& items, u16 op) {
+    Record r = Zeroed<Record>();
+    EXPECT_EQ(items.size(), 1u);
+    if (items.empty()) return r;
+    const ConfigItemHeader h = ReadHeader(items.front().pBuf);
+    EXPECT_EQ(h.type, RecordTraits<Record>::kItemType);
+    EXPECT_EQ(h.op, op);
+    EXPECT_EQ(h.count, 1);
+    EXPECT_EQ(h.recordSize, sizeof(Record));
+    EXPECT_EQ(h.dataLen, sizeof(Record));
+    EXPECT_EQ(h.guid, GUID_NULL);
+    std::memcpy(&r, items.front().pBuf + 32, sizeof(r));
+    return r;
 }
 
 // The package as GetConfigData serializes it (empty for an empty package).

@@ -94,6 +94,34 @@ inline void ExpectNothingWithoutAPackage(const NamedCreators& creators, const Na
     EXPECT_TRUE(Reports().empty());
 }
 
+// The row names of every no-package table of the program, gathered while
+// it loads: a row is named by its export without "WEXLOR_", optionally
+// followed by "_", "," or " " and what sets the row apart.
+inline std::vector<std::string>& NoPackageRowNames() {
+    static std::vector<std::string> names;
+    return names;
+}
+
+// `rows` (kept at namespace scope), their names (`nameOf(row)`) listed in
+// NoPackageRowNames().
+template <class Rows, class NameOf>
+Rows ListedWithoutAPackage(Rows rows, NameOf nameOf) {
+    for (const auto& row : rows) NoPackageRowNames().push_back(nameOf(row));
+    return rows;
+}
+
+// A no-package table of creators and other calls, listed as it is made.
+struct NoPackageTable {
+    NoPackageTable(NamedCreators c, NamedCalls k)
+        : creators(ListedWithoutAPackage(std::move(c), [](const auto& row) { return row.first; })),
+          calls(ListedWithoutAPackage(std::move(k), [](const auto& row) { return row.first; })) {}
+
+    void Expect() const { ExpectNothingWithoutAPackage(creators, calls); }
+
+    NamedCreators creators;
+    NamedCalls calls;
+};
+
 }  // namespace testsupport
 
 #endif

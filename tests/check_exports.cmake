@@ -36,7 +36,7 @@ if(NOT actual STREQUAL expected)
   execute_process(COMMAND diff -u ${LIST} ${found} OUTPUT_VARIABLE diff)
   message(NOTICE "the exports of ${libname} differ from ${LIST}:\n${diff}\n"
     "If the change is meant, rewrite the lists and commit them:\n"
-    "  cmake --build ${BUILD_DIR} --target update-symbol-lists\n")
+    "  cmake --build ${BUILD_DIR} --target update_symbol_lists\n")
   message(FATAL_ERROR "unexpected exports")
 endif()
 list(LENGTH names count)

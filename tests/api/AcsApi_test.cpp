@@ -88,15 +88,15 @@ TEST_F(AcsApiTest, DoorAndReaderExportsPlaceTheirArgumentsInTheRecordFields) {
     EXPECT_EQ(items[2].at<_GUID>(20), reader);
 }
 
-TEST_F(AcsApiTest, EveryExportFailsWithoutAPackage) {
-    WEXLOR_End(nullptr);
-    const testsupport::NamedCreators creates = {
+// Every export of the suite, with no package open.
+const testsupport::NoPackageTable kWithoutAPackage{
+    {
         {"CreateAcsSystem", [] { return WEXLOR_CreateAcsSystem("s", 0x801, "", JSU); }},
         {"CreateAcsDevice", [] { return WEXLOR_CreateAcsDevice("d", 0, "", "", "1", "", "", SYS, JSU); }},
         {"CreateAcsDoor", [] { return WEXLOR_CreateAcsDoor("d", "1", DEV, "", JSU); }},
         {"CreateAcsReader", [] { return WEXLOR_CreateAcsReader("r", "1", "", 0, DOOR, "", JSU); }},
-    };
-    const testsupport::NamedCalls calls = {
+    },
+    {
         {"SetAcsSystemIPPort", [] { return WEXLOR_SetAcsSystemIPPort(SYS, "1.1.1.1", 1); }},
         {"SetAcsSystemUserNamePSW", [] { return WEXLOR_SetAcsSystemUserNamePSW(SYS, "u", "p", "t"); }},
         {"SetAcsSystemProtocalType", [] { return WEXLOR_SetAcsSystemProtocalType(SYS, 0x802); }},
@@ -112,8 +112,11 @@ TEST_F(AcsApiTest, EveryExportFailsWithoutAPackage) {
         {"DeleteAcsDoor", [] { return WEXLOR_DeleteAcsDoor(DOOR); }},
         {"ModifyAcsReaderInfo", [] { return WEXLOR_ModifyAcsReaderInfo(READER, "r", "1", "", 0, DOOR, ""); }},
         {"DeleteAcsReader", [] { return WEXLOR_DeleteAcsReader(READER); }},
-    };
-    testsupport::ExpectNothingWithoutAPackage(creates, calls);
+    }};
+
+TEST_F(AcsApiTest, EveryExportFailsWithoutAPackage) {
+    WEXLOR_End(nullptr);
+    kWithoutAPackage.Expect();
     WEXLOR_Begin();
 }
 

@@ -33,12 +33,12 @@ protected:
     }
 };
 
-TEST_F(AlarmEmailApiTest, NoPackageOpen) {
-    WEXLOR_End(nullptr);
-    EXPECT_EQ(WEXLOR_CreateAlarmIn(DEV, 0), GUID_NULL);
-    EXPECT_EQ(WEXLOR_CreateAlarmOut(DEV, 0), GUID_NULL);
-    EXPECT_EQ(WEXLOR_CreateEmail("a", "b", "c", 1), GUID_NULL);
-    const std::vector<std::pair<const char*, std::function<bool()>>> calls = {
+// Every export of the suite, with no package open.
+const testsupport::NoPackageTable kWithoutAPackage{
+    {{"CreateAlarmIn", [] { return WEXLOR_CreateAlarmIn(DEV, 0); }},
+     {"CreateAlarmOut", [] { return WEXLOR_CreateAlarmOut(DEV, 0); }},
+     {"CreateEmail", [] { return WEXLOR_CreateEmail("a", "b", "c", 1); }}},
+    {
         {"SetAlarmInProperty", [] { return WEXLOR_SetAlarmInProperty(IN, true, true); }},
         {"SetAlarmOutHoldingTime", [] { return WEXLOR_SetAlarmOutHoldingTime(OUT, 1); }},
         {"SetSensorName", [] { return WEXLOR_SetSensorName(IN, "a"); }},
@@ -49,11 +49,11 @@ TEST_F(AlarmEmailApiTest, NoPackageOpen) {
         {"DeleteDevice", [] { return WEXLOR_DeleteDevice(DEV); }},
         {"DeleteChannel", [] { return WEXLOR_DeleteChannel(CH); }},
         {"DeleteAreaRelation", [] { return WEXLOR_DeleteAreaRelation(GUID_NULL, CH); }},
-    };
-    for (const auto& [what, call] : calls) EXPECT_FALSE(call()) << what;
-    EXPECT_TRUE(testsupport::Reports().empty());
-    int length = 0;
-    EXPECT_EQ(WEXLOR_GetConfigData(length), nullptr);
+    }};
+
+TEST_F(AlarmEmailApiTest, NoPackageOpen) {
+    WEXLOR_End(nullptr);
+    kWithoutAPackage.Expect();
     WEXLOR_Begin();
 }
 

@@ -39,14 +39,14 @@ protected:
     }
 };
 
-TEST_F(AlarmHostApiTest, EveryExportFailsWithoutAPackage) {
-    WEXLOR_End(nullptr);
-    const testsupport::NamedCreators creates = {
+// Every export of the suite, with no package open.
+const testsupport::NoPackageTable kWithoutAPackage{
+    {
         {"CreateAlarmHost", [] { return WEXLOR_CreateAlarmHost("h", 0x501, 0, "", AREA, JSU); }},
         {"CreateSubSystem", [] { return WEXLOR_CreateSubSystem("s", "", HOST, 1); }},
         {"CreateZone", [] { return WEXLOR_CreateZone("z", 1, "", HOST, SUB, 1); }},
-    };
-    const testsupport::NamedCalls calls = {
+    },
+    {
         {"SetAlarmHostProperty", [] { return WEXLOR_SetAlarmHostProperty(HOST, 0x501, 1, 1, 1, JSU, AREA); }},
         {"SetAlarmHostIPPort", [] { return WEXLOR_SetAlarmHostIPPort(HOST, "1.2.3.4", 1); }},
         {"SetAlarmHostUserNamePSW", [] { return WEXLOR_SetAlarmHostUserNamePSW(HOST, "u", "p"); }},
@@ -70,8 +70,11 @@ TEST_F(AlarmHostApiTest, EveryExportFailsWithoutAPackage) {
         {"ModifyZoneType", [] { return WEXLOR_ModifyZoneType(ZONE, 2); }},
         {"ModifyZoneImageType", [] { return WEXLOR_ModifyZoneImageType(ZONE, 2); }},
         {"DeleteZone", [] { return WEXLOR_DeleteZone(ZONE); }},
-    };
-    testsupport::ExpectNothingWithoutAPackage(creates, calls);
+    }};
+
+TEST_F(AlarmHostApiTest, EveryExportFailsWithoutAPackage) {
+    WEXLOR_End(nullptr);
+    kWithoutAPackage.Expect();
     WEXLOR_Begin();
 }
 

@@ -32,10 +32,10 @@ protected:
     }
 };
 
-TEST_F(AreaApiTest, EveryExportFailsWithoutAPackage) {
-    WEXLOR_End(nullptr);
-    EXPECT_EQ(WEXLOR_CreateArea_Ex("a", GUID_NULL), GUID_NULL);
-    const std::vector<std::pair<std::string, std::function<bool()>>> calls = {
+// Every export of the suite, with no package open.
+const testsupport::NoPackageTable kWithoutAPackage{
+    {{"CreateArea_Ex", [] { return WEXLOR_CreateArea_Ex("a", GUID_NULL); }}},
+    {
         {"CreateArea", [] { return WEXLOR_CreateArea("a", GUID_NULL, true); }},
         {"DeleteArea", [] { return WEXLOR_DeleteArea(AREA); }},
         {"SetAreaName", [] { return WEXLOR_SetAreaName(AREA, "n"); }},
@@ -53,10 +53,11 @@ TEST_F(AreaApiTest, EveryExportFailsWithoutAPackage) {
         {"ModifyChannelGAT1400ID", [] { return WEXLOR_ModifyChannelGAT1400ID(CH, "1"); }},
         {"SetRecStream", [] { return WEXLOR_SetRecStream(CH, DROVAK_DEFINE::PRAVET_STREAM_TYPE_NONE); }},
         {"SetStoragePath", [] { return WEXLOR_SetStoragePath(CH, AREA); }},
-    };
-    for (const auto& c : calls) EXPECT_FALSE(c.second()) << c.first;
-    int length = 0;
-    EXPECT_EQ(WEXLOR_GetConfigData(length), nullptr);
+    }};
+
+TEST_F(AreaApiTest, EveryExportFailsWithoutAPackage) {
+    WEXLOR_End(nullptr);
+    kWithoutAPackage.Expect();
     WEXLOR_Begin();
     // With a package the same calls on these nodes are taken.
     EXPECT_TRUE(WEXLOR_SetAreaName(AREA, "n"));

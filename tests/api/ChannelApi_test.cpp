@@ -259,28 +259,35 @@ TEST_F(ChannelApiTest, DeleteIPChannelFailsAndAppendsNothing) {
     EXPECT_EQ(testsupport::TakeItems().size(), before);
 }
 
+const _GUID kNewChannel = MakeGuid(0x77);
+
+// Every export of the suite, with no package open.
+const testsupport::NoPackageTable kWithoutAPackage{
+    {{"CreateChannel", [] { return WEXLOR_CreateChannel("cam", kDevice, 1); }},
+     {"CreateIPChannel", [] { return WEXLOR_CreateIPChannel("gate", "192.168.1.20", 8000, 0, 0, 0, true); }}},
+    {
+        {"CreateChannel, with a GUID", [] { return WEXLOR_CreateChannel(kNewChannel, "cam", kDevice, 1); }},
+        {"SetIPChProperty", [] { return WEXLOR_SetIPChProperty(kNewChannel, 1, 1); }},
+        {"SetIPChIPPort", [] { return WEXLOR_SetIPChIPPort(kNewChannel, "1.2.3.4", 1); }},
+        {"SetIPChUserNamePSW", [] { return WEXLOR_SetIPChUserNamePSW(kNewChannel, "u", "p"); }},
+        {"SetIPChHighestLiveStream",
+         [] { return WEXLOR_SetIPChHighestLiveStream(kNewChannel, DROVAK_DEFINE::PRAVET_STREAM_TYPE(1)); }},
+        {"SetIPChName", [] { return WEXLOR_SetIPChName(kNewChannel, "x"); }},
+        {"DeleteIPChannel", [] { return WEXLOR_DeleteIPChannel(kNewChannel); }},
+        {"SetChannelName", [] { return WEXLOR_SetChannelName(kStoredChannel, "x"); }},
+        {"SetChannelKeyboardIndex", [] { return WEXLOR_SetChannelKeyboardIndex(kStoredChannel, 1); }},
+        {"SetChannelFaceCaptureSource", [] { return WEXLOR_SetChannelFaceCaptureSource(kStoredChannel, 1); }},
+    }};
+
 TEST_F(ChannelApiTest, WithoutAPackageNothingIsAllocatedOrAppended) {
     seedDevice(kDevice, "10.0.0.7", 9000);
     std::vector<u8> stored = testsupport::RecordBytes(kStoredChannel, kChannelSize, 0);
     testsupport::SeedStored(node::kChannel, kStoredChannel, stored, "stored", kDevice);
     WEXLOR_End(nullptr);
-    const _GUID g = MakeGuid(0x77);
-    EXPECT_EQ(WEXLOR_CreateChannel("cam", kDevice, 1), GUID_NULL);
-    EXPECT_FALSE(WEXLOR_CreateChannel(g, "cam", kDevice, 1));
-    EXPECT_EQ(WEXLOR_CreateIPChannel("gate", "192.168.1.20", 8000, 0, 0, 0, true), GUID_NULL);
+    kWithoutAPackage.Expect();
     EXPECT_FALSE(host.FileExists());
-    EXPECT_FALSE(WEXLOR_SetIPChProperty(g, 1, 1));
-    EXPECT_FALSE(WEXLOR_SetIPChIPPort(g, "1.2.3.4", 1));
-    EXPECT_FALSE(WEXLOR_SetIPChUserNamePSW(g, "u", "p"));
-    EXPECT_FALSE(WEXLOR_SetIPChHighestLiveStream(g, DROVAK_DEFINE::PRAVET_STREAM_TYPE(1)));
-    EXPECT_FALSE(WEXLOR_SetIPChName(g, "x"));
-    EXPECT_FALSE(WEXLOR_DeleteIPChannel(g));
-    EXPECT_FALSE(WEXLOR_SetChannelName(kStoredChannel, "x"));
-    EXPECT_FALSE(WEXLOR_SetChannelKeyboardIndex(kStoredChannel, 1));
-    EXPECT_FALSE(WEXLOR_SetChannelFaceCaptureSource(kStoredChannel, 1));
     int length = -1;
     EXPECT_EQ(WEXLOR_GetConfigData(length), nullptr);
-    EXPECT_TRUE(Reports().empty());
 }
 
 }  // namespace

@@ -132,14 +132,85 @@ TEST_F(DeviceUserApiTest, EditsAfterDeletingAUserWithoutStoredRecord) {
     EXPECT_EQ(at<_GUID>(items[0], 0), bob);
 }
 
+const _GUID kDevice = MakeGuid(0xD1), kUser = MakeGuid(0x61), kGroup = MakeGuid(0x62), kArea = MakeGuid(0xA1),
+            kServer = MakeGuid(0x22), kSchedule = MakeGuid(0x5C), kSop = MakeGuid(0x91);
+const u8 kMac[6] = {1, 2, 3, 4, 5, 6};
+const u64 kRights = 1;
+
+// Every export of the suite, with no package open.
+const testsupport::NoPackageTable kWithoutAPackage{
+    {{"CreateDevice", [] { return WEXLOR_CreateDevice("a", 0x101, GUID_NULL); }},
+     {"CreateDevice, with links",
+      [] { return WEXLOR_CreateDevice("a", 0x101, kArea, kServer, kServer, kServer); }},
+     {"CreateOperatorUser", [] { return WEXLOR_CreateOperatorUser("a", "b"); }},
+     {"CreateAdminUser", [] { return WEXLOR_CreateAdminUser("a", "b"); }},
+     {"CreateSuperAdminUser", [] { return WEXLOR_CreateSuperAdminUser("a", "b"); }},
+     {"CreateUserGroup", [] { return WEXLOR_CreateUserGroup("a", true); }}},
+    {
+        {"SetDeviceIPPort", [] { return WEXLOR_SetDeviceIPPort(kDevice, "1.2.3.4", 1, "5.6.7.8"); }},
+        {"SetDeviceManufacturer", [] { return WEXLOR_SetDeviceManufacturer(kDevice, 1); }},
+        {"SetDeviceUserNamePSW", [] { return WEXLOR_SetDeviceUserNamePSW(kDevice, "u", "p"); }},
+        {"SetDeviceSN", [] { return WEXLOR_SetDeviceSN(kDevice, "s"); }},
+        {"SetDeviceHighestLiveStream",
+         [] { return WEXLOR_SetDeviceHighestLiveStream(kDevice, DROVAK_DEFINE::PRAVET_STREAM_TYPE(1)); }},
+        {"SetDeviceType", [] { return WEXLOR_SetDeviceType(kDevice, 0x102); }},
+        {"SetDeviceName", [] { return WEXLOR_SetDeviceName(kDevice, "n"); }},
+        {"SetDeviceGB28181Info",
+         [] { return WEXLOR_SetDeviceGB28181Info(kDevice, "a", "b", "c", "d", "e", GUID_NULL); }},
+        {"SetDeviceModelVersion", [] { return WEXLOR_SetDeviceModelVersion(kDevice, "m", "v"); }},
+        {"SetDevicTransfer", [] { return WEXLOR_SetDevicTransfer(kDevice, kServer); }},
+        {"ModifyDevicTransfer", [] { return WEXLOR_ModifyDevicTransfer(kDevice, kServer); }},
+        {"ModifyDevicCGU", [] { return WEXLOR_ModifyDevicCGU(kDevice, kServer); }},
+        {"ModifyDevicStorageServer", [] { return WEXLOR_ModifyDevicStorageServer(kDevice, kServer); }},
+        {"DeleteDevicStorageServer", [] { return WEXLOR_DeleteDevicStorageServer(kDevice); }},
+        {"DeleteDevicTransfer", [] { return WEXLOR_DeleteDevicTransfer(kDevice); }},
+        {"DeleteDevicCGU", [] { return WEXLOR_DeleteDevicCGU(kDevice); }},
+        {"ModifyDeviceArea", [] { return WEXLOR_ModifyDeviceArea(kDevice, kArea); }},
+        {"ModifyDeviceSop", [] { return WEXLOR_ModifyDeviceSop(kDevice, kSop); }},
+        {"ModifyDeviceUpperGB28181ID", [] { return WEXLOR_ModifyDeviceUpperGB28181ID(kDevice, "1"); }},
+        {"ModifyDeviceUpperGAT1400ID", [] { return WEXLOR_ModifyDeviceUpperGAT1400ID(kDevice, "1"); }},
+        {"ModifyDeviceGAT1400ID", [] { return WEXLOR_ModifyDeviceGAT1400ID(kDevice, "1"); }},
+        {"SetUserNamePSW", [] { return WEXLOR_SetUserNamePSW(kUser, "n", "p", true); }},
+        {"SetUserPhone", [] { return WEXLOR_SetUserPhone(kUser, "1"); }},
+        {"SetUserEmail", [] { return WEXLOR_SetUserEmail(kUser, "e"); }},
+        {"SetUserDescription", [] { return WEXLOR_SetUserDescription(kUser, "d"); }},
+        {"EnableUserRightCtrl", [] { return WEXLOR_EnableUserRightCtrl(kUser, true); }},
+        {"LockUser", [] { return WEXLOR_LockUser(kUser, true); }},
+        {"SetMACLimit", [] { return WEXLOR_SetMACLimit(kUser, kMac, true); }},
+        {"SetUserDefaultRight", [] { return WEXLOR_SetUserDefaultRight(kUser); }},
+        {"SetUserGroup", [] { return WEXLOR_SetUserGroup(kUser, kGroup); }},
+        {"SetCreateID", [] { return WEXLOR_SetCreateID(kUser, kGroup); }},
+        {"DeleteUser", [] { return WEXLOR_DeleteUser(kUser); }},
+        {"AddUserRight", [] { return WEXLOR_AddUserRight(kUser, kDevice, kRights); }},
+        {"ModifyUserRight", [] { return WEXLOR_ModifyUserRight(kUser, kDevice, kRights); }},
+        {"DeleteUserRight", [] { return WEXLOR_DeleteUserRight(kUser, kDevice); }},
+        {"ClearUserRight", [] { return WEXLOR_ClearUserRight(kUser); }},
+        {"AddUserGroupSourceArea", [] { return WEXLOR_AddUserGroupSourceArea(kGroup, kArea); }},
+        {"ModifyUserGroupSourceArea", [] { return WEXLOR_ModifyUserGroupSourceArea(kGroup, kArea); }},
+        {"DeleteUserGroupSourceArea", [] { return WEXLOR_DeleteUserGroupSourceArea(kGroup, kArea); }},
+        {"AddUserSchedule", [] { return WEXLOR_AddUserSchedule(kUser, kSchedule); }},
+        {"ModifyUserSchedule", [] { return WEXLOR_ModifyUserSchedule(kUser, kSchedule); }},
+        {"DeleteUserSchedule", [] { return WEXLOR_DeleteUserSchedule(kUser, kSchedule); }},
+        {"SetUserPwdModify", [] { return WEXLOR_SetUserPwdModify(kUser, 1); }},
+    }};
+
+// Every node the calls name is in the tree, so that only the missing
+// package refuses them.
 TEST_F(DeviceUserApiTest, NoPackageOpen) {
+    const auto seed = [](const testsupport::NodeFamily& family, const _GUID& guid) {
+        testsupport::SeedStored(
+            family, guid,
+            testsupport::RecordBytes(guid, ConfigItemRecordSize(ConfigItemType(family.itemType)), 0));
+    };
+    seed(node::kDevice, kDevice);
+    seed(node::kUser, kUser);
+    seed(node::kUserGroup, kGroup);
+    seed(node::kSop, kSop);
+    testsupport::SeedArea(kArea);
+    testsupport::SeedServer(kServer, 0x22);
+    testsupport::SeedSchedule(kSchedule, "schedule");
     WEXLOR_End(nullptr);
-    EXPECT_EQ(WEXLOR_CreateDevice("a", 0x101, GUID_NULL), GUID_NULL);
-    EXPECT_EQ(WEXLOR_CreateSuperAdminUser("a", "b"), GUID_NULL);
-    EXPECT_FALSE(WEXLOR_ModifyDeviceArea(MakeGuid(1), MakeGuid(2)));
-    EXPECT_FALSE(WEXLOR_AddUserSchedule(MakeGuid(1), MakeGuid(2)));
-    int length = 0;
-    EXPECT_EQ(WEXLOR_GetConfigData(length), nullptr);
+    kWithoutAPackage.Expect();
     WEXLOR_Begin();
 }
 

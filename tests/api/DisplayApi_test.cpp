@@ -53,9 +53,9 @@ protected:
     }
 };
 
-TEST_F(DisplayApiTest, EveryExportFailsWithoutAPackage) {
-    WEXLOR_End(nullptr);
-    const testsupport::NamedCreators creates = {
+// Every export of the suite, with no package open.
+const testsupport::NoPackageTable kWithoutAPackage{
+    {
         {"CreateDecoder", [] { return WEXLOR_CreateDecoder("d", 0x201, WALL); }},
         {"CreateTVWall", [] { return WEXLOR_CreateTVWall("w", "d", 1, SRV, GUID_NULL); }},
         {"CreateChannelGroupForKelmir",
@@ -65,8 +65,8 @@ TEST_F(DisplayApiTest, EveryExportFailsWithoutAPackage) {
         {"CreateSopAction", [] { return WEXLOR_CreateSopAction("a"); }},
         {"CreateAlarmTask", [] { return WEXLOR_CreateAlarmTask("t", "d", 1, SCH, 1u); }},
         {"CreateAlarmTask, second form", [] { return WEXLOR_CreateAlarmTask("t", "d", 1, SCH, 1u, 2); }},
-    };
-    const testsupport::NamedCalls calls = {
+    },
+    {
         {"SetDecoderName", [] { return WEXLOR_SetDecoderName(DEC, "n"); }},
         {"SetDecoderIPPort", [] { return WEXLOR_SetDecoderIPPort(DEC, "1.2.3.4", 1); }},
         {"SetDecoderUserNamePSW", [] { return WEXLOR_SetDecoderUserNamePSW(DEC, "u", "p"); }},
@@ -114,8 +114,11 @@ TEST_F(DisplayApiTest, EveryExportFailsWithoutAPackage) {
         {"DeleteAlarmTask", [] { return WEXLOR_DeleteAlarmTask(TASK); }},
         {"DeleteAlarmTaskFromGroup", [] { return WEXLOR_DeleteAlarmTaskFromGroup(TASK, CH); }},
         {"AddAlarmTaskToGroup", [] { return WEXLOR_AddAlarmTaskToGroup(TASK, CH); }},
-    };
-    testsupport::ExpectNothingWithoutAPackage(creates, calls);
+    }};
+
+TEST_F(DisplayApiTest, EveryExportFailsWithoutAPackage) {
+    WEXLOR_End(nullptr);
+    kWithoutAPackage.Expect();
     WEXLOR_Begin();
 }
 

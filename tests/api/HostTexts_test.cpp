@@ -5,6 +5,7 @@
 // header says must end with a NUL are given with one.
 #include "WexlorApi.h"
 
+#include "ExportList.h"
 #include "NodeStoreSeed.h"
 #include "SessionFixtures.h"
 #include "TestSupport.h"
@@ -16,6 +17,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <map>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -98,7 +100,7 @@ const TextCase kCases[] = {
     // devices
     {"CreateDevice_name",
      [](const char* t, const NewNodes&) { return made(WEXLOR_CreateDevice(t, 0x101, kArea)); }},
-    {"CreateDevice6_name",
+    {"CreateDevice_name_withLinks",
      [](const char* t, const NewNodes&) {
          return made(WEXLOR_CreateDevice(t, 0x101, kArea, GUID_NULL, GUID_NULL, GUID_NULL));
      }},
@@ -135,7 +137,7 @@ const TextCase kCases[] = {
     // channels and IP channels
     {"CreateChannel_name",
      [](const char* t, const NewNodes&) { return made(WEXLOR_CreateChannel(t, kDevice, 3)); }},
-    {"CreateChannelWithGuid_name",
+    {"CreateChannel_name_withGuid",
      [](const char* t, const NewNodes&) { return WEXLOR_CreateChannel(MakeGuid(0xC9), t, kDevice, 3); }},
     {"CreateIPChannel_name",
      [](const char* t, const NewNodes&) {
@@ -422,5 +424,18 @@ TEST_P(HostTextTest, ReadsAtMostTheField) {
 
 INSTANTIATE_TEST_SUITE_P(Exports, HostTextTest, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<TextCase>& info) { return info.param.name; });
+
+// Every export with a text parameter ("char const*" in the export list)
+// has a row above, but for these.
+TEST(HostTextRows, EveryExportTakingATextHasARow) {
+    const std::map<std::string, std::string> noFieldText = {
+        {"End", "its parameter is the package buffer, not a text"},
+        {"SetNodeAppendInfo", "its text is kept whole and must end with a NUL"},
+        {"CreateSopAction", "the name is not read: an action is a GUID only"},
+    };
+    std::vector<std::string> rows;
+    for (const TextCase& c : kCases) rows.push_back(c.name);
+    testsupport::ExpectARowForEvery(rows, testsupport::TakesText, noFieldText);
+}
 
 }  // namespace

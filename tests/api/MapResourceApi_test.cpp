@@ -59,6 +59,38 @@ TEST_F(MapResourceApiTest, GuidArgumentsLandInTheirFields) {
     EXPECT_EQ(items[5].at<u32>(52), 6u);
 }
 
+// Every export of the suite, with no package open.
+const testsupport::NoPackageTable kWithoutAPackage{
+    {
+        {"CreateVoiceBroadcastFile", [] { return WEXLOR_CreateVoiceBroadcastFile("v", "t", "abc", 3); }},
+        {"CreateEMap", [] { return WEXLOR_CreateEMap("m", 0, "", "", "", 0, 0, PARENT, nullptr, 0); }},
+        {"AddHotSpotOrArea", [] { return WEXLOR_AddHotSpotOrArea(MAP, "s", CH); }},
+        {"CreateAlbum", [] { return WEXLOR_CreateAlbum(ALBUM, "a", "", "", FIRST, SECOND); }},
+        {"CreateConfig", [] { return WEXLOR_CreateConfig(1, "c"); }},
+        {"CreateCustom", [] { return WEXLOR_CreateCustom(1, "c"); }},
+    },
+    {
+        {"CreateAlarmTrigger", [] { return WEXLOR_CreateAlarmTrigger(CH, 1, 2, MAP, "t"); }},
+        {"DeleteAlarmTrigger", [] { return WEXLOR_DeleteAlarmTrigger(TRIGGER); }},
+        {"DeleteVoiceBroadcastFile", [] { return WEXLOR_DeleteVoiceBroadcastFile(FILE_1); }},
+        {"SetEMapName", [] { return WEXLOR_SetEMapName(MAP, "n"); }},
+        {"SetEMapProperty", [] { return WEXLOR_SetEMapProperty(MAP, "a", "b", 1); }},
+        {"DeleteEMap", [] { return WEXLOR_DeleteEMap(MAP); }},
+        {"SetParentEMap", [] { return WEXLOR_SetParentEMap(MAP, PARENT); }},
+        {"SetHotSpotOrAreaProperty",
+         [] { return WEXLOR_SetHotSpotOrAreaProperty(SPOT, "c", 1, "a", "b", 2); }},
+        {"AddHotSpotEvent", [] { return WEXLOR_AddHotSpotEvent(SPOT, 3); }},
+        {"DeleteHotSpotEvent", [] { return WEXLOR_DeleteHotSpotEvent(SPOT, 3); }},
+        {"SetHotSpotOrAreaName", [] { return WEXLOR_SetHotSpotOrAreaName(SPOT, "n"); }},
+        {"DeleteHotSpotOrArea", [] { return WEXLOR_DeleteHotSpotOrArea(SPOT); }},
+        {"ModifyAlbum", [] { return WEXLOR_ModifyAlbum(ALBUM, "a", "", "", FIRST, SECOND); }},
+        {"DelAlbum", [] { return WEXLOR_DelAlbum(ALBUM); }},
+        {"ModifyConfig", [] { return WEXLOR_ModifyConfig(MAP, 1, "c"); }},
+        {"ModifyCustom", [] { return WEXLOR_ModifyCustom(MAP, 1, "c"); }},
+        {"CreateAlgorithm", [] { return WEXLOR_CreateAlgorithm(ALGORITHM, 1, "", "", ""); }},
+        {"DeleteAlgorithm", [] { return WEXLOR_DeleteAlgorithm(ALGORITHM); }},
+    }};
+
 // Every node the calls name is in the tree, so that only the missing
 // package refuses them.
 TEST_F(MapResourceApiTest, EveryExportFailsWithoutAPackage) {
@@ -76,36 +108,7 @@ TEST_F(MapResourceApiTest, EveryExportFailsWithoutAPackage) {
     seed(node::kVoiceFile, FILE_1, GUID_NULL);
     seed(node::kLinkage, TRIGGER, GUID_NULL);
     WEXLOR_End(nullptr);
-    testsupport::ExpectNothingWithoutAPackage(
-        {
-            {"CreateVoiceBroadcastFile", [] { return WEXLOR_CreateVoiceBroadcastFile("v", "t", "abc", 3); }},
-            {"CreateEMap", [] { return WEXLOR_CreateEMap("m", 0, "", "", "", 0, 0, PARENT, nullptr, 0); }},
-            {"AddHotSpotOrArea", [] { return WEXLOR_AddHotSpotOrArea(MAP, "s", CH); }},
-            {"CreateAlbum", [] { return WEXLOR_CreateAlbum(ALBUM, "a", "", "", FIRST, SECOND); }},
-            {"CreateConfig", [] { return WEXLOR_CreateConfig(1, "c"); }},
-            {"CreateCustom", [] { return WEXLOR_CreateCustom(1, "c"); }},
-        },
-        {
-            {"CreateAlarmTrigger", [] { return WEXLOR_CreateAlarmTrigger(CH, 1, 2, MAP, "t"); }},
-            {"DeleteAlarmTrigger", [] { return WEXLOR_DeleteAlarmTrigger(TRIGGER); }},
-            {"DeleteVoiceBroadcastFile", [] { return WEXLOR_DeleteVoiceBroadcastFile(FILE_1); }},
-            {"SetEMapName", [] { return WEXLOR_SetEMapName(MAP, "n"); }},
-            {"SetEMapProperty", [] { return WEXLOR_SetEMapProperty(MAP, "a", "b", 1); }},
-            {"DeleteEMap", [] { return WEXLOR_DeleteEMap(MAP); }},
-            {"SetParentEMap", [] { return WEXLOR_SetParentEMap(MAP, PARENT); }},
-            {"SetHotSpotOrAreaProperty",
-             [] { return WEXLOR_SetHotSpotOrAreaProperty(SPOT, "c", 1, "a", "b", 2); }},
-            {"AddHotSpotEvent", [] { return WEXLOR_AddHotSpotEvent(SPOT, 3); }},
-            {"DeleteHotSpotEvent", [] { return WEXLOR_DeleteHotSpotEvent(SPOT, 3); }},
-            {"SetHotSpotOrAreaName", [] { return WEXLOR_SetHotSpotOrAreaName(SPOT, "n"); }},
-            {"DeleteHotSpotOrArea", [] { return WEXLOR_DeleteHotSpotOrArea(SPOT); }},
-            {"ModifyAlbum", [] { return WEXLOR_ModifyAlbum(ALBUM, "a", "", "", FIRST, SECOND); }},
-            {"DelAlbum", [] { return WEXLOR_DelAlbum(ALBUM); }},
-            {"ModifyConfig", [] { return WEXLOR_ModifyConfig(MAP, 1, "c"); }},
-            {"ModifyCustom", [] { return WEXLOR_ModifyCustom(MAP, 1, "c"); }},
-            {"CreateAlgorithm", [] { return WEXLOR_CreateAlgorithm(ALGORITHM, 1, "", "", ""); }},
-            {"DeleteAlgorithm", [] { return WEXLOR_DeleteAlgorithm(ALGORITHM); }},
-        });
+    kWithoutAPackage.Expect();
     WEXLOR_Begin();
 }
 

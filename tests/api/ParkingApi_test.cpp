@@ -72,11 +72,9 @@ struct NoPackageCase {
 
 bool Null(const _GUID& guid) { return guid == GUID_NULL; }
 
-class ParkingApiTest : public testsupport::HostSession {};
-
-TEST_F(ParkingApiTest, EveryExportWithoutAPackage) {
-    WEXLOR_End(nullptr);
-    const std::vector<NoPackageCase> cases = {
+// Every export of the suite, with no package open.
+const std::vector<NoPackageCase> kWithoutAPackage = testsupport::ListedWithoutAPackage(
+    std::vector<NoPackageCase>{
         {"CreateNewPMSPark", [](Records&) { return Null(WEXLOR_CreateNewPMSPark("p", G)); }, 0},
         {"CreateNewPMSPark_Init", [](Records&) { return Null(WEXLOR_CreateNewPMSPark_Init(G)); }, 0},
         {"V213_PmsDataUpdate_CreateNewPark",
@@ -128,9 +126,15 @@ TEST_F(ParkingApiTest, EveryExportWithoutAPackage) {
          [](Records& r) { return Null(WEXLOR_V213_PmsDataUpdate_CreateNewVehicle(r.vehicle)); }, 4364},
         {"PmsSaveVehicle", [](Records& r) { return !WEXLOR_PmsSaveVehicle(&r.vehicle); }, 4369},
         {"PmsDelVehicle", [](Records&) { return !WEXLOR_PmsDelVehicle(G); }, 4375},
-    };
+    },
+    [](const NoPackageCase& c) { return std::string(c.label); });
+
+class ParkingApiTest : public testsupport::HostSession {};
+
+TEST_F(ParkingApiTest, EveryExportWithoutAPackage) {
+    WEXLOR_End(nullptr);
     const Records unchanged;
-    for (const NoPackageCase& c : cases) {
+    for (const NoPackageCase& c : kWithoutAPackage) {
         SCOPED_TRACE(c.label);
         Records records;
         BASERT_JournalClear();

@@ -81,11 +81,19 @@ TEST_F(ReconcileApiTest, SetChannelNoOfAStoredChannel) {
     EXPECT_EQ(at<u8>(items[0], kChannelNo), 9);
 }
 
+// Every export of the suite, with no package open.
+const testsupport::NoPackageTable kWithoutAPackage{
+    {},
+    {
+        {"SetDeviceProperty", [] { return WEXLOR_SetDeviceProperty(D, 2, 0, 0); }},
+        {"SetDeviceProperty, with links",
+         [] { return WEXLOR_SetDeviceProperty(D, 2, 0, 0, GUID_NULL, GUID_NULL, GUID_NULL, {}, false); }},
+        {"SetChannelNo", [] { return WEXLOR_SetChannelNo(C, 1); }},
+    }};
+
 TEST_F(ReconcileApiTest, NothingWithoutAnOpenPackage) {
     WEXLOR_End(nullptr);
-    EXPECT_FALSE(WEXLOR_SetDeviceProperty(D, 2, 0, 0));
-    EXPECT_FALSE(WEXLOR_SetDeviceProperty(D, 2, 0, 0, GUID_NULL, GUID_NULL, GUID_NULL, {}, false));
-    EXPECT_FALSE(WEXLOR_SetChannelNo(C, 1));
+    kWithoutAPackage.Expect();
     int length = -1;
     EXPECT_EQ(WEXLOR_GetConfigData(length), nullptr);
     EXPECT_EQ(length, 0);

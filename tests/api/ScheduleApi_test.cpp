@@ -50,30 +50,34 @@ TEST_F(ScheduleApiTest, AHostsSchedulePackage) {
                                                 {517, 3}}));
 }
 
+const SCHE_TIME_SECTION kOneSection[] = {{1, 2, 3}};
+
+// Every export of the suite, with no package open.
+const testsupport::NoPackageTable kWithoutAPackage{
+    {{"CreateSchedule", [] { return WEXLOR_CreateSchedule("s", kOneSection, 1); }},
+     {"CreateTimeSecRate", [] { return WEXLOR_CreateTimeSecRate("r", "t"); }}},
+    {
+        {"DeleteSchedule", [] { return WEXLOR_DeleteSchedule(kSchedule); }},
+        {"SetScheduleName", [] { return WEXLOR_SetScheduleName(kSchedule, "n"); }},
+        {"SetScheduleTimeSect", [] { return WEXLOR_SetScheduleTimeSect(kSchedule, kOneSection, 1); }},
+        {"SetRecordSchedule", [] { return WEXLOR_SetRecordSchedule(kNode, kSchedule); }},
+        {"SetRecordSchedule, null schedule", [] { return WEXLOR_SetRecordSchedule(kNode, GUID_NULL); }},
+        {"DeleteTimeSecRate", [] { return WEXLOR_DeleteTimeSecRate(kRate); }},
+        {"ModifyTimeSecRate", [] { return WEXLOR_ModifyTimeSecRate(kRate, "n", "t"); }},
+        {"SetAlarmTypeSchedule", [] { return WEXLOR_SetAlarmTypeSchedule(kNode, kSchedule, 1); }},
+        {"SetAlarmTypeSchedule, null schedule",
+         [] { return WEXLOR_SetAlarmTypeSchedule(kNode, GUID_NULL, 1); }},
+        {"SetTaskTypeSchedule", [] { return WEXLOR_SetTaskTypeSchedule(kNode, kSchedule, 1); }},
+        {"SetTaskTypeSchedule, null schedule",
+         [] { return WEXLOR_SetTaskTypeSchedule(kNode, GUID_NULL, 1); }},
+    }};
+
 TEST_F(ScheduleApiTest, NoPackageOpen) {
     WEXLOR_End(nullptr);
     testsupport::SeedSchedule(kSchedule, "stored");
     testsupport::SeedTimeSecRate(kRate, "rate");
     testsupport::SeedNode(testsupport::node::kChannel, kNode);
-    const SCHE_TIME_SECTION one[] = {{1, 2, 3}};
-    EXPECT_EQ(WEXLOR_CreateSchedule("s", one, 1), GUID_NULL);
-    EXPECT_EQ(WEXLOR_CreateTimeSecRate("r", "t"), GUID_NULL);
-    const std::vector<std::function<bool()>> calls = {
-        [] { return WEXLOR_DeleteSchedule(kSchedule); },
-        [] { return WEXLOR_SetScheduleName(kSchedule, "n"); },
-        [&] { return WEXLOR_SetScheduleTimeSect(kSchedule, one, 1); },
-        [] { return WEXLOR_SetRecordSchedule(kNode, kSchedule); },
-        [] { return WEXLOR_SetRecordSchedule(kNode, GUID_NULL); },
-        [] { return WEXLOR_DeleteTimeSecRate(kRate); },
-        [] { return WEXLOR_ModifyTimeSecRate(kRate, "n", "t"); },
-        [] { return WEXLOR_SetAlarmTypeSchedule(kNode, kSchedule, 1); },
-        [] { return WEXLOR_SetAlarmTypeSchedule(kNode, GUID_NULL, 1); },
-        [] { return WEXLOR_SetTaskTypeSchedule(kNode, kSchedule, 1); },
-        [] { return WEXLOR_SetTaskTypeSchedule(kNode, GUID_NULL, 1); },
-    };
-    for (size_t i = 0; i < calls.size(); ++i) EXPECT_FALSE(calls[i]()) << "call " << i;
-    int length = 0;
-    EXPECT_EQ(WEXLOR_GetConfigData(length), nullptr);
+    kWithoutAPackage.Expect();
     WEXLOR_Begin();
 }
 

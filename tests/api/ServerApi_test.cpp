@@ -33,11 +33,11 @@ protected:
     }
 };
 
-TEST_F(ServerApiTest, EveryExportFailsWithoutAPackage) {
-    WEXLOR_End(nullptr);
-    EXPECT_EQ(WEXLOR_CreateServer("s", 0x22, 0, 0, 0, 0), GUID_NULL);
-    EXPECT_EQ(WEXLOR_CreatePartitionGroup(kServer, "g", true), GUID_NULL);
-    const std::vector<std::pair<const char*, std::function<bool()>>> calls{
+// Every export of the suite, with no package open.
+const testsupport::NoPackageTable kWithoutAPackage{
+    {{"CreateServer", [] { return WEXLOR_CreateServer("s", 0x22, 0, 0, 0, 0); }},
+     {"CreatePartitionGroup", [] { return WEXLOR_CreatePartitionGroup(kServer, "g", true); }}},
+    {
         {"SetServerName", [] { return WEXLOR_SetServerName(kServer, "n"); }},
         {"SetServerIPPort", [] { return WEXLOR_SetServerIPPort(kServer, "1.2.3.4", 1); }},
         {"SetServerUserNamePSW", [] { return WEXLOR_SetServerUserNamePSW(kServer, "u", "p"); }},
@@ -52,14 +52,11 @@ TEST_F(ServerApiTest, EveryExportFailsWithoutAPackage) {
         {"DeletePartitionGroup", [] { return WEXLOR_DeletePartitionGroup(kGroup); }},
         {"AddPartition", [] { return WEXLOR_AddPartition(kServer, kGroup, kPath); }},
         {"RemovePartition", [] { return WEXLOR_RemovePartition(kPath); }},
-    };
-    for (const auto& call : calls) {
-        SCOPED_TRACE(call.first);
-        EXPECT_FALSE(call.second());
-    }
-    EXPECT_TRUE(testsupport::Reports().empty());
-    int length = 0;
-    EXPECT_EQ(WEXLOR_GetConfigData(length), nullptr);
+    }};
+
+TEST_F(ServerApiTest, EveryExportFailsWithoutAPackage) {
+    WEXLOR_End(nullptr);
+    kWithoutAPackage.Expect();
     WEXLOR_Begin();
 }
 

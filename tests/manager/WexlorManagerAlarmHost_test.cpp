@@ -9,7 +9,6 @@
 #include "RecordTestSupport.h"
 #include "SubSystemZoneMathod.h"
 #include "TypeCheck.h"
-#include "records/alarms/AlarmTestSupport.h"
 
 #include <gtest/gtest.h>
 

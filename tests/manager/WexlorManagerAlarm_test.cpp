@@ -3,7 +3,6 @@
 #include "CombinationAlarmMathod.h"
 #include "RecordTestSupport.h"
 #include "TreeBuilder.h"
-#include "records/alarms/AlarmTestSupport.h"
 
 #include <vector>
 

@@ -89,6 +89,15 @@ TEST(ConfigItemTest, ItemTypesCarryTheirCodesAndRecordSizes) {
     }
 }
 
+// An item type added to kConfigItemTypes without its row above fails here.
+TEST(ConfigItemTest, EveryTypeOfTheTableHasARow) {
+    for (const ConfigItemTypeInfo& info : kConfigItemTypes) {
+        bool found = false;
+        for (const TypeRow& row : kTypes) found = found || row.type == info.type;
+        EXPECT_TRUE(found) << "no row for item type " << info.type << " (" << info.name << ")";
+    }
+}
+
 TEST(ConfigItemTest, OpsAreCreateTwoDeleteThreeModifyFour) {
     EXPECT_EQ(ITEM_OP_CREATE, 2);
     EXPECT_EQ(ITEM_OP_DELETE, 3);

@@ -1,11 +1,6 @@
-// Text helpers: splitting and replacing, dotted versions, XML entities,
-// A decimal int as "%d" reads it at text (leading blanks, a sign,
-// digits); false when nothing reads or the number does not fit an int. *end
-// (when given) is where the reading stopped. Inside the support library.
-bool ReadDecimalInt(const char* text, int* value, const char** end);
-
-// UTF-8 to GBK, 64-bit texts of zeros and ones, temperatures. No lock; the
-// entity table is process-wide and filled on first use.
+// Text helpers: splitting and replacing, decimal ints, dotted versions, XML
+// entities, UTF-8 to GBK, 64-bit texts of zeros and ones, temperatures. No
+// lock; the entity table is process-wide and filled on first use.
 #ifndef WEXLOR_STRING_UTIL_H
 #define WEXLOR_STRING_UTIL_H
 
@@ -28,6 +23,11 @@ WEXLOR_COMMON_API bool SplitString(const std::string& text, const std::string& s
 // again. An empty search text changes nothing.
 WEXLOR_COMMON_API std::string& ReplaceAll(std::string& text, const std::string& search,
                                           const std::string& replacement);
+
+// A decimal int as "%d" reads it at text (leading blanks, a sign,
+// digits); false when nothing reads or the number does not fit an int. *end
+// (when given) is where the reading stopped. Inside the support library.
+bool ReadDecimalInt(const char* text, int* value, const char** end);
 
 // The first four "."-separated parts read as "%d" would (a part that does
 // not read, or does not fit an int, gives 0); null outputs are skipped.

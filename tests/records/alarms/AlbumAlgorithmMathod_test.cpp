@@ -1,7 +1,6 @@
 #include "AlgorithmMathod.h"
 #include "RsuAlbumMathod.h"
 
-#include "AlarmTestSupport.h"
 #include "Bytes.h"
 #include "RecordTestSupport.h"
 #include "SetterCases.h"

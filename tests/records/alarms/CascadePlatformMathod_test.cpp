@@ -9,7 +9,6 @@
 #include "TestSupport.h"
 #include "TreeBuilder.h"
 #include "TypeCheck.h"
-#include "records/alarms/AlarmTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,5 @@
 #include "EMapMathod.h"
 
-#include "AlarmTestSupport.h"
 #include "ConfigMathod.h"
 #include "NodeStoreStandIn.h"
 #include "RecordTestSupport.h"

@@ -2,7 +2,6 @@
 // links in and out, and the delete that clears the SOP from its devices.
 #include "SopMathod.h"
 
-#include "AlarmTestSupport.h"
 #include "DeviceMathod.h"
 #include "RecordTestSupport.h"
 #include "SetterCases.h"

@@ -7,7 +7,6 @@
 #include "SetterCases.h"
 #include "TestSupport.h"
 #include "TreeBuilder.h"
-#include "records/alarms/AlarmTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,6 @@
 #include "TreeBuilder.h"
 #include "TypeCheck.h"
 #include "UserRightMathod.h"
-#include "records/alarms/AlarmTestSupport.h"
 
 #include <gtest/gtest.h>
 

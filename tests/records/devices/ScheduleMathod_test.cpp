@@ -4,10 +4,10 @@
 #include "ScheduleMathod.h"
 #include "AlarmTaskMethod.h"
 #include "NodeRelationMathod.h"
+#include "RecordTestSupport.h"
 #include "TimeSecRateMathod.h"
 #include "TreeBuilder.h"
 #include "TypeCheck.h"
-#include "records/alarms/AlarmTestSupport.h"
 
 #include <gtest/gtest.h>
 
