@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <climits>
 #include <csignal>
 #include <filesystem>
 #include <functional>
@@ -34,17 +35,20 @@ using testsupport::ReadFile;
 using testsupport::TempDir;
 using testsupport::WriteFile;
 
+// A Unix socket bound at path; its descriptor.
+int BoundSocket(const std::string& path) {
+    const int sock = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::snprintf(address.sun_path, sizeof(address.sun_path), "%s", path.c_str());
+    EXPECT_EQ(bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    return sock;
+}
+
 class SysFileTest : public ::testing::Test {
 protected:
     std::string Path(const std::string& name) const { return dir.Path(name); }
     bool Exists(const std::string& name) const { return access(Path(name).c_str(), F_OK) == 0; }
-    std::set<std::string> Names() const {
-        std::set<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(dir.dir)) {
-            names.insert(entry.path().filename().string());
-        }
-        return names;
-    }
     void TearDown() override { SetSaveFileHookForTest(nullptr); }
     TempDir dir;
 };
@@ -242,11 +246,7 @@ TEST_F(SysFileTest, FileExistsByKind) {
     ASSERT_EQ(symlink(Path("dir").c_str(), Path("to-dir").c_str()), 0);
     ASSERT_EQ(symlink(Path("gone").c_str(), Path("dangling").c_str()), 0);
     ASSERT_EQ(mkfifo(Path("fifo").c_str(), 0644), 0);
-    const int sock = socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::snprintf(address.sun_path, sizeof(address.sun_path), "%s", Path("socket").c_str());
-    ASSERT_EQ(bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    const int sock = BoundSocket(Path("socket"));
     struct Case {
         std::string path;
         bool exists;
@@ -296,36 +296,6 @@ TEST_F(SysFileTest, CopyIsByteExact) {
     EXPECT_EQ(ReadFile(Path("target")), "");
 }
 
-TEST_F(SysFileTest, CopyRefusals) {
-    WriteFile(Path("source"), "keep");
-    ASSERT_EQ(link(Path("source").c_str(), Path("hard").c_str()), 0);
-    ASSERT_EQ(symlink(Path("source").c_str(), Path("soft").c_str()), 0);
-    ASSERT_EQ(mkdir(Path("dir").c_str(), 0755), 0);
-    struct Case {
-        const char* what;
-        std::string source;
-        std::string target;
-    } cases[] = {
-        {"empty target", Path("source"), ""},
-        {"empty source", "", Path("new")},
-        {"missing source", Path("missing"), Path("new")},
-        {"one file", Path("source"), Path("source")},
-        {"a hard link of it", Path("source"), Path("hard")},
-        {"a symbolic link to it", Path("source"), Path("soft")},
-        {"target in a missing directory", Path("source"), Path("none/new")},
-        {"source that cannot be read", Path("dir"), Path("new-from-dir")},
-        {"target that cannot take the bytes", Path("source"), "/dev/full"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        EXPECT_FALSE(CopyFileContents(c.source.c_str(), c.target.c_str()));
-        EXPECT_EQ(ReadFile(Path("source")), "keep");
-        EXPECT_FALSE(Exists("new"));
-    }
-    EXPECT_FALSE(CopyFileContents(nullptr, Path("new").c_str()));
-    EXPECT_FALSE(CopyFileContents(Path("source").c_str(), nullptr));
-}
-
 // The inode, type and content of what is at path.
 struct Entry {
     ino_t inode = 0;
@@ -355,22 +325,27 @@ int InBoundedChild(const std::function<bool()>& body) {
     });
 }
 
-TEST_F(SysFileTest, CopyRefusesWhatIsNoRegularFileUntouched) {
-    WriteFile(Path("source"), "new");
-    WriteFile(Path("target"), "old");
+// Each refused without waiting, the target and the source untouched.
+TEST_F(SysFileTest, CopyRefusals) {
+    WriteFile(Path("source"), "keep");
+    ASSERT_EQ(link(Path("source").c_str(), Path("hard").c_str()), 0);
+    ASSERT_EQ(symlink(Path("source").c_str(), Path("soft").c_str()), 0);
     ASSERT_EQ(mkdir(Path("dir").c_str(), 0755), 0);
     ASSERT_EQ(mkfifo(Path("fifo").c_str(), 0644), 0);
     ASSERT_EQ(symlink(Path("fifo").c_str(), Path("to-fifo").c_str()), 0);
-    const int sock = socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::snprintf(address.sun_path, sizeof(address.sun_path), "%s", Path("socket").c_str());
-    ASSERT_EQ(bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    const int sock = BoundSocket(Path("socket"));
     struct Case {
         const char* what;
         std::string source;
         std::string target;
     } cases[] = {
+        {"empty target", Path("source"), ""},
+        {"empty source", "", Path("new")},
+        {"missing source", Path("missing"), Path("new")},
+        {"one file", Path("source"), Path("source")},
+        {"a hard link of it", Path("source"), Path("hard")},
+        {"a symbolic link to it", Path("source"), Path("soft")},
+        {"target in a missing directory", Path("source"), Path("none/new")},
         {"a directory as the source", Path("dir"), Path("target")},
         {"a FIFO as the source", Path("fifo"), Path("target")},
         {"a link to a FIFO as the source", Path("to-fifo"), Path("target")},
@@ -381,6 +356,7 @@ TEST_F(SysFileTest, CopyRefusesWhatIsNoRegularFileUntouched) {
         {"a link to a FIFO as the target", Path("source"), Path("to-fifo")},
         {"a directory as the target", Path("source"), Path("dir")},
         {"a device as the target", Path("source"), "/dev/null"},
+        {"a device that cannot take the bytes", Path("source"), "/dev/full"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -392,8 +368,11 @@ TEST_F(SysFileTest, CopyRefusesWhatIsNoRegularFileUntouched) {
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4));
         EXPECT_TRUE(EntryAt(c.target) == before);
         EXPECT_TRUE(ReadFile(Path("target")) == "old");
+        EXPECT_EQ(ReadFile(Path("source")), "keep");
         EXPECT_EQ(dir.Listing(), listing);
     }
+    EXPECT_FALSE(CopyFileContents(nullptr, Path("new").c_str()));
+    EXPECT_FALSE(CopyFileContents(Path("source").c_str(), nullptr));
     close(sock);
 }
 
@@ -458,7 +437,16 @@ TEST_F(SysFileTest, KilledCopiesLeaveTheOldOrTheNewTarget) {
 
 // What the save hook last saw as the temporary.
 std::string g_tempSeen;
-const char kNameChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+
+// True when unique is the fixed temporary's name (shortened alike when the
+// longer one passes the name limit) with "." and six letters or digits.
+bool IsUniqueFormOf(const std::string& fixed, const std::string& unique) {
+    const std::string::size_type tilde = fixed.find('~');
+    const std::string stem = fixed.size() + 7 <= NAME_MAX ? fixed : fixed.substr(0, tilde - 7) + fixed.substr(tilde);
+    return unique.size() == stem.size() + 7 && unique.compare(0, stem.size() + 1, stem + ".") == 0 &&
+           unique.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789",
+                                    stem.size() + 1) == std::string::npos;
+}
 
 TEST_F(SysFileTest, SavesGoAroundAnyEntryAtTheTemporaryName) {
     const bool root = geteuid() == 0;
@@ -524,7 +512,7 @@ TEST_F(SysFileTest, SavesGoAroundAnyEntryAtTheTemporaryName) {
             const Entry before = EntryAt(fixed);
             char linked[256] = {};
             (void)readlink(fixed.c_str(), linked, sizeof(linked) - 1);
-            const std::set<std::string> namesBefore = Names();
+            const std::set<std::string> namesBefore = dir.Names();
             for (const Saver& s : savers) {
                 SCOPED_TRACE(s.what);
                 // 0: saved through a unique temporary; 3: through another.
@@ -533,15 +521,7 @@ TEST_F(SysFileTest, SavesGoAroundAnyEntryAtTheTemporaryName) {
                     if (root && (setgroups(0, nullptr) != 0 || setgid(saver) != 0 || setuid(saver) != 0)) return 2;
                     g_tempSeen.clear();
                     if (!s.save(target)) return 1;
-                    const std::string unique = g_tempSeen.substr(dir.dir.size() + 1);
-                    const std::string::size_type tilde = fixedName.find('~');
-                    const std::string stem = fixedName.size() + 7 <= 255
-                                                 ? fixedName
-                                                 : fixedName.substr(0, tilde - 7) + fixedName.substr(tilde);
-                    const bool recognisable = unique.size() == stem.size() + 7 &&
-                                              unique.compare(0, stem.size() + 1, stem + ".") == 0 &&
-                                              unique.find_first_not_of(kNameChars, stem.size() + 1) == std::string::npos;
-                    return recognisable ? 0 : 3;
+                    return IsUniqueFormOf(fixedName, g_tempSeen.substr(dir.dir.size() + 1)) ? 0 : 3;
                 });
                 EXPECT_EQ(code, 0);
                 EXPECT_EQ(ReadFile(target), s.content);
@@ -556,7 +536,7 @@ TEST_F(SysFileTest, SavesGoAroundAnyEntryAtTheTemporaryName) {
                 EXPECT_EQ(st.st_uid, saver);
                 std::set<std::string> names = namesBefore;
                 names.insert(name);
-                EXPECT_EQ(Names(), names);  // no temporary left
+                EXPECT_EQ(dir.Names(), names);  // no temporary left
             }
             if (holder >= 0) close(holder);
             unlink(target.c_str());

@@ -32,14 +32,18 @@ public:
 
     std::string Path(const std::string& name) const { return dir + "/" + name; }
 
-    // Names in the directory, sorted.
-    std::string Listing() const {
+    // Names in the directory.
+    std::set<std::string> Names() const {
         std::set<std::string> names;
         for (const auto& entry : std::filesystem::directory_iterator(dir)) {
             names.insert(entry.path().filename().string());
         }
+        return names;
+    }
+    // The names, sorted, each followed by a space.
+    std::string Listing() const {
         std::string out;
-        for (const std::string& name : names) out += name + " ";
+        for (const std::string& name : Names()) out += name + " ";
         return out;
     }
 

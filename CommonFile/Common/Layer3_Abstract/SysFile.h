@@ -141,14 +141,16 @@ bool WriteAll(int fd, const void* data, size_t length);
 // the caller may open for writing; it keeps its mode, owner and group
 // (refused where the owner and group cannot be given), a new file gets 0666
 // less the umask. The temporary is ".<name>.wxtmp" (for a long name, a
-// shortened form), made 0600 without following a link and locked, so that
-// concurrent saves of one target wait for each other; a killed save leaves
-// at most that one, which the next save of that target removes. Where an
-// entry at that name cannot be taken over (it is not a regular file that
-// the saver may lock and remove, or another user's that is locked), it is
-// left as it is and the save goes through ".<name>.wxtmp.XXXXXX" (six
-// random characters; shortened alike), which a killed save may leave
-// behind. False on any failure, the old file then stays as it was.
+// shortened form), made 0600 without following a link and locked. An entry
+// already there is a leftover of a killed save, which is removed, or the
+// temporary of a save under way, which is waited for unless it is another
+// user's. Where the entry cannot be taken over (it is not a regular file
+// that the saver may open, lock and remove), it is left as it is and the
+// save goes through ".<name>.wxtmp.XXXXXX" (six random characters,
+// shortened alike) instead. So a killed save leaves at most one fixed
+// temporary, which the next save of the target removes, or a unique one,
+// which stays; concurrent saves of one target by one user follow each
+// other. False on any failure, the old file then stays as it was.
 bool ReplaceFile(const std::string& path, const std::string& data);
 // As above, the content written by writeTo to the temporary open on fd
 // (false: the save fails), so that it need not be held in memory.
