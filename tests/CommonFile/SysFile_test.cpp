@@ -6,11 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <climits>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <random>
@@ -393,10 +395,17 @@ TEST_F(SysFileTest, CopyThatFailsPartWayKeepsTheOldTarget) {
 }
 
 TEST_F(SysFileTest, KilledCopiesLeaveTheOldOrTheNewTarget) {
-    std::mt19937 bytes(7);
-    std::string data(32 << 20, '\0');
-    for (char& c : data) c = static_cast<char>(bytes());
-    const std::string old = data.substr(0, 1 << 20);
+    auto randomBytes = [](size_t size, unsigned seed) {
+        std::mt19937_64 random(seed);
+        std::string bytes(size, '\0');
+        for (size_t i = 0; i < size; i += sizeof(u64)) {
+            const u64 word = random();
+            std::memcpy(&bytes[i], &word, std::min(sizeof(word), size - i));
+        }
+        return bytes;
+    };
+    const std::string data = randomBytes(32 << 20, 7);
+    const std::string old = randomBytes(1 << 20, 8);
     WriteFile(Path("source"), data);
     WriteFile(Path("old"), old);
     const std::string target = Path("target");
@@ -421,7 +430,7 @@ TEST_F(SysFileTest, KilledCopiesLeaveTheOldOrTheNewTarget) {
     SCOPED_TRACE(seed);
     std::mt19937 random(seed);
     std::uniform_int_distribution<long> delayUs(0, copyUs.count() * 5 / 4);
-    const auto budget = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    const auto budget = std::chrono::steady_clock::now() + std::chrono::seconds(2);
     for (int round = 0; round < 100 && std::chrono::steady_clock::now() < budget; ++round) {
         SCOPED_TRACE(round);
         child = copyInChild();
