@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <sstream>
 #include <set>
 #include <string>
 
@@ -32,23 +32,30 @@ public:
 
     std::string Path(const std::string& name) const { return dir + "/" + name; }
 
-    // Names in the directory, sorted.
-    std::string Listing() const {
+    // Names in the directory.
+    std::set<std::string> Names() const {
         std::set<std::string> names;
         for (const auto& entry : std::filesystem::directory_iterator(dir)) {
             names.insert(entry.path().filename().string());
         }
+        return names;
+    }
+    // The names, sorted, each followed by a space.
+    std::string Listing() const {
         std::string out;
-        for (const std::string& name : names) out += name + " ";
+        for (const std::string& name : Names()) out += name + " ";
         return out;
     }
 
     std::string dir;
 };
 
+// The file's bytes; empty when it cannot be read.
 inline std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
 }
 
 inline void WriteFile(const std::string& path, const std::string& bytes) {

@@ -7,10 +7,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <thread>
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -112,37 +114,106 @@ bool Lock(int fd) {
     return true;
 }
 
-// Creates tempPath exclusively with mode 0600 and returns it open for
-// writing and locked (flock). A file already there is a leftover of a killed
-// save or the temporary of a save of the same target under way: once its
-// lock is had it is removed, and the creation is tried again. Only a lock
-// holder renames or removes the file at tempPath.
-int CreateLockedTemp(const std::string& tempPath) {
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        const bool created = fd >= 0;
-        if (!created) {
-            if (errno != EEXIST) return -1;
-            fd = ::open(tempPath.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-            if (fd < 0 && errno == ENOENT) continue;
-            if (fd < 0) return -1;
+// A new file at path, made exclusively (never through a symbolic link) with
+// mode 0600 whatever the umask, so that a later save can open a leftover;
+// open for writing. -1 with errno on failure.
+int CreateExclusive(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd >= 0 && ::fchmod(fd, 0600) != 0) {
+        const int error = errno;
+        ::unlink(path.c_str());
+        ::close(fd);
+        errno = error;
+        return -1;
+    }
+    return fd;
+}
+
+// What TakeOverTemp found at the fixed temporary's name.
+enum class Taken { kRemoved, kGone, kKept };
+
+// The entry at tempPath is a leftover of a killed save or the temporary of a
+// save of the same target under way, to be removed once its lock is had; or
+// something else, kept as it is. Only a regular file opened without
+// following a link is locked, and it is waited for only when it is the
+// saver's own: another user's may be held for ever. kKept: not a regular
+// file, not one the saver may open, lock now or remove.
+Taken TakeOverTemp(const std::string& tempPath) {
+    struct stat st {};
+    if (::lstat(tempPath.c_str(), &st) != 0) return errno == ENOENT ? Taken::kGone : Taken::kKept;
+    if (!S_ISREG(st.st_mode)) return Taken::kKept;
+    const int fd = ::open(tempPath.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return errno == ENOENT ? Taken::kGone : Taken::kKept;
+    struct stat held {};
+    Taken result = Taken::kKept;
+    if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && held.st_ino == st.st_ino && held.st_dev == st.st_dev) {
+        const bool own = held.st_uid == ::geteuid();
+        int locked;
+        while ((locked = ::flock(fd, own ? LOCK_EX : LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
         }
-        // 0600 whatever the umask, so that a later save can open a leftover.
-        if ((created && ::fchmod(fd, 0600) != 0) || !Lock(fd)) {
-            if (created) ::unlink(tempPath.c_str());
+        if (locked == 0) {
+            result = !StillNamed(tempPath, fd) ? Taken::kGone
+                     : ::unlink(tempPath.c_str()) == 0 ? Taken::kRemoved
+                                                       : Taken::kKept;
+        }
+    }
+    ::close(fd);
+    return result;
+}
+
+// Creates tempPath (CreateExclusive) and returns it open and locked (flock).
+// An entry already there is taken over (TakeOverTemp) and the creation tried
+// again. Only a lock holder renames or removes the file at tempPath. -1 with
+// kept true when the entry there is to be left as it is.
+int CreateLockedTemp(const std::string& tempPath, bool& kept) {
+    kept = false;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const int fd = CreateExclusive(tempPath);
+        if (fd < 0) {
+            if (errno != EEXIST) return -1;
+            kept = TakeOverTemp(tempPath) == Taken::kKept;
+            if (kept) return -1;
+            continue;
+        }
+        if (!Lock(fd)) {
+            ::unlink(tempPath.c_str());
             ::close(fd);
             return -1;
         }
-        if (StillNamed(tempPath, fd)) {
-            if (created) return fd;
-            if (::unlink(tempPath.c_str()) != 0) {
-                ::close(fd);
-                return -1;
-            }
-        }
+        if (StillNamed(tempPath, fd)) return fd;
         ::close(fd);
     }
+    kept = true;
     return -1;
+}
+
+// A temporary of a name no other save uses: the fixed one with six random
+// characters added (".<name>.wxtmp.XXXXXX", shortened as it is), made with
+// CreateExclusive; its name in tempPath.
+int CreateUniqueTemp(const std::string& target, std::string& tempPath) {
+    static const char kChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    const std::string pattern = SidePathFor(target, ".wxtmp.XXXXXX");
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        unsigned char random[6];
+        if (::getrandom(random, sizeof(random), 0) != static_cast<ssize_t>(sizeof(random))) return -1;
+        tempPath = pattern;
+        for (size_t i = 0; i < sizeof(random); ++i) {
+            tempPath[pattern.size() - sizeof(random) + i] = kChars[random[i] % (sizeof(kChars) - 1)];
+        }
+        const int fd = CreateExclusive(tempPath);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
+// The temporary of a save of target, open for writing, its name in
+// tempPath: the fixed one of TempPathFor, locked, or where an entry there
+// cannot be taken over a unique one.
+int CreateTemp(const std::string& target, std::string& tempPath) {
+    tempPath = TempPathFor(target);
+    bool kept = false;
+    const int fd = CreateLockedTemp(tempPath, kept);
+    return fd >= 0 || !kept ? fd : CreateUniqueTemp(target, tempPath);
 }
 
 // Makes a crash-safe rename durable; best effort.
@@ -151,6 +222,18 @@ void SyncDirectoryOf(const std::string& path) {
     if (fd < 0) return;
     (void)::fsync(fd);
     ::close(fd);
+}
+
+// Reads fd to its end, handing each piece read to take; false on a read
+// error or when take is.
+bool ReadEach(int fd, const std::function<bool(const char* bytes, size_t length)>& take) {
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof(buffer));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return n == 0;
+        if (!take(buffer, static_cast<size_t>(n))) return false;
+    }
 }
 
 }  // namespace
@@ -171,14 +254,15 @@ bool WriteAll(int fd, const void* data, size_t length) {
 // Through a symbolic link the file it points at is replaced. An existing
 // target must be a regular file that the caller may open for writing
 // (checked with faccessat, so a FIFO or device is never opened). The content
-// goes to the temporary of TempPathFor, created 0600 by CreateLockedTemp; it
-// gets the old file's owner and group (the save is refused where they cannot
-// be kept) and the final mode (the old file's, else 0666 less the umask)
-// once written, is synced and renamed over the target while still locked. So a
-// killed save leaves at most that one temporary, which the next save of the
-// target removes, and concurrent saves of one target follow each other. On
-// failure the temporary is removed and the target left as it was.
-bool ReplaceFile(const std::string& path, const std::string& data) {
+// goes to the temporary of CreateTemp, created 0600; it gets the old file's
+// owner and group (the save is refused where they cannot be kept) and the
+// final mode (the old file's, else 0666 less the umask) once written, is
+// synced and renamed over the target while still open, so a fixed temporary
+// stays locked. So a killed save leaves at most that one fixed temporary,
+// which the next save of the target removes, or a unique one, and
+// concurrent saves through the fixed one follow each other. On failure the
+// temporary is removed and the target left as it was.
+bool ReplaceFile(const std::string& path, const std::function<bool(int fd)>& writeTo) {
     const std::string target = ResolvedTarget(path);
     struct stat st {};
     const bool exists = ::stat(target.c_str(), &st) == 0;
@@ -188,10 +272,10 @@ bool ReplaceFile(const std::string& path, const std::string& data) {
     }
     const mode_t mode = exists ? (st.st_mode & 07777) : (0666 & ~ProcessUmask());
 
-    const std::string tempPath = TempPathFor(target);
-    int fd = CreateLockedTemp(tempPath);
+    std::string tempPath;
+    const int fd = CreateTemp(target, tempPath);
     if (fd < 0) return false;
-    bool ok = WriteAll(fd, data.data(), data.size());
+    bool ok = writeTo(fd);
     if (ok && g_saveHook) g_saveHook(tempPath);
     ok = ok && (!exists || KeepOwner(fd, st)) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0 &&
          ::rename(tempPath.c_str(), target.c_str()) == 0;
@@ -201,6 +285,10 @@ bool ReplaceFile(const std::string& path, const std::string& data) {
     (void)::close(fd);
     if (ok) SyncDirectoryOf(target);
     return ok;
+}
+
+bool ReplaceFile(const std::string& path, const std::string& data) {
+    return ReplaceFile(path, [&data](int fd) { return WriteAll(fd, data.data(), data.size()); });
 }
 
 void SetSaveFileHookForTest(void (*hook)(const std::string& tempPath)) { g_saveHook = hook; }
@@ -214,17 +302,10 @@ bool ReadRegularFile(const std::string& path, std::string& out) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return false;
     struct stat st {};
-    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    char buffer[65536];
-    while (ok) {
-        const ssize_t n = ::read(fd, buffer, sizeof(buffer));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            ok = n == 0;
-            break;
-        }
-        out.append(buffer, static_cast<size_t>(n));
-    }
+    const bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ReadEach(fd, [&out](const char* bytes, size_t n) {
+        out.append(bytes, n);
+        return true;
+    });
     ::close(fd);
     if (!ok) out.clear();
     return ok;
@@ -401,27 +482,16 @@ bool FileExists(const char* path) {
 
 bool CopyFileContents(const char* source, const char* target) {
     if (source == nullptr || target == nullptr || *source == '\0' || *target == '\0') return false;
-    const int in = ::open(source, O_RDONLY | O_CLOEXEC);
+    // Not blocking, so that a FIFO is refused rather than waited on.
+    const int in = ::open(source, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (in < 0) return false;
-    // Opened without O_TRUNC: a target that is the source itself must be
-    // found before anything is lost.
-    const int out = ::open(target, O_WRONLY | O_CREAT | O_CLOEXEC, kNewFileMode);
     struct stat from {}, to{};
-    bool ok = out >= 0 && ::fstat(in, &from) == 0 && ::fstat(out, &to) == 0 &&
-              !(from.st_dev == to.st_dev && from.st_ino == to.st_ino) &&
-              (!S_ISREG(to.st_mode) || ::ftruncate(out, 0) == 0);
-    char buffer[65536];
-    while (ok) {
-        const ssize_t n = ::read(in, buffer, sizeof(buffer));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            ok = n == 0;
-            break;
-        }
-        ok = WriteAll(out, buffer, static_cast<size_t>(n));
-    }
-    ok = ::close(in) == 0 && ok;
-    if (out >= 0) ok = ::close(out) == 0 && ok;
+    bool ok = ::fstat(in, &from) == 0 && S_ISREG(from.st_mode) &&
+              !(::stat(target, &to) == 0 && from.st_dev == to.st_dev && from.st_ino == to.st_ino);
+    ok = ok && ReplaceFile(target, [in](int out) {
+        return ReadEach(in, [out](const char* bytes, size_t n) { return WriteAll(out, bytes, n); });
+    });
+    ::close(in);
     return ok;
 }
 

@@ -12,6 +12,7 @@
 #include "WexlorTypes.h"
 
 #include <cstddef>
+#include <functional>
 #include <string>
 
 // Open flags of CSysFile::Open.
@@ -82,10 +83,15 @@ private:
 // neither a directory nor a socket.
 WEXLOR_COMMON_API bool FileExists(const char* path);
 
-// Copies every byte of source into target (created, or truncated).
-// False for a null or empty path, a source that cannot be opened for
-// reading, a target that cannot be opened for writing, source and target
-// being one file, and a failed read, write or close.
+// Copies every byte of source into target through ReplaceFile: target
+// becomes a new file (another hard link to the old one keeps the old
+// content), replaced atomically, so a copy that fails or is killed leaves
+// the old target whole. Through a symbolic link the file it points at is
+// replaced; an existing target keeps its mode, owner and group. False for a
+// null or empty path, a source that cannot be opened for reading or is not a
+// regular file (opened without blocking, so a FIFO is not waited on),
+// source and target being one file, a target that ReplaceFile refuses (one
+// that is not a regular file is left untouched), and a failed read or write.
 WEXLOR_COMMON_API bool CopyFileContents(const char* source, const char* target);
 
 // unlink; its result.
@@ -129,16 +135,26 @@ private:
 // Writes all length bytes to fd, retrying EINTR and short writes.
 bool WriteAll(int fd, const void* data, size_t length);
 
-// Replaces the file at path with data atomically (a temporary beside it,
-// synced and renamed over it). Through a symbolic link the file it points
-// at is replaced. An existing target must be a regular file that the caller
-// may open for writing; it keeps its mode, owner and group (refused where
-// the owner and group cannot be given), a new file gets 0666 less the
-// umask. A killed save leaves at most one temporary (".<name>.wxtmp" or,
-// for a long name, a shortened form), which the next save of that target
-// removes; concurrent saves of one target wait for each other. False on any
-// failure, the old file then stays as it was.
+// Replaces the file at path atomically: a temporary beside it gets the
+// content, is synced and renamed over it. Through a symbolic link the file
+// it points at is replaced. An existing target must be a regular file that
+// the caller may open for writing; it keeps its mode, owner and group
+// (refused where the owner and group cannot be given), a new file gets 0666
+// less the umask. The temporary is ".<name>.wxtmp" (for a long name, a
+// shortened form), made 0600 without following a link and locked. An entry
+// already there is a leftover of a killed save, which is removed, or the
+// temporary of a save under way, which is waited for unless it is another
+// user's. Where the entry cannot be taken over (it is not a regular file
+// that the saver may open, lock and remove), it is left as it is and the
+// save goes through ".<name>.wxtmp.XXXXXX" (six random characters,
+// shortened alike) instead. So a killed save leaves at most one fixed
+// temporary, which the next save of the target removes, or a unique one,
+// which stays; concurrent saves of one target by one user follow each
+// other. False on any failure, the old file then stays as it was.
 bool ReplaceFile(const std::string& path, const std::string& data);
+// As above, the content written by writeTo to the temporary open on fd
+// (false: the save fails), so that it need not be held in memory.
+bool ReplaceFile(const std::string& path, const std::function<bool(int fd)>& writeTo);
 
 // Test-only: ReplaceFile calls hook with the temporary's path once the
 // content is written, before the final mode and the rename; null removes it.

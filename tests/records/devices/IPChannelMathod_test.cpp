@@ -359,6 +359,23 @@ TEST_F(IPChannelTest, AFifoAtThePathIsNeitherWaitedOnNorWritten) {
     EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
 
+TEST_F(IPChannelTest, AnEntryAtTheTemporaryNameStopsNoSave) {
+    const std::string temp = host.dir + "/.ipchannels.xml.wxtmp";
+    ASSERT_EQ(symlink((host.dir + "/elsewhere").c_str(), temp.c_str()), 0);
+    const _GUID first = allocate("192.168.1.20", 8000);
+    ASSERT_EQ(unlink(temp.c_str()), 0);
+    ASSERT_EQ(mkdir(temp.c_str(), 0755), 0);
+    const _GUID second = allocate("192.168.1.21", 8000);
+    const std::vector<FileItem> items = fileItems(host.path);
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0].guid, first);
+    EXPECT_EQ(items[1].guid, second);
+    struct stat st {};
+    ASSERT_EQ(lstat(temp.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISDIR(st.st_mode));
+    EXPECT_NE(access((host.dir + "/elsewhere").c_str(), F_OK), 0);
+}
+
 TEST_F(IPChannelTest, ALockHeldPastTheWaitActsAsAnUnreadableFile) {
     host.WriteFile(fileXml({itemXml("192.168.1.20", 8000, GUIDToString(kListed))}));
     const std::string before = host.ReadFile();
