@@ -190,8 +190,10 @@ _GUID AllocateGUID(const char* ip, u16 port, u16 channelIndex, bool packed, cons
     const _GUID listed = FromFile(file, address, port, created);
     if (listed != GUID_NULL) return listed;
     const _GUID guid = NewGUID(address, port, channelIndex, packed, created, host);
-    // Without a lock file nothing is saved; nor could a save there be.
-    if (lock.GetState() == CPathLock::kHeld) Remember(path, guid, address, port);
+    // Without a lock file (none can be made there, or another entry holds
+    // its name) the save goes on unlocked: atomic as ever, only an
+    // allocation of another process at the same moment may lose its item.
+    Remember(path, guid, address, port);
     return guid;
 }
 

@@ -88,8 +88,9 @@ bool IsGUIDFree(const _GUID& guid, const std::set<_GUID>* created);
 // written. The allocation holds the file's CPathLock from the load to the
 // save: when another holder keeps it past kGuidFileLockWaitMs, the file is
 // treated as one that cannot be read (nothing listed, nothing saved); where
-// no lock file can be had, the file is read and not written. `ip`, when not
-// null, must end with a NUL: it is compared and written whole.
+// no lock file can be had (none can be made there, or an entry of another
+// kind or user holds its name), the file is read and saved unlocked. `ip`,
+// when not null, must end with a NUL: it is compared and written whole.
 _GUID AllocateGUID(const char* ip, u16 port, u16 channelIndex, bool packed, const std::set<_GUID>* created,
                    CConfigProperty* host);
 

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -374,6 +375,35 @@ TEST_F(IPChannelTest, AnEntryAtTheTemporaryNameStopsNoSave) {
     ASSERT_EQ(lstat(temp.c_str(), &st), 0);
     EXPECT_TRUE(S_ISDIR(st.st_mode));
     EXPECT_NE(access((host.dir + "/elsewhere").c_str(), F_OK), 0);
+}
+
+TEST_F(IPChannelTest, AnEntryAtTheLockNameStopsNoSave) {
+    const std::string lock = host.dir + "/.ipchannels.xml.wxlock";
+    const std::string elsewhere = host.dir + "/elsewhere";
+    struct Entry {
+        const char* kind;
+        std::function<int()> make;
+        mode_t type;
+    };
+    const std::vector<Entry> entries = {
+        {"dangling symbolic link", [&] { return symlink(elsewhere.c_str(), lock.c_str()); }, S_IFLNK},
+        {"directory", [&] { return mkdir(lock.c_str(), 0755); }, S_IFDIR},
+        {"FIFO", [&] { return mkfifo(lock.c_str(), 0644); }, S_IFIFO},
+    };
+    u32 port = 8000;
+    for (const Entry& e : entries) {
+        ASSERT_EQ(e.make(), 0) << e.kind;
+        const _GUID guid = allocate("192.168.1.20", static_cast<u16>(++port));
+        const std::vector<FileItem> items = fileItems(host.path);
+        ASSERT_FALSE(items.empty()) << e.kind;
+        EXPECT_EQ(items.back().guid, guid) << e.kind;
+        EXPECT_EQ(items.back().port, std::to_string(port)) << e.kind;
+        struct stat st {};
+        ASSERT_EQ(lstat(lock.c_str(), &st), 0) << e.kind;
+        EXPECT_EQ(st.st_mode & S_IFMT, e.type) << e.kind;
+        EXPECT_NE(access(elsewhere.c_str(), F_OK), 0) << e.kind;
+        ASSERT_EQ(e.type == S_IFDIR ? rmdir(lock.c_str()) : unlink(lock.c_str()), 0) << e.kind;
+    }
 }
 
 TEST_F(IPChannelTest, ALockHeldPastTheWaitActsAsAnUnreadableFile) {
