@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <deque>
 #include <mutex>
+#include <new>
 
 namespace {
 
@@ -31,34 +32,55 @@ void add(BaseRtRecord rec, const char* echo) {
 
 const char* orEmpty(const char* s) { return s ? s : ""; }
 
+// Runs a report; one that cannot get its memory prints `echo` (when given)
+// and is dropped.
+template <class Report>
+void Unfailing(Report report, const char* echo = nullptr) noexcept {
+    try {
+        report();
+    } catch (const std::bad_alloc&) {
+        if (echo) std::fputs(echo, stderr);
+    }
+}
+
 }  // namespace
 
 void BASERT_AbnormalOutput(const char* kind, const char* file, int line) {
     char echo[512];
     std::snprintf(echo, sizeof(echo), "[%s] %s:%d\n", orEmpty(kind), orEmpty(file), line);
-    add({BaseRtCall::Abnormal, orEmpty(kind), "", orEmpty(file), line, 0}, echo);
+    Unfailing([&] { add({BaseRtCall::Abnormal, orEmpty(kind), "", orEmpty(file), line, 0}, echo); }, echo);
 }
 
 void BASERT_NormalOutput(const char* text) {
-    std::string echo = std::string(orEmpty(text)) + "\n";
-    add({BaseRtCall::Normal, "", orEmpty(text), "", 0, 0}, echo.c_str());
+    Unfailing([&] {
+        std::string echo = std::string(orEmpty(text)) + "\n";
+        add({BaseRtCall::Normal, "", orEmpty(text), "", 0, 0}, echo.c_str());
+    });
 }
 
 void BASERT_NormalOutput(const char* text, const char* file, int line) {
-    std::string echo = std::string(orEmpty(text)) + " (" + orEmpty(file) + ":" + std::to_string(line) + ")\n";
-    add({BaseRtCall::Normal, "", orEmpty(text), orEmpty(file), line, 0}, echo.c_str());
+    Unfailing([&] {
+        std::string echo = std::string(orEmpty(text)) + " (" + orEmpty(file) + ":" + std::to_string(line) + ")\n";
+        add({BaseRtCall::Normal, "", orEmpty(text), orEmpty(file), line, 0}, echo.c_str());
+    });
 }
 
 int CLogWrapper::GetLevel() {
-    Journal& j = journal();
-    std::lock_guard<std::mutex> lock(j.mu);
-    return j.level;
+    int level = 0;
+    Unfailing([&] {
+        Journal& j = journal();
+        std::lock_guard<std::mutex> lock(j.mu);
+        level = j.level;
+    });
+    return level;
 }
 
 void CLogWrapper::Log(int level, const char* text, const char* path, const char* function, int line) {
-    std::string echo =
-        "[log " + std::to_string(level) + "] " + orEmpty(function) + ": " + orEmpty(text) + "\n";
-    add({BaseRtCall::Log, "", orEmpty(text), orEmpty(path), line, level, orEmpty(function)}, echo.c_str());
+    Unfailing([&] {
+        std::string echo =
+            "[log " + std::to_string(level) + "] " + orEmpty(function) + ": " + orEmpty(text) + "\n";
+        add({BaseRtCall::Log, "", orEmpty(text), orEmpty(path), line, level, orEmpty(function)}, echo.c_str());
+    });
 }
 
 std::vector<BaseRtRecord> BASERT_JournalRecords() {

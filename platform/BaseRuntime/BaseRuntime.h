@@ -9,10 +9,13 @@
 //  - CLogWrapper::GetLevel() gives the current threshold; callers log a text
 //    only when the threshold is at most the text's level.
 //  - CLogWrapper::Log(level, text, path, function, line) writes one log line.
+//  - None of them throws, also when memory runs out: libraries report from
+//    code that answers failure values.
 //
 // This implementation prints every report to stderr and also keeps the last
 // few thousand in an in-process journal that tests read and clear
-// (BASERT_Journal*).
+// (BASERT_Journal*). A report without memory for its journal entry is only
+// printed, when it can be.
 #ifndef BASERUNTIME_H
 #define BASERUNTIME_H
 

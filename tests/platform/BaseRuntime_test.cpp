@@ -1,6 +1,11 @@
 #include "BaseRuntime.h"
 
+#include "FailingAllocation.h"
+
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
 
 namespace {
 
@@ -41,6 +46,24 @@ TEST_F(BaseRuntimeTest, CapacityZeroTurnsTheJournalOff) {
     BASERT_AbnormalOutput("ASSERT", "f", 2);
     CLogWrapper::Log(0, "t", "p", "fn", 3);
     EXPECT_TRUE(BASERT_JournalRecords().empty());
+}
+
+TEST_F(BaseRuntimeTest, ReportsWithoutMemoryThrowNothing) {
+    if (!testsupport::FailingNew::Armed()) GTEST_SKIP() << "the sanitizer runtime owns operator new";
+    const std::string longText(100, 'x');  // past the short-string buffer
+    const std::vector<std::pair<const char*, std::function<void()>>> reports = {
+        {"AbnormalOutput", [&] { BASERT_AbnormalOutput("ASSERT", longText.c_str(), 1); }},
+        {"NormalOutput", [&] { BASERT_NormalOutput(longText.c_str()); }},
+        {"NormalOutput at a line", [&] { BASERT_NormalOutput(longText.c_str(), "f", 2); }},
+        {"Log", [&] { CLogWrapper::Log(0, longText.c_str(), "p", "fn", 3); }},
+        {"GetLevel", [] { CLogWrapper::GetLevel(); }},
+    };
+    for (const auto& report : reports) {
+        const testsupport::FailingNew failing(1000);
+        EXPECT_NO_THROW(report.second()) << report.first;
+    }
+    BASERT_AbnormalOutput("ASSERT", "f", 4);  // and on, once memory is there
+    EXPECT_EQ(BASERT_JournalRecords().back().line, 4);
 }
 
 }  // namespace
