@@ -131,6 +131,12 @@ inline std::string PackageText(const u8* data, size_t length) {
     return os.str();
 }
 
+// The same of a whole byte container (read once).
+template <class Bytes>
+std::string PackageText(const Bytes& bytes) {
+    return PackageText(bytes.data(), bytes.size());
+}
+
 inline std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> out;
     std::istringstream is(text);
@@ -223,6 +229,6 @@ protected:
 // Checks a serialized package (a byte vector) against tests/golden/NAME.hex.
 #define EXPECT_GOLDEN_PACKAGE(name, bytes)                                                                   \
     ::testsupport::CheckGolden(::testsupport::GoldenPath(__FILE__, name),                                    \
-                               ::testsupport::PackageText((bytes).data(), (bytes).size()))
+                               ::testsupport::PackageText(bytes))
 
 #endif
