@@ -133,8 +133,9 @@ struct HostChildren {
 // and output with the links written for it), checked before anything is
 // appended. The counts item is not counted: it replaces a record in the
 // package or adds one host record.
-PackageLimit::Need newChildrenBytes(CWexlor* pack, const _GUID& host, bool hostIsNew, u32 hostType, int subSystems,
-                     int zones, int outs, const _GUID& area, const _GUID& owner, bool outsInArea) {
+PackageLimit::Need newChildrenNeed(CWexlor* pack, const _GUID& host, bool hostIsNew, u32 hostType,
+                                   int subSystems, int zones, int outs, const _GUID& area, const _GUID& owner,
+                                   bool outsInArea) {
     _GUID linkArea = area;
     if (linkArea == GUID_NULL && hostIsNew) {
         if (const AlarmHostRecord* inPack = AlarmHostMathod::kFamily.FindInPack(pack, host))
@@ -152,10 +153,10 @@ PackageLimit::Need newChildrenBytes(CWexlor* pack, const _GUID& host, bool hostI
                                     : beyond(zones, countOf<CAlmHostZoneIterator>(host));
     const u64 outCount = outs < 0 ? 0 : beyond(outs, countOf<CDevAlarmOutIterator>(host));
     const u64 links = (linkArea != GUID_NULL ? 1 : 0) + (owner != GUID_NULL ? 1 : 0);
-    using ConfigMathod::ItemBytes;
-    return ItemBytes<SubSystemRecord>(subs) + ItemBytes<ZoneRecord>(zoneCount) +
-           ItemBytes<NodeLinkRecord>((subs + zoneCount) * links) + ItemBytes<AlarmOutRecord>(outCount) +
-           ItemBytes<NodeLinkRecord>(outsInArea ? outCount : 0);
+    using ConfigMathod::ItemNeed;
+    return ItemNeed<SubSystemRecord>(subs) + ItemNeed<ZoneRecord>(zoneCount) +
+           ItemNeed<NodeLinkRecord>((subs + zoneCount) * links) + ItemNeed<AlarmOutRecord>(outCount) +
+           ItemNeed<NodeLinkRecord>(outsInArea ? outCount : 0);
 }
 
 // A subsystem or zone created one by one: only for a host of the open
@@ -229,9 +230,9 @@ bool CWexlorManager::SetAlarmHostProperty(const _GUID& host, u32 alarmHostType, 
     _GUID owner = jsu;
     CAlarmHostIterator stored(host);
     if (stored.At() != nullptr && jsu == GUID_NULL) owner = stored.At()->GetJSUGUID();
-    if (!PackageLimit::Room(pack, newChildrenBytes(pack, host, IsNewNode(host), alarmHostType, subSystemCount,
-                                                   zoneCount, alarmOutCount, area, owner,
-                                                   m_property.LinkAlarmOutToArea())))
+    if (!PackageLimit::Room(pack, newChildrenNeed(pack, host, IsNewNode(host), alarmHostType, subSystemCount,
+                                                  zoneCount, alarmOutCount, area, owner,
+                                                  m_property.LinkAlarmOutToArea())))
         return false;
     AlarmHostRecord old = ConfigMathod::MakeRecord<AlarmHostRecord>([](AlarmHostRecord&) {});
     const bool counted =

@@ -20,7 +20,7 @@ std::vector<_GUID> devicesOf(const _GUID& platform) {
 // Whether one link item for each device of the platform, and one more,
 // fits into the package.
 bool roomForDeviceLinks(CWexlor* pack, const std::vector<_GUID>& devices) {
-    return PackageLimit::Room(pack, ConfigMathod::ItemBytes<NodeLinkRecord>(devices.size() + 1));
+    return PackageLimit::Room(pack, ConfigMathod::ItemNeed<NodeLinkRecord>(devices.size() + 1));
 }
 
 bool linkToCGU(CWexlor* pack, const _GUID& platform, const _GUID& cgu) {

@@ -83,10 +83,10 @@ bool CWexlorManager::SetIPChProperty(const _GUID& ipChannel, int sensors, int al
     // The new inputs and outputs (beyond those of the tree) fit, or none is made.
     const PackageLimit::Need need =
         (m_property.ManageDeviceSensors()
-             ? ConfigMathod::MissingChildBytes<SensorRecord>(sensors, CDevSensorIterator(ipChannel).Size())
+             ? ConfigMathod::MissingChildNeed<SensorRecord>(sensors, CDevSensorIterator(ipChannel).Size())
              : PackageLimit::Need{}) +
         (m_property.ManageDeviceAlarmOuts()
-             ? ConfigMathod::MissingChildBytes<AlarmOutRecord>(alarmOuts, CDevAlarmOutIterator(ipChannel).Size())
+             ? ConfigMathod::MissingChildNeed<AlarmOutRecord>(alarmOuts, CDevAlarmOutIterator(ipChannel).Size())
              : PackageLimit::Need{});
     if (!PackageLimit::Room(pack, need)) return false;
     IPChannelRecord old;

@@ -237,14 +237,14 @@ bool CWexlorManager::WriteDeviceCounts(Reconciliation& r, bool checkServer) {
 bool CWexlorManager::RoomForChildren(const Reconciliation& r) {
     // Each child's own record; the links and rights a channel brings depend
     // on the tree and are refused one by one past the limit.
-    constexpr PackageLimit::Need kRecordBytes[kChildKindCount] = {ConfigMathod::ItemBytes<ChannelRecord>(1),
-                                                   ConfigMathod::ItemBytes<SensorRecord>(1),
-                                                   ConfigMathod::ItemBytes<AlarmOutRecord>(1)};
+    constexpr PackageLimit::Need kRecordNeed[kChildKindCount] = {ConfigMathod::ItemNeed<ChannelRecord>(1),
+                                                                 ConfigMathod::ItemNeed<SensorRecord>(1),
+                                                                 ConfigMathod::ItemNeed<AlarmOutRecord>(1)};
     PackageLimit::Need need{};
     for (int k = 0; k < kChildKindCount; ++k) {
         const ChildKind& kind = kChildKinds[k];
         const u32 have = kind.CountIn(r.device);
-        if ((m_property.*kind.managed)() && r.counts[k] > have) need += (r.counts[k] - have) * kRecordBytes[k];
+        if ((m_property.*kind.managed)() && r.counts[k] > have) need += (r.counts[k] - have) * kRecordNeed[k];
     }
     return PackageLimit::Room(r.pack, need);
 }

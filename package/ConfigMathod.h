@@ -55,15 +55,15 @@ inline ConfigItem NewItem(ConfigItemType type, u16 count, u32 recordSize, u32 op
 // What `count` items of one Record each take in a package: what a creator
 // of many nodes asks PackageLimit::Room for before appending any.
 template <class Record>
-constexpr PackageLimit::Need ItemBytes(u64 count) {
+constexpr PackageLimit::Need ItemNeed(u64 count) {
     return PackageLimit::Need{count * (kItemHeadSize + sizeof(Record)), count};
 }
 
-// What the children (one Record item each) that a count of `want` asks
-// `parent` for beyond the `have` it has take.
+// What the children (one Record item each) beyond the `have` a parent
+// has take, for a count of `want`.
 template <class Record>
-constexpr PackageLimit::Need MissingChildBytes(i64 want, i64 have) {
-    return ItemBytes<Record>(want > have ? static_cast<u64>(want - have) : 0);
+constexpr PackageLimit::Need MissingChildNeed(i64 want, i64 have) {
+    return ItemNeed<Record>(want > have ? static_cast<u64>(want - have) : 0);
 }
 
 // The append helpers answer whether the item went into the package: not
@@ -178,7 +178,7 @@ bool AppendNew(CWexlor* pack, ConfigItemType type, u32 op, Fill fill, const _GUI
 template <class Record>
 bool ReplaceLink(CWexlor* pack, ConfigItemType type, const Record* old, const Record& now) {
     if (pack == nullptr) return false;
-    if (!PackageLimit::Room(pack, ItemBytes<Record>(old != nullptr ? 2 : 1))) return false;
+    if (!PackageLimit::Room(pack, ItemNeed<Record>(old != nullptr ? 2 : 1))) return false;
     const bool removed = old == nullptr || Append(pack, old, type, ITEM_OP_DELETE);
     return Append(pack, &now, type, ITEM_OP_CREATE) && removed;
 }

@@ -30,8 +30,8 @@ inline Need& operator+=(Need& a, Need b) { return a = a + b; }
 // Whether `need` still fits into `pack`; else the "package full" report
 // and false (a null package: false, no report). Room for its items is
 // then made in the package's tables (CWexlor::ReserveItems), else the "no
-// memory" report and false. The check a creator that appends many items makes before it
-// appends the first.
+// memory" report and false. The check a creator that appends many items
+// makes before it appends the first.
 bool Room(CWexlor* pack, Need need);
 
 }  // namespace PackageLimit
